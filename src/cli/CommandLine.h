@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+
+namespace vt {
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+  struct Screenshot {
+    std::string file;
+    Millis at = 0;
+  };
+  struct Click {
+    double x = 0, y = 0;
+    Millis at = 0;
+  };
+  struct Key {
+    std::string key;
+    Millis at = 0;
+  };
+
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool realTime = false;
+  std::optional<Millis> runMs;
+  std::vector<Screenshot> screenshots;
+  std::vector<Click> clicks;
+  std::vector<Key> keys;
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  std::string mediaDir;
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  // empty when the arguments were understood
+};
+
+// Reads the arguments after the program name.
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();
+
+}  // namespace vt

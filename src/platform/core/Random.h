@@ -1,0 +1,64 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace vt {
+
+// Uniform random reals in [0, 1). An index into n items is floor(u * n): never modulo, never
+// rounding, so that every item is equally likely.
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual double next() = 0;
+  std::size_t index(std::size_t n);
+
+  // The game's shared source; seeded from the time unless a seed is given on the command line.
+  static Random& shared();
+  // Installs a new shared source and returns the previous one (which may be empty).
+  static std::shared_ptr<Random> setShared(std::shared_ptr<Random> source);
+
+ private:
+  static std::shared_ptr<Random> _shared;
+};
+
+// A seeded 64-bit engine: the same seed gives the same game.
+class SeededRandom final : public Random {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : _engine(seed) {}
+  double next() override;
+
+ private:
+  std::mt19937_64 _engine;
+};
+
+// Returns the given values in order (tests). Running out is a test error and throws.
+class ScriptedRandom final : public Random {
+ public:
+  explicit ScriptedRandom(std::vector<double> values) : _values(std::move(values)) {}
+  double next() override;
+  void push(double value) { _values.push_back(value); }
+  // Appends the value for which index(n) gives k.
+  void pushIndex(std::size_t k, std::size_t n) { push((static_cast<double>(k) + 0.5) / static_cast<double>(n)); }
+  std::size_t remaining() const { return _values.size() - _next; }
+
+ private:
+  std::vector<double> _values;
+  std::size_t _next = 0;
+};
+
+// Installs a source as the shared one for its lifetime (tests).
+class ScopedRandom {
+ public:
+  explicit ScopedRandom(std::shared_ptr<Random> source);
+  ~ScopedRandom();
+  ScopedRandom(const ScopedRandom&) = delete;
+  ScopedRandom& operator=(const ScopedRandom&) = delete;
+
+ private:
+  std::shared_ptr<Random> _previous;
+};
+
+}  // namespace vt

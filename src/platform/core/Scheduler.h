@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Clock.h"
+
+namespace vt {
+
+// The game's single-threaded loop. One tick:
+//   1. fire the timers that are due, in due-time order, ties in the order they were armed; a timer
+//      armed during this tick (even with delay 0) fires on a later tick, never inside its own start;
+//   2. at each frame boundary (1000/fps ms), call the frame listeners in registration order;
+//   3. free the objects kept alive until the end of the tick (deferred disposal);
+//   4. when a frame was due, call the render hook.
+// A FatalError thrown by a callback ends that callback only; the loop goes on.
+class Scheduler {
+ public:
+  using Callback = std::function<void()>;
+  using Handle = std::uint64_t;
+
+  explicit Scheduler(std::unique_ptr<Clock> clock);
+  virtual ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // The scheduler the game runs on. Hosts and test fixtures install one for their lifetime.
+  static Scheduler& current();
+  static Scheduler* installed() { return _current; }
+  // Makes this the current scheduler until it is destroyed or another one is installed.
+  void install();
+
+  Clock& clock() { return *_clock; }
+  Millis now() const { return _clock->now(); }
+
+  // One-shot callback after `delay` ms. Returns a handle for cancel().
+  Handle schedule(Millis delay, Callback callback);
+  void cancel(Handle handle);
+  bool isScheduled(Handle handle) const { return _timerKeys.contains(handle); }
+  // Runs `callback` on the next tick.
+  Handle callLater(Callback callback) { return schedule(0, std::move(callback)); }
+
+  Handle addFrameListener(Callback callback);
+  void removeFrameListener(Handle handle);
+  void setFrameRate(double framesPerSecond);
+  double frameRate() const { return _frameRate; }
+  std::uint64_t frameCount() const { return _frameCount; }
+
+  // Keeps an object alive until the end of the current tick: an object dropped inside its own call
+  // is freed only once that call has returned.
+  void keepAlive(std::shared_ptr<void> object);
+
+  void setRenderHook(Callback render) { _render = std::move(render); }
+
+  // Runs one tick at the clock's current time.
+  void tick();
+  // The earliest time at which a tick has work: the next due timer or the next frame boundary.
+  Millis nextWakeTime() const;
+
+ protected:
+  // Calls a callback, containing a FatalError to it.
+  static void guarded(const Callback& callback);
+
+ private:
+  struct TimerKey {
+    Millis due;
+    std::uint64_t sequence;
+    auto operator<=>(const TimerKey&) const = default;
+  };
+  struct FrameListener {
+    Handle handle;
+    Callback callback;
+    bool removed = false;
+  };
+
+  void fireDueTimers(Millis now);
+  bool runFrameIfDue(Millis now);
+  void releaseKeptObjects();
+  Millis frameTime(std::uint64_t index) const;
+
+  static Scheduler* _current;
+  Scheduler* _previous = nullptr;
+
+  std::unique_ptr<Clock> _clock;
+  std::uint64_t _nextSequence = 1;
+  std::map<TimerKey, std::pair<Handle, Callback>> _timers;
+  std::unordered_map<Handle, TimerKey> _timerKeys;
+
+  std::vector<std::shared_ptr<FrameListener>> _frameListeners;
+  double _frameRate = 30.0;
+  Millis _frameBase = 0;
+  std::uint64_t _framesSinceBase = 0;
+  std::uint64_t _frameCount = 0;
+
+  std::vector<std::shared_ptr<void>> _kept;
+  Callback _render;
+};
+
+// A scheduler on a virtual clock, installed for its lifetime: tests and headless runs.
+class VirtualScheduler : public Scheduler {
+ public:
+  VirtualScheduler();
+  VirtualClock& virtualClock() { return static_cast<VirtualClock&>(clock()); }
+  // Moves time forward by `ms`, running every tick that falls in that span in order.
+  void advance(Millis ms);
+  // Runs the ticks due at the current time (0 ms timers armed by them included).
+  void settle() { advance(0); }
+};
+
+}  // namespace vt
