@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/core/Scheduler.h"
+#include "platform/sound/SoundMixer.h"
+
+namespace vt {
+namespace {
+
+// A backend that records what the channel table asks of it.
+class RecordingMixer final : public SoundMixer {
+ public:
+  struct Output {
+    Millis startMs = -1;
+    int passes = 0;
+    bool forever = false;
+    double gain = -1;
+    int stops = 0;
+  };
+  using SoundMixer::SoundMixer;
+  std::map<int, Output> outputs;
+
+ protected:
+  void startOutput(int slot, const Sound&, Millis startMs, int passes, bool forever, double gain) override {
+    outputs[slot] = Output{startMs, passes, forever, gain, 0};
+  }
+  void setOutputGain(int slot, double gain) override { outputs[slot].gain = gain; }
+  void stopOutput(int slot) override { ++outputs[slot].stops; }
+};
+
+TEST(SoundMixer, BackendGetsThePassesStartAndEveryGainChange) {
+  VirtualScheduler sched;
+  RecordingMixer mixer(3);
+  auto sound = Sound::ofLength(500);
+  mixer.setVolume(0.5);
+  auto a = sound->play(100, 3, 0.8);
+  auto b = sound->play(0, Sound::LOOP_FOREVER, 1.0);
+  auto c = sound->play(9999, 0, 1.0);
+  EXPECT_EQ(mixer.outputs[0].startMs, 100);
+  EXPECT_EQ(mixer.outputs[0].passes, 3);
+  EXPECT_FALSE(mixer.outputs[0].forever);
+  EXPECT_DOUBLE_EQ(mixer.outputs[0].gain, 0.4);
+  EXPECT_TRUE(mixer.outputs[1].forever);
+  EXPECT_EQ(mixer.outputs[2].startMs, 500) << "a start past the end is clamped to the end";
+
+  mixer.setMuted(true);
+  EXPECT_DOUBLE_EQ(mixer.outputs[0].gain, 0.0);
+  EXPECT_DOUBLE_EQ(mixer.outputs[1].gain, 0.0);
+  mixer.setMuted(false);
+  b->setVolume(0.2);
+  EXPECT_DOUBLE_EQ(mixer.outputs[1].gain, 0.1);
+  EXPECT_DOUBLE_EQ(mixer.outputs[0].gain, 0.4);
+}
+
+TEST(SoundMixer, OnlyAStopCutsTheOutputANaturalEndIsLeftToTheBackend) {
+  VirtualScheduler sched;
+  RecordingMixer mixer(2);
+  auto sound = Sound::ofLength(500);
+  auto ends = sound->play();
+  auto stopped = sound->play(0, Sound::LOOP_FOREVER);
+  sched.advance(500);
+  EXPECT_FALSE(ends->playing());
+  EXPECT_EQ(mixer.outputs[0].stops, 0);
+  stopped->stop();
+  stopped->stop();
+  EXPECT_EQ(mixer.outputs[1].stops, 1);
+  mixer.stopAll();
+  EXPECT_EQ(mixer.busyChannels(), 0);
+}
+
+TEST(SoundMixer, ANewMixerInstallsItselfAndGivesWayWhenDestroyed) {
+  RecordingMixer first(1);
+  EXPECT_EQ(SoundMixer::installed(), &first);
+  {
+    RecordingMixer second(1);
+    EXPECT_EQ(SoundMixer::installed(), &second);
+  }
+  EXPECT_EQ(SoundMixer::installed(), &first);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,38 @@
+#include "ToneFile.h"
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace vt::test {
+
+std::filesystem::path writeToneFile(const std::string& format, int lengthMs, int rate) {
+  static const std::map<std::string, int> FORMATS = {
+      {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+      {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+      {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+  };
+  auto dir = std::filesystem::temp_directory_path() / ("vt-tone-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto path = dir / ("tone" + std::to_string(lengthMs) + "." + format);
+
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = 1;
+  info.format = FORMATS.at(format);
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) throw std::runtime_error(std::string("cannot write ") + path.string() + ": " + sf_strerror(nullptr));
+  std::vector<float> samples(static_cast<std::size_t>(rate) * lengthMs / 1000);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = 0.3f * static_cast<float>(std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate));
+  }
+  sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(file);
+  return path;
+}
+
+}  // namespace vt::test
