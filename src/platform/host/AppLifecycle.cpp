@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/core/Event.h"
 
 namespace vt {
 
@@ -22,6 +21,18 @@ AppLifecycle& AppLifecycle::current() {
 void AppLifecycle::notify(const std::string& type) {
   Event event(type);
   dispatchEvent(event);
+}
+
+void AppLifecycle::keyDown(KeyCodes codes) {
+  AppKeyEvent event(codes);
+  dispatchEvent(event);
+  if (codes.keyCode == BACK_KEY_CODE && !event.isDefaultPrevented()) close();
+}
+
+void AppLifecycle::close() {
+  if (_exitStatus) return;
+  notify(EXITING);
+  exit(0);
 }
 
 }  // namespace vt
