@@ -10,6 +10,12 @@ const char* PlainData::kindName(Kind kind) {
   return NAMES[static_cast<int>(kind)];
 }
 
+PlainData::PlainData(const PlainData& other) = default;
+PlainData::PlainData(PlainData&& other) noexcept = default;
+PlainData& PlainData::operator=(const PlainData& other) = default;
+PlainData& PlainData::operator=(PlainData&& other) noexcept = default;
+PlainData::~PlainData() = default;
+
 template <class T>
 const T& PlainData::as(Kind wanted) const {
   if (const T* value = std::get_if<T>(&_value)) return *value;

@@ -27,6 +27,12 @@ class PlainData {
   PlainData(std::string text) : _value(std::move(text)) {}
   PlainData(Array items) : _value(std::move(items)) {}
   PlainData(Object fields) : _value(std::move(fields)) {}
+  // Out of line: copying and moving visit every kind, which is best compiled once.
+  PlainData(const PlainData& other);
+  PlainData(PlainData&& other) noexcept;
+  PlainData& operator=(const PlainData& other);
+  PlainData& operator=(PlainData&& other) noexcept;
+  ~PlainData();
 
   Kind kind() const { return static_cast<Kind>(_value.index()); }
   bool isNull() const { return kind() == Kind::Null; }
