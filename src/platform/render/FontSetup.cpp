@@ -30,13 +30,12 @@ PangoContext* makeContext() {
   return context;
 }
 
-// Frees the font machinery at exit so that leak checkers see a clean process.
+// Drops the font map and context at exit: Pango keeps fonts in caches that leak checkers would
+// otherwise report.
 void release() {
   if (sharedContext) g_object_unref(sharedContext);
   sharedContext = nullptr;
   pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-  FcFini();
 }
 
 std::filesystem::path programFolder() {
@@ -84,3 +83,8 @@ PangoContext* FontSetup::context() {
 }
 
 }  // namespace vt
+
+// fontconfig keeps parts of a configuration it has replaced or cached for the life of the process;
+// LeakSanitizer would report them in every program that lays out text. Only that library's own
+// allocations are left out of the report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
