@@ -1,0 +1,292 @@
+#include "app/flow/AppMaths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/events/BalanceChangedEvent.h"
+#include "app/events/BetFinishedEvent.h"
+#include "app/events/BetHistoryEvent.h"
+#include "app/events/GameFinishedEvent.h"
+#include "app/events/SaveStateEvent.h"
+#include "app/events/StakeChangedEvent.h"
+#include "app/log/Loging.h"
+#include "app/store/DataStore.h"
+#include "platform/text/NumberText.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Timer.h"
+
+namespace vt {
+
+AppMaths::AppMaths(std::string defaultGame, double initialBalance, std::shared_ptr<DataStore> data)
+    : _currentGame(defaultGame),
+      _defaultGame(defaultGame),
+      _startupDefaultGame(defaultGame),
+      _startingBalance(initialBalance),
+      _data(std::move(data)) {}
+
+AppMaths::~AppMaths() {
+  if (_currentMaths) unhockEvents(*_currentMaths);
+  if (_stringsLoader) _stringsLoader->removeListenersOf(this);
+}
+
+// --- start ---------------------------------------------------------------------------------------
+
+void AppMaths::load() {
+  // The poll timer is made here rather than in the constructor, where a subclass's interval could
+  // not be read yet.
+  if (!_pollTimer) {
+    _pollTimer = std::make_unique<Timer>(pollInterval(), 0);
+    _pollTimer->addEventListener(Timer::TIMER, [this](Event&) { pollEvent(); }, {this, "poll"});
+  }
+  loadMaths(Money::zero, {});
+  Event complete(COMPLETE);
+  dispatchEvent(complete);
+  _currentMaths->raiseStatusEvents();
+  _pollTimer->start();
+}
+
+void AppMaths::translationsLoad() {
+  if (_translationFile.empty() || !_stringsLoader) {
+    Event done(TRANSLATIONS_DONE);
+    dispatchEvent(done);
+    return;
+  }
+  for (const auto* type : {&IReadAppStrings::APP_STRINGS_LOADED, &IReadAppStrings::APP_STRINGS_IO_ERROR})
+    _stringsLoader->addEventListener(*type, [this](Event&) { translationsDone(); }, {this, "translations"});
+  _stringsLoader->loadXMLFile(_translationFile);
+}
+
+void AppMaths::translationsDone() {
+  _stringsLoader->removeListenersOf(this);
+  Event done(TRANSLATIONS_DONE);
+  dispatchEvent(done);
+}
+
+// --- listening to the current maths ----------------------------------------------------------------
+
+void AppMaths::hockEvents(GameMaths& maths) {
+  maths.addEventListener(GameFinishedEvent::GAME_FINISHED, [this](Event& e) { gameFinished(e); }, {this, "finished"});
+  maths.addEventListener(BalanceChangedEvent::BALANCE_CHANGED, [this](Event& e) { balanceChanged(e); },
+                         {this, "balance"});
+  maths.addEventListener(StakeChangedEvent::STAKE_CHANGED, [this](Event& e) { dispatchEvent(*e.clone()); },
+                         {this, "stake"});
+  maths.addEventListener(REQUEST_SPIN, [this](Event&) { _betSinceLastPoll = _isInBet = true; }, {this, "spin"});
+  maths.addEventListener(SaveStateEvent::SERVER_SAVE_STATE, [](Event&) {}, {this, "save"});
+}
+
+void AppMaths::unhockEvents(GameMaths& maths) { maths.removeListenersOf(this); }
+
+// --- a game has finished ---------------------------------------------------------------------------
+
+void AppMaths::gameFinished(Event& event) {
+  const auto& e = event.as<GameFinishedEvent>();
+  const std::string& result = e.results();
+  if (result == "BigWin") _lastResultWasBigWin = true;
+  _totalWin = Money(_totalWin.value() + e.totalWin().value());
+  _lastWin = e.totalWin();
+  // Keeps the finishing maths alive through this call even once it is replaced.
+  const std::shared_ptr<GameMaths> finishing = _currentMaths;
+  finishing->setWinIsCapped(baseWinIsCapped() || bonusWinIsCapped());
+
+  const std::string game = _currentGame;
+  const GameFlowRow* row = resultsForGame(game);
+  if (!row) Loging::fail("No game flow row for game " + game + " (result " + result + ")");
+  Loging::log("\n ---- " + game + " Game Finished with " + result + " result ----");
+  _previousGame = game;
+
+  if (isMenuGame(defaultGameName()) || isMenuGame(nextGame(*row, game, result))) {
+    _lastGameLevel = _currentGameLevel;
+    _defaultGame = nextGame(*row, game, result);
+    _isNewDefaultGame = true;
+    _currentGame = _defaultGame;
+  } else {
+    _isNewDefaultGame = false;
+    if (game == defaultGameName()) {
+      _lastGameLevel = _currentGameLevel;
+      _currentGame = baseWinIsCapped() ? game : nextGame(*row, game, result);
+    } else {
+      _currentGame = nextGame(*row, game, bonusWinIsCapped() ? "NoWin" : result);
+    }
+  }
+
+  finishing->addWin(e.totalWin());
+  Loging::log(" Default game= " + defaultGameName() + ", currentGame= " + _currentGame +
+              ", previousGame= " + _previousGame);
+  Loging::log(" Result= " + result + " bonus = " + numberText(e.bonusWin().value()) +
+              ", last Win= " + numberText(e.totalWin().value()));
+  loadMaths(e.bonusWin(), e.resultsTable());
+  dispatchEvent(*event.clone());
+}
+
+std::string AppMaths::nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const {
+  const auto found = row.find(result);
+  if (found == row.end()) Loging::fail("No game flow entry for game " + game + " and result " + result);
+  return found->second;
+}
+
+// --- building the next maths -----------------------------------------------------------------------
+
+void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
+  const std::shared_ptr<GameMaths> old = _currentMaths;
+  const Money balance = old ? old->balance() : startingMoney();
+  const std::vector<Money> jackpots = currentJackpots();
+  if (_currentGame == defaultGameName()) bonus = Money::zero;
+  if (old) unhockEvents(*old);
+
+  std::optional<Money> stake = old ? old->totalStake() : std::nullopt;
+  std::int32_t lines = old ? old->betLines() : 0;
+  if (old && old->slotTotalBet()) {
+    stake = old->slotTotalBet();
+    lines = old->slotLines();
+  }
+
+  auto next = createMaths(_currentGame, balance, bonus);
+  if (!next) Loging::fail("No maths could be made for game " + _currentGame);
+  if (stake) {
+    next->setTotalStake(stake);
+    next->setBetLines(lines);
+  }
+  for (std::size_t i = 0; i < jackpots.size(); ++i)
+    next->updateProgressive(jackpots[i], 0, static_cast<std::int32_t>(i));
+
+  // The old maths may still be inside its own gameResult: it is freed at the end of the tick.
+  if (old) Scheduler::current().keepAlive(old);
+  _currentMaths = next;
+  if (isDefaultGame()) next->setWinIsCapped(baseWinIsCapped() || bonusWinIsCapped());
+  next->setIsDefaultGame(isDefaultGame());
+  next->setLastGameResultsTable(resultsTable);
+  gameLevelSet();
+  next->setLastGameLevel(_lastGameLevel);
+  Loging::log(" AT CREATE MATHS ** last Game Level = " + std::to_string(_lastGameLevel) +
+              ", Num of game levels = " + std::to_string(maxNumOfGameLevels()));
+  hockEvents(*next);
+}
+
+std::vector<Money> AppMaths::currentJackpots() const {
+  if (_currentMaths && !_currentMaths->progressiveJackpots().empty()) return _currentMaths->progressiveJackpots();
+  return startingJackpots();
+}
+
+// --- balance and level -----------------------------------------------------------------------------
+
+void AppMaths::balanceChanged(Event& event) {
+  const double balance = event.as<BalanceChangedEvent>().balance().value();
+  if (isDefaultGame() && _currentMaths->freeSpins() == 0) {
+    while (_currentGameLevel < maxNumOfGameLevels()) {
+      const auto threshold = levelToBalance(_currentGameLevel + 1);
+      // A level the table lacks is never reached, whatever the balance.
+      if (!threshold || !(*threshold <= balance)) break;
+      ++_currentGameLevel;
+    }
+    if (_lastWin.value() < 0) resetGameLevel(balance);
+    gameLevelSet();
+    save("gameLevel", _currentGameLevel, true);
+  }
+  Loging::log(" Balanced changed to " + numberText(balance) + ", current Game Level = " +
+              std::to_string(_currentGameLevel));
+  save("balance", balance);
+  dispatchEvent(*event.clone());
+}
+
+void AppMaths::resetGameLevel(double balance) {
+  std::int32_t level = 0;
+  while (level < maxNumOfGameLevels()) {
+    const auto threshold = levelToBalance(level + 1);
+    if (!threshold || !(*threshold <= balance)) break;
+    ++level;
+  }
+  _currentGameLevel = _lastGameLevel = level;
+  _currentMaths->setLastGameLevel(level);
+  save("gameLevel", level);
+  Loging::log(" Game Level Reset to " + std::to_string(level));
+}
+
+void AppMaths::gameLevelSet(bool useLevelFromGame) {
+  GameMaths& maths = *_currentMaths;
+  constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+  maths.setMaxNumGameLevels(maxNumOfGameLevels());
+  if (useLevelFromGame)
+    _currentGameLevel = maths.gameLevel();
+  else
+    maths.setGameLevel(_currentGameLevel);
+  maths.setCurrentGameLevelMaxBalance(levelToBalance(_currentGameLevel + 1).value_or(NONE));
+  maths.setCurrentGameLevelMinBalance(levelToBalance(_currentGameLevel).value_or(NONE) + 1);
+  maths.setPreviousGameLevelMaxBalance(levelToBalance(_lastGameLevel + 1).value_or(NONE));
+  maths.setPreviousGameLevelMinBalance(levelToBalance(_lastGameLevel).value_or(NONE) + 1);
+  const auto& descriptions = gameLevelDescriptions();
+  const auto index = static_cast<std::size_t>(_currentGameLevel);
+  maths.setGameLevelDesc(_currentGameLevel >= 0 && index < descriptions.size() ? descriptions[index] : TString());
+}
+
+std::optional<double> AppMaths::levelToBalance(std::int32_t level) const {
+  if (maxNumOfGameLevels() <= 1) return std::numeric_limits<double>::max();
+  const auto& table = levelTable();
+  const auto found = table.find(std::clamp(level, 0, maxNumOfGameLevels()));
+  if (found == table.end()) return std::nullopt;
+  return found->second;
+}
+
+std::int32_t AppMaths::maxNumOfGameLevels() const {
+  return std::max<std::int32_t>(1, static_cast<std::int32_t>(levelTable().size()) - 1);
+}
+
+// --- rounds, poll, cap -----------------------------------------------------------------------------
+
+void AppMaths::roundOver() {
+  BetFinishedEvent finished(_totalWin);
+  dispatchEvent(finished);
+  _isInBet = false;
+  _totalWin = Money::zero;
+  _lastResultWasBigWin = false;
+}
+
+void AppMaths::pollEvent() {
+  updateFakeJackpot();
+  if (!_isInBet) _betSinceLastPoll = false;
+}
+
+void AppMaths::updateFakeJackpot() {
+  if (_isInBet || !_currentMaths) return;
+  const double totalBet = _currentMaths->slotTotalBet().value_or(Money::zero).value();
+  const auto jackpots = _currentMaths->progressiveJackpots();
+  for (std::size_t i = 0; i < jackpots.size(); ++i) {
+    const double increment = std::floor(Random::shared().next() * (5000 + 5 * totalBet) + 0.5);
+    _currentMaths->updateProgressive(Money(jackpots[i].value() + increment), pollInterval(),
+                                     static_cast<std::int32_t>(i));
+  }
+}
+
+bool AppMaths::winCapReached(bool inDefaultGame) const {
+  if (!_currentMaths || isDefaultGame() != inDefaultGame) return false;
+  const auto cap = _currentMaths->cappedWin();
+  return cap && _totalWin.value() >= cap->value();
+}
+
+void AppMaths::bettingHistoryResponse(const std::string& history) {
+  BetHistoryEvent event(history);
+  dispatchEvent(event);
+}
+
+void AppMaths::dispose() {
+  if (_currentMaths) {
+    unhockEvents(*_currentMaths);
+    Scheduler::current().keepAlive(_currentMaths);
+    _currentMaths.reset();
+  }
+  if (_pollTimer) {
+    _pollTimer->removeListenersOf(this);
+    _pollTimer->stop();
+  }
+}
+
+void AppMaths::save(const std::string& key, double value, bool onlyIfGreater) {
+  if (!_data) return;
+  if (onlyIfGreater)
+    _data->saveValue_If_Greater(key, value);
+  else
+    _data->saveValue(key, value);
+}
+
+}  // namespace vt

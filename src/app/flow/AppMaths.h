@@ -1,0 +1,134 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/flow/GameFlowTable.h"
+#include "app/maths/GameMaths.h"
+#include "app/money/Money.h"
+#include "app/strings/IReadAppStrings.h"
+#include "app/strings/TString.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace vt {
+
+class DataStore;
+class Event;
+class Timer;
+
+// The application-level state machine of play. It owns the maths of the current game; when a game
+// reports its result it looks the next game up in the flow table, credits the win, builds the next
+// game's maths and carries the balance, stake, lines and jackpots into it. It keeps the game level
+// in step with the balance, keeps the round's total win, lets the jackpots drift on a poll timer and
+// saves the balance and level. Every table and number comes from overridable operations; a
+// subclass supplies the application's own.
+//
+// Event order: a listener of this object sees the credit's "BALANCE_CHANGED" first and the
+// "GAME_FINISHED" after it, and by then `gameName` and `maths` already describe the next game.
+class AppMaths : public EventDispatcher {
+ public:
+  static inline const std::string BET_STARTED = "BET_STARTED";
+  static inline const std::string TRANSLATIONS_DONE = "TRANSLATIONS_DONE";
+  static inline const std::string JACKPOT_WON_ELSEWHERE = "JACKPOT_WON_ELSEWHERE";
+  static inline const std::string COMPLETE = "complete";
+  // Raised by the slot maths when a spin starts.
+  static inline const std::string REQUEST_SPIN = "REQUEST_SPIN";
+
+  AppMaths(std::string defaultGame, double initialBalance = 10000, std::shared_ptr<DataStore> data = nullptr);
+  ~AppMaths() override;
+
+  // --- read accessors --------------------------------------------------------------------------
+  std::int32_t gameLevel() const { return _currentGameLevel; }
+  std::int32_t lastGameLevel() const { return _lastGameLevel; }
+  void setLastGameLevel(std::int32_t level) { _lastGameLevel = level; }
+  bool lastResultWasBigWin() const { return _lastResultWasBigWin; }
+  const std::string& gameName() const { return _currentGame; }
+  bool isStartupDefaultGame() const { return _currentGame == _startupDefaultGame; }
+  const std::shared_ptr<GameMaths>& maths() const { return _currentMaths; }
+  Money totalWin() const { return _totalWin; }
+  bool isDefaultGame() const { return _currentGame == defaultGameName(); }
+  bool lastWasDefaultGame() const { return _previousGame == defaultGameName(); }
+  bool isNewBonusGame() const { return !lastWasDefaultGame() && _currentGame != _previousGame; }
+  bool isNewDefaultGame() const { return _isNewDefaultGame; }
+  bool isInBet() const { return _isInBet; }
+  bool betSinceLastPoll() const { return _betSinceLastPoll; }
+  const std::string& translationFile() const { return _translationFile; }
+  void setTranslationFile(std::string file) { _translationFile = std::move(file); }
+  bool baseWinIsCapped() const { return winCapReached(true); }
+  bool bonusWinIsCapped() const { return winCapReached(false); }
+
+  // --- operations ------------------------------------------------------------------------------
+  // Builds the first maths, raises "complete" and the first status events, starts the poll.
+  void load();
+  // Reads the translation file; "TRANSLATIONS_DONE" follows whether it was read or not.
+  void translationsLoad();
+  void roundOver();
+  void gameLevelSet(bool useLevelFromGame = false);
+  void forcePoll() { pollEvent(); }
+  void dispose();
+
+  // Server vocabulary; there is no server.
+  void bettingHistoryRequest() {}
+  void bettingHistoryResponse(const std::string& history);
+  void abortBet() { _isInBet = false; }
+  void continueBet() {}
+
+  // --- data operations a subclass overrides ----------------------------------------------------
+  virtual std::int32_t pollInterval() const { return 3000; }
+  // The balance from which a level applies; none for a level the table lacks.
+  virtual std::optional<double> levelToBalance(std::int32_t level) const;
+  virtual std::int32_t maxNumOfGameLevels() const;
+  virtual const std::vector<TString>& gameLevelDescriptions() const;
+  virtual bool isMenuGame(const std::string& game) const;
+  virtual std::vector<Money> startingJackpots() const { return {Money(50000), Money(3000)}; }
+  virtual const GameFlowRow* resultsForGame(const std::string& game) const;
+  virtual std::shared_ptr<GameMaths> createMaths(const std::string& game, Money balance, Money bonus);
+  virtual void updateFakeJackpot();
+
+  virtual const std::string& defaultGameName() const { return _defaultGame; }
+  Money startingMoney() const { return Money(_startingBalance); }
+  std::vector<Money> currentJackpots() const;
+
+ protected:
+  const std::shared_ptr<DataStore>& data() const { return _data; }
+  std::shared_ptr<IReadAppStrings>& stringsLoader() { return _stringsLoader; }
+  void pollEvent();
+
+  // The generic tables, replaced by the subclass's own.
+  virtual const std::map<std::int32_t, double>& levelTable() const;
+
+ private:
+  void hockEvents(GameMaths& maths);
+  void unhockEvents(GameMaths& maths);
+  void gameFinished(Event& event);
+  void balanceChanged(Event& event);
+  void loadMaths(Money bonus, const std::any& resultsTable);
+  void resetGameLevel(double balance);
+  void translationsDone();
+  std::string nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const;
+  bool winCapReached(bool inDefaultGame) const;
+  void save(const std::string& key, double value, bool onlyIfGreater = false);
+
+  std::shared_ptr<IReadAppStrings> _stringsLoader;
+  std::string _translationFile;
+  std::string _currentGame;
+  std::string _previousGame;
+  std::shared_ptr<GameMaths> _currentMaths;
+  std::string _defaultGame;
+  std::string _startupDefaultGame;
+  bool _isNewDefaultGame = false;
+  double _startingBalance;
+  bool _lastResultWasBigWin = false;
+  std::int32_t _currentGameLevel = 1;
+  std::int32_t _lastGameLevel = 1;
+  bool _isInBet = false;
+  bool _betSinceLastPoll = false;
+  std::unique_ptr<Timer> _pollTimer;
+  std::shared_ptr<DataStore> _data;
+  Money _totalWin;
+  Money _lastWin;
+};
+
+}  // namespace vt

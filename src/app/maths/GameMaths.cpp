@@ -1,0 +1,68 @@
+#include "app/maths/GameMaths.h"
+
+#include "app/events/BalanceChangedEvent.h"
+#include "app/events/GameFinishedEvent.h"
+#include "app/log/Loging.h"
+
+namespace vt {
+
+GameMaths::GameMaths(Money balance) : _balance(balance) {}
+
+void GameMaths::addWin(Money win) {
+  _balance = Money(_balance.value() + win.value());
+  reportNewBalance(win);
+}
+
+void GameMaths::removeStake(Money stake) {
+  _balance = Money(_balance.value() - stake.value());
+  reportNewBalance(Money(-stake.value()));
+}
+
+void GameMaths::addDemoMoney(Money amount) {
+  _balance = Money(_balance.value() + amount.value());
+  reportNewBalance(Money::zero);
+}
+
+void GameMaths::serverSetsBalance(Money newBalance) {
+  _balance = newBalance;
+  reportNewBalance(Money::zero);
+}
+
+void GameMaths::collect() {
+  _balance = Money::zero;
+  reportNewBalance(Money::zero);
+}
+
+void GameMaths::raiseStatusEvents() { reportNewBalance(Money::zero); }
+
+void GameMaths::reportNewBalance(Money currentWin) {
+  BalanceChangedEvent event(_balance, currentWin);
+  dispatchEvent(event);
+}
+
+void GameMaths::gameResult(Money win, const std::string& result, std::any resultTable, std::optional<Money> bonus) {
+  GameFinishedEvent event(bonus.value_or(win), result, std::move(resultTable), win);
+  dispatchEvent(event);
+}
+
+void GameMaths::showScreen(const std::string& screenName) { gameResult(Money::zero, screenName); }
+
+void GameMaths::showBigWinBonus(Money stake) { gameResult(Money::zero, "BigWin", {}, stake); }
+
+Money GameMaths::cappedValue(Money win) const {
+  const auto cap = cappedWin();
+  return cap && win.value() > cap->value() ? *cap : win;
+}
+
+void GameMaths::updateProgressive(Money newValue, std::int32_t, std::int32_t jackpotID) {
+  const auto size = static_cast<std::int32_t>(_progressiveJackpots.size());
+  if (jackpotID < 0 || jackpotID > size)
+    Loging::fail("Progressive jackpot " + std::to_string(jackpotID) + " is out of range (" +
+                 std::to_string(size) + " jackpots)");
+  if (jackpotID == size)
+    _progressiveJackpots.push_back(newValue);
+  else
+    _progressiveJackpots[static_cast<std::size_t>(jackpotID)] = newValue;
+}
+
+}  // namespace vt

@@ -1,0 +1,132 @@
+#pragma once
+#include <any>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/money/Money.h"
+#include "app/strings/TString.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace vt {
+
+// The model behind one game or screen: the balance (changed only here, each change announced with
+// "BALANCE_CHANGED"), the stake and lines carried from the previous game, the level data pushed in
+// by the application maths, the progressive jackpots and the free coins on offer. A game ends by
+// reporting a result name through gameResult, which raises "GAME_FINISHED". One object lasts one
+// game; the slot and pick maths extend it.
+class GameMaths : public EventDispatcher {
+ public:
+  static inline const Money DEMO_MONEY{1000};
+
+  explicit GameMaths(Money balance);
+  ~GameMaths() override = default;
+
+  // --- balance ---------------------------------------------------------------------------------
+  Money balance() const { return _balance; }
+  void addWin(Money win);
+  void removeStake(Money stake);
+  void addDemoMoney(Money amount = DEMO_MONEY);
+  void serverSetsBalance(Money newBalance);
+  virtual void collect();
+  // Raises the balance event with no win; the slot maths adds its stake event.
+  virtual void raiseStatusEvents();
+
+  // --- ending the game -------------------------------------------------------------------------
+  // Raises "GAME_FINISHED"; a missing bonus takes the win, an explicit zero stays zero.
+  void gameResult(Money win, const std::string& result, std::any resultTable = {},
+                  std::optional<Money> bonus = std::nullopt);
+  void showScreen(const std::string& screenName);
+  // Ends with "BigWin"; the gamble that follows starts with `stake`.
+  void showBigWinBonus(Money stake);
+
+  // --- win cap ---------------------------------------------------------------------------------
+  // The highest win a game may pay; none here.
+  virtual std::optional<Money> cappedWin() const { return std::nullopt; }
+  Money cappedValue(Money win) const;
+  bool winIsCapped() const { return _winIsCapped; }
+  void setWinIsCapped(bool capped) { _winIsCapped = capped; }
+
+  // --- progressive jackpots --------------------------------------------------------------------
+  const std::vector<Money>& progressiveJackpots() const { return _progressiveJackpots; }
+  // Stores the value at `jackpotID`; the position just past the end appends. A position beyond
+  // that is a programming error and fails.
+  virtual void updateProgressive(Money newValue, std::int32_t updatePeriod, std::int32_t jackpotID);
+  virtual bool progressiveAvailable() const { return true; }
+
+  // --- free spins and auto start (answered by the subclasses) -----------------------------------
+  virtual bool freeSpinModeActive() const { return false; }
+  virtual bool inFreeSpin() const { return false; }
+  virtual std::int32_t freeSpins() const { return 0; }
+  virtual bool autoStart() const { return false; }
+
+  // --- the stake a slot game hands on ----------------------------------------------------------
+  // A slot maths answers its own total bet (stake per line x lines) and lines; any other maths
+  // answers none, and the application maths carries `totalStake` and `betLines` instead.
+  virtual std::optional<Money> slotTotalBet() const { return std::nullopt; }
+  virtual std::int32_t slotLines() const { return 0; }
+
+  // --- game level, pushed by the application maths ---------------------------------------------
+  std::int32_t gameLevel() const { return _gameLevel; }
+  virtual void setGameLevel(std::int32_t level) { _gameLevel = level; }
+  std::int32_t maxNumGameLevels() const { return _maxNumGameLevels; }
+  void setMaxNumGameLevels(std::int32_t levels) { _maxNumGameLevels = levels; }
+  std::int32_t lastGameLevel() const { return _lastGameLevel; }
+  void setLastGameLevel(std::int32_t level) { _lastGameLevel = level; }
+  const TString& gameLevelDesc() const { return _gameLevelDesc; }
+  void setGameLevelDesc(TString desc) { _gameLevelDesc = std::move(desc); }
+  // Balance bounds of the levels; NaN when there is no such level.
+  double currentGameLevelMaxBalance() const { return _currentGameLevelMaxBalance; }
+  void setCurrentGameLevelMaxBalance(double cents) { _currentGameLevelMaxBalance = cents; }
+  double currentGameLevelMinBalance() const { return _currentGameLevelMinBalance; }
+  void setCurrentGameLevelMinBalance(double cents) { _currentGameLevelMinBalance = cents; }
+  double previousGameLevelMaxBalance() const { return _previousGameLevelMaxBalance; }
+  void setPreviousGameLevelMaxBalance(double cents) { _previousGameLevelMaxBalance = cents; }
+  double previousGameLevelMinBalance() const { return _previousGameLevelMinBalance; }
+  void setPreviousGameLevelMinBalance(double cents) { _previousGameLevelMinBalance = cents; }
+
+  // --- plain fields ----------------------------------------------------------------------------
+  bool isDefaultGame() const { return _isDefaultGame; }
+  void setIsDefaultGame(bool isDefault) { _isDefaultGame = isDefault; }
+  const std::string& gameName() const { return _gameName; }
+  void setGameName(std::string name) { _gameName = std::move(name); }
+  const std::optional<Money>& totalStake() const { return _totalStake; }
+  void setTotalStake(std::optional<Money> stake) { _totalStake = stake; }
+  std::int32_t betLines() const { return _betLines; }
+  void setBetLines(std::int32_t lines) { _betLines = lines; }
+  const std::any& lastGameResultsTable() const { return _lastGameResultsTable; }
+  void setLastGameResultsTable(std::any table) { _lastGameResultsTable = std::move(table); }
+  Money currentFreeCoins() const { return _currentFreeCoins; }
+  void setCurrentFreeCoins(Money coins) { _currentFreeCoins = coins; }
+
+ protected:
+  // Raises "BALANCE_CHANGED" with the present balance and the given win.
+  void reportNewBalance(Money currentWin);
+  std::vector<Money>& jackpots() { return _progressiveJackpots; }
+
+ private:
+  static constexpr double NO_BOUND = std::numeric_limits<double>::quiet_NaN();
+
+  Money _balance;
+  std::int32_t _gameLevel = 1;
+  std::int32_t _maxNumGameLevels = 1;
+  std::int32_t _lastGameLevel = 1;
+  TString _gameLevelDesc;
+  double _currentGameLevelMaxBalance = NO_BOUND;
+  double _currentGameLevelMinBalance = NO_BOUND;
+  double _previousGameLevelMaxBalance = NO_BOUND;
+  double _previousGameLevelMinBalance = NO_BOUND;
+  bool _isDefaultGame = false;
+  std::string _gameName;
+  bool _winIsCapped = false;
+  std::optional<Money> _totalStake;
+  std::int32_t _betLines = 0;
+  std::any _lastGameResultsTable;
+  std::vector<Money> _progressiveJackpots{Money::zero};
+  Money _currentFreeCoins;
+};
+
+}  // namespace vt

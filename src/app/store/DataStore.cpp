@@ -1,0 +1,57 @@
+#include "app/store/DataStore.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/log/Loging.h"
+#include "platform/text/NumberText.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace vt {
+
+namespace {
+constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+}
+
+DataStore::DataStore(std::shared_ptr<KeyValueStore> store) : _store(std::move(store)) {}
+
+double DataStore::saveValue(const std::string& keyName, double value) {
+  try {
+    _store->set(keyName, value);
+    _store->flush();
+    return _store->get(keyName).value_or(NONE);
+  } catch (const std::exception& error) {
+    return failed(keyName, error);
+  }
+}
+
+double DataStore::saveValue_If_Greater(const std::string& keyName, double value) {
+  try {
+    const auto stored = _store->get(keyName);
+    if (!stored || value > *stored) _store->set(keyName, value);
+    _store->flush();
+    return _store->get(keyName).value_or(NONE);
+  } catch (const std::exception& error) {
+    return failed(keyName, error);
+  }
+}
+
+double DataStore::readValue(const std::string& keyName) const { return _store->get(keyName).value_or(NONE); }
+
+double DataStore::readAmount(const std::string& keyName) const {
+  const auto stored = _store->get(keyName);
+  if (!stored) return NONE;
+  const double value = *stored;
+  if (std::isfinite(value) && value >= 0) return value;
+  Loging::log("Stored " + keyName + " of " + numberText(value) + " is no amount of money; it is ignored");
+  return NONE;
+}
+
+double DataStore::failed(const std::string& keyName, const std::exception& error) const {
+  const auto* storeError = dynamic_cast<const StoreError*>(&error);
+  const std::string name = storeError ? storeError->name() : "Error";
+  Loging::log("Error trying to save: " + keyName + " " + name + " , " + error.what());
+  return NONE;
+}
+
+}  // namespace vt

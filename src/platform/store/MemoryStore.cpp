@@ -1,0 +1,18 @@
+#include "platform/store/MemoryStore.h"
+
+namespace vt {
+
+MemoryStore::MemoryStore(const std::map<std::string, double>& flushed) : _flushed(flushed) {
+  for (const auto& [key, value] : flushed) loadValue(key, value);
+}
+
+void MemoryStore::commit(const Changes& changes) {
+  if (_failure) throw StoreError(*_failure);
+  for (const auto& [key, value] : changes) {
+    if (value) _flushed[key] = *value;
+    else _flushed.erase(key);
+  }
+  ++_flushCount;
+}
+
+}  // namespace vt

@@ -1,0 +1,84 @@
+#include "platform/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include "platform/core/Log.h"
+#include "platform/store/FileAside.h"
+#include "platform/store/SqliteDatabase.h"
+
+namespace vt {
+
+namespace {
+
+// SQLite keeps a journal beside the file while it writes; it belongs to the file it was made for.
+const std::vector<std::string> JOURNAL_SUFFIXES = {"-journal", "-wal", "-shm"};
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& folder) : _file(folder / FILE_NAME) {
+  try {
+    open();
+  } catch (const SqliteError& error) {
+    _db.reset();
+    if (error.fileIsBroken()) {
+      setBrokenFileAside(error.what());
+    } else {
+      _openError = error.what();
+      log("store: cannot open " + _file.string() + ": " + _openError + "; values will not be saved");
+    }
+  }
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::open() {
+  _db = std::make_unique<SqliteDatabase>(_file);
+  {
+    SqliteStatement check(_db->handle(), "PRAGMA quick_check");
+    const std::string verdict = check.step() ? check.text(0) : "no answer";
+    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "damaged file: " + verdict);
+  }
+  _db->execute("CREATE TABLE IF NOT EXISTS store_values (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL)");
+  readValues();
+}
+
+void SqliteStore::readValues() {
+  SqliteStatement rows(_db->handle(), "SELECT key, value FROM store_values");
+  while (rows.step()) {
+    if (rows.isNumber(1)) loadValue(rows.text(0), rows.number(1));
+    else log("store: ignoring the value under \"" + rows.text(0) + "\": it is not a number");
+  }
+}
+
+void SqliteStore::setBrokenFileAside(const std::string& reason) {
+  try {
+    const auto aside = moveAside(_file, JOURNAL_SUFFIXES);
+    log("store: " + _file.string() + " could not be read (" + reason + "); moved aside to " + aside.string() +
+        " and starting with an empty store");
+    open();
+  } catch (const std::exception& error) {
+    _db.reset();
+    _openError = error.what();
+    log("store: " + _file.string() + " could not be read (" + reason + ") nor set aside (" + _openError +
+        "); values will not be saved");
+  }
+}
+
+void SqliteStore::commit(const Changes& changes) {
+  if (_db && changes.empty()) return;
+  if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
+  try {
+    _db->transaction([&] {
+      SqliteStatement put(_db->handle(), "INSERT OR REPLACE INTO store_values (key, value) VALUES (?1, ?2)");
+      SqliteStatement erase(_db->handle(), "DELETE FROM store_values WHERE key = ?1");
+      for (const auto& [key, value] : changes) {
+        if (value) put.bind(1, key).bind(2, *value).run();
+        else erase.bind(1, key).run();
+      }
+    });
+  } catch (const SqliteError& error) {
+    throw StoreError("writing " + _file.string() + " failed: " + error.what());
+  }
+}
+
+}  // namespace vt

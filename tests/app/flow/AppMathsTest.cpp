@@ -1,0 +1,210 @@
+#include <cmath>
+
+#include "app/events/BetFinishedEvent.h"
+#include "app/flow/FlowFixture.h"
+#include "platform/core/Random.h"
+
+namespace vt::testing {
+namespace {
+
+class AppMathsTest : public FlowFixture {};
+
+TEST_F(AppMathsTest, CreditComesBeforeFinishAndBothSeeTheNextGame) {
+  start(20000);
+  struct Seen {
+    std::string type;
+    std::string game;
+    double balance;
+    GameMaths* maths;
+  };
+  std::vector<Seen> seen;
+  for (const auto* type : {&BalanceChangedEvent::BALANCE_CHANGED, &GameFinishedEvent::GAME_FINISHED})
+    app->addEventListener(*type, [&](Event& e) {
+      seen.push_back({e.type(), app->gameName(), app->maths()->balance().value(), app->maths().get()});
+    });
+  GameMaths* slotMaths = app->maths().get();
+  std::weak_ptr<GameMaths> oldMaths = app->maths();
+
+  report("ThreeBonusSymbol", 500);
+
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].type, "BALANCE_CHANGED");
+  EXPECT_EQ(seen[0].game, "SubAdvancedPick2");
+  EXPECT_EQ(seen[0].maths, slotMaths) << "the credit goes to the finishing maths";
+  EXPECT_EQ(seen[0].balance, 20500);
+  EXPECT_EQ(seen[1].type, "GAME_FINISHED");
+  EXPECT_EQ(seen[1].game, "SubAdvancedPick2");
+  EXPECT_NE(seen[1].maths, slotMaths) << "the next game's maths is in place";
+  EXPECT_EQ(seen[1].balance, 20500);
+  // The stake carried over is the slot game's total bet and lines.
+  EXPECT_EQ(app->maths()->totalStake()->value(), 900);
+  EXPECT_EQ(app->maths()->betLines(), 9);
+  EXPECT_EQ(app->maths()->progressiveJackpots().size(), 2u);
+  // The finished maths is dropped only at the end of the tick.
+  EXPECT_FALSE(oldMaths.expired());
+  sched.tick();
+  EXPECT_TRUE(oldMaths.expired());
+  EXPECT_EQ(stored("balance"), 20500);
+}
+
+TEST_F(AppMathsTest, FollowsTheFlowAndTracksTheRound) {
+  start(20000);
+  struct Step {
+    const char* result;
+    double win;
+    const char* next;
+    bool newBonusGame;
+    double totalWin;
+  };
+  const Step steps[] = {
+      {"ThreeBonusSymbol", 100, "SubAdvancedPick2", false, 100},
+      {"TwoWins", 400, "MainSlots", true, 500},
+      {"ShowHelp", 0, "SubSimpleScreen13", false, 500},
+      {"Button2", 0, "SubSimpleScreen15", true, 500},
+      {"Button1", 0, "SubSimpleScreen4", true, 500},
+      {"Button3", 0, "SubSimpleScreen4", false, 500},
+      {"BackKey", 0, "MainSlots", true, 500},
+      {"BigWin", 0, "SubAdvancedPick3", false, 500},
+      {"NineWins", 900, "SubAdvancedPick3", false, 1400},
+      {"EightWins", 800, "MainSlots", true, 2200},
+  };
+  double balance = 20000;
+  for (const auto& s : steps) {
+    report(s.result, s.win);
+    balance += s.win;
+    EXPECT_EQ(app->gameName(), s.next) << s.result;
+    EXPECT_EQ(app->isNewBonusGame(), s.newBonusGame) << s.result;
+    EXPECT_EQ(app->totalWin().value(), s.totalWin) << s.result;
+    EXPECT_EQ(app->maths()->balance().value(), balance) << s.result;
+    EXPECT_EQ(app->maths()->isDefaultGame(), std::string(s.next) == "MainSlots") << s.result;
+    sched.tick();
+  }
+  EXPECT_TRUE(app->lastResultWasBigWin()) << "set by BigWin and kept through the gamble";
+  double roundWin = -1;
+  app->addEventListener(BetFinishedEvent::BET_FINISHED,
+                        [&](Event& e) { roundWin = e.as<BetFinishedEvent>().totalWin().value(); });
+  app->roundOver();
+  EXPECT_EQ(roundWin, 2200);
+  EXPECT_EQ(app->totalWin().value(), 0);
+  EXPECT_FALSE(app->lastResultWasBigWin());
+}
+
+TEST_F(AppMathsTest, BonusStakeGoesToThePickGamesButNeverToTheSlotGame) {
+  start(20000);
+  app->maths()->showBigWinBonus(Money(4500));
+  std::optional<double> bonus;
+  app->addEventListener(GameFinishedEvent::GAME_FINISHED,
+                        [&](Event& e) { bonus = e.as<GameFinishedEvent>().bonusWin().value(); });
+  report("NoWin", -4500);
+  ASSERT_TRUE(bonus);
+  EXPECT_EQ(*bonus, -4500) << "the event passed on is the game's own";
+  EXPECT_EQ(app->gameName(), "MainSlots");
+}
+
+TEST_F(AppMathsTest, LevelFollowsTheBalanceUpToTwenty) {
+  struct Case {
+    double balance;
+    std::int32_t level;
+  };
+  const Case cases[] = {{0, 1},          {34999, 1},  {35000, 2},    {49999.99, 2},  {10000000, 9},
+                        {99999999999, 19}, {1e11, 20}, {1e15, 20},    {-5, 1}};
+  for (const auto& c : cases) {
+    start(c.balance);
+    EXPECT_EQ(app->gameLevel(), c.level) << c.balance;
+    EXPECT_EQ(app->maths()->gameLevel(), c.level) << c.balance;
+    EXPECT_EQ(app->maths()->maxNumGameLevels(), 21);
+    if (c.level == 20) {
+      EXPECT_TRUE(std::isnan(app->maths()->currentGameLevelMaxBalance()));
+      EXPECT_EQ(app->maths()->currentGameLevelMinBalance(), 1e11 + 1);
+    } else {
+      EXPECT_EQ(app->maths()->currentGameLevelMaxBalance(), *app->levelToBalance(c.level + 1));
+    }
+    EXPECT_EQ(app->maths()->gameLevelDesc(), app->gameLevelDescriptions()[c.level]);
+  }
+  EXPECT_EQ(stored("gameLevel"), 20) << "the stored level only ever rose";
+}
+
+TEST_F(AppMathsTest, NoLevelChangeInABonusGameOrWithFreeSpinsLeft) {
+  start(20000);
+  report("ThreeBonusSymbol", 20000);  // credited while the pick game is current
+  EXPECT_EQ(app->gameLevel(), 1);
+  report("NoWin", 0);  // back on the slot game: the next balance change counts
+  EXPECT_EQ(app->gameLevel(), 2);
+
+  nextFreeSpins = 3;
+  report("NoWin", 0);  // the new slot maths has free spins left
+  ASSERT_EQ(app->maths()->freeSpins(), 3);
+  app->maths()->serverSetsBalance(Money(1e9));
+  EXPECT_EQ(app->gameLevel(), 2);
+  slots()->spinsLeft = 0;
+  app->maths()->serverSetsBalance(Money(1e9));
+  EXPECT_EQ(app->gameLevel(), 15);
+}
+
+TEST_F(AppMathsTest, LostGambleSetsTheLevelFromTheBalance) {
+  start(60000);
+  ASSERT_EQ(app->gameLevel(), 3);
+  ASSERT_EQ(stored("gameLevel"), 3);
+  app->maths()->showBigWinBonus(Money(25000));
+  report("NoWin", -25000);  // the gamble is lost: 35000 left
+  EXPECT_EQ(app->gameLevel(), 2);
+  EXPECT_EQ(app->lastGameLevel(), 2);
+  EXPECT_EQ(app->maths()->lastGameLevel(), 2);
+  EXPECT_EQ(stored("gameLevel"), 2) << "the stored level falls with it";
+  app->maths()->removeStake(Money(1));  // still after the loss: the level follows the balance down
+  EXPECT_EQ(app->gameLevel(), 1);
+  report("NoWin", 200000);  // a finished game with a win ends the reset rule
+  EXPECT_EQ(app->gameLevel(), 4);
+  app->maths()->removeStake(Money(200000));
+  EXPECT_EQ(app->gameLevel(), 4) << "otherwise the level only rises";
+}
+
+TEST_F(AppMathsTest, JackpotsDriftEveryPollAndTheFirstIsSaved) {
+  struct Case {
+    const char* name;
+    bool spin;
+    bool helpScreen;
+    bool freeSpinMode;
+    double increment;
+  };
+  const Case cases[] = {
+      {"spin since last poll", true, false, false, 590},
+      {"no spin since last poll", false, false, false, 59},
+      {"help screen, no slot maths", true, true, false, 500},
+      {"help screen, no spin", false, true, false, 50},
+      {"free-spin mode", true, false, true, 0},
+  };
+  for (const auto& c : cases) {
+    start(20000);
+    memory->remove("progressive");
+    slots()->totalBet = Money(1800);
+    slots()->freeSpinMode = c.freeSpinMode;
+    if (c.helpScreen) {
+      if (c.spin) app->maths()->dispatchEvent(Event(AppMaths::REQUEST_SPIN));
+      report("ShowHelp");
+    } else if (c.spin) {
+      app->maths()->dispatchEvent(Event(AppMaths::REQUEST_SPIN));
+    }
+    ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<double>{0.9999999, 0.9999999}));
+    sched.advance(9999);
+    EXPECT_EQ(app->maths()->progressiveJackpots()[0].value(), 100000) << c.name;
+    sched.advance(1);
+    EXPECT_EQ(app->maths()->progressiveJackpots()[0].value(), 100000 + c.increment) << c.name;
+    EXPECT_EQ(app->maths()->progressiveJackpots()[1].value(), 3000 + c.increment) << c.name;
+    if (c.freeSpinMode)
+      EXPECT_TRUE(std::isnan(stored("progressive"))) << c.name;
+    else
+      EXPECT_EQ(stored("progressive"), 100000 + c.increment) << c.name;
+  }
+}
+
+TEST_F(AppMathsTest, EmptyTranslationFileIsDoneAtOnce) {
+  start(100);
+  bool done = false;
+  app->addEventListener(AppMaths::TRANSLATIONS_DONE, [&](Event&) { done = true; });
+  app->translationsLoad();
+  EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace vt::testing

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/host/SdlWindow.h"
+
+namespace vt {
+namespace {
+
+// SDL's dummy video driver: a real window object and renderer with no screen behind them.
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    window = SdlWindow::open(96, 48, error);
+    ASSERT_NE(window, nullptr) << error;
+    events.pointer = [this](PointerAction action, double x, double y) { pointers.push_back({action, x, y}); };
+    events.key = [this](bool down, KeyCodes codes) { keys.push_back({down, codes}); };
+    events.focus = [this](bool focused) { focus.push_back(focused); };
+    events.close = [this] { ++closes; };
+  }
+
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static SDL_Event mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
+
+  struct Pointer {
+    PointerAction action;
+    double x, y;
+  };
+  std::string error;
+  std::unique_ptr<SdlWindow> window;
+  WindowEvents events;
+  std::vector<Pointer> pointers;
+  std::vector<std::pair<bool, KeyCodes>> keys;
+  std::vector<bool> focus;
+  int closes = 0;
+};
+
+TEST_F(SdlWindowTest, DrawsTheStagePixels) {
+  std::vector<std::uint32_t> pixels(96 * 48, 0xFF2040C0);
+  window->present(reinterpret_cast<const std::uint8_t*>(pixels.data()), 96 * 4);
+  std::uint32_t read = 0;
+  SDL_Rect at{48, 24, 1, 1};
+  ASSERT_EQ(SDL_RenderReadPixels(window->sdlRenderer(), &at, SDL_PIXELFORMAT_ARGB8888, &read, 4), 0) << SDL_GetError();
+  EXPECT_EQ(read & 0xFFFFFF, 0x2040C0u);
+}
+
+TEST_F(SdlWindowTest, ReportsInputInStageCoordinatesAndSkipsTheBars) {
+  SDL_SetWindowSize(window->sdlWindow(), 192, 192);  // scale 2, a bar below the stage
+  const Letterbox box = window->letterbox();
+  ASSERT_DOUBLE_EQ(box.scale, 2.0);
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 10));
+  push(mouseButton(SDL_MOUSEBUTTONUP, 100, 150));  // on the bar
+  SDL_Event touchCopy = mouseButton(SDL_MOUSEBUTTONDOWN, 20, 10);
+  touchCopy.button.which = SDL_TOUCH_MOUSEID;
+  push(touchCopy);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  push(finger);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_s;
+  push(key);
+  key.type = SDL_KEYUP;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  push(key);
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  focusLost.window.windowID = SDL_GetWindowID(window->sdlWindow());
+  push(focusLost);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+
+  window->pumpEvents(0, events);
+  ASSERT_EQ(pointers.size(), 2u);
+  EXPECT_EQ(pointers[0].action, PointerAction::Down);
+  EXPECT_DOUBLE_EQ(pointers[0].x, 10);
+  EXPECT_DOUBLE_EQ(pointers[0].y, 5);
+  EXPECT_DOUBLE_EQ(pointers[1].x, 48);  // the finger at the window's middle, a quarter down
+  EXPECT_DOUBLE_EQ(pointers[1].y, 24);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0], (std::pair<bool, KeyCodes>{true, {83, 83}}));
+  EXPECT_EQ(keys[1], (std::pair<bool, KeyCodes>{false, {0, BACK_KEY_CODE}}));
+  EXPECT_EQ(focus, std::vector<bool>{false});
+  EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,125 @@
+// The store file on disk: broken files moved aside, unopenable folders reported, failed writes kept.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "TempFolder.h"
+#include "platform/core/Log.h"
+#include "platform/store/FileAside.h"
+#include "platform/store/SqliteDatabase.h"
+#include "platform/store/SqliteStore.h"
+
+namespace vt {
+namespace {
+
+std::string realStoreBytes(int values) {
+  test::TempFolder folder;
+  {
+    SqliteStore store(folder.path());
+    for (int i = 0; i < values; ++i) store.set("key" + std::to_string(i), i);
+    store.flush();
+  }
+  return test::readBytes(folder / SqliteStore::FILE_NAME);
+}
+
+std::string foreignDatabaseBytes() {
+  test::TempFolder folder;
+  {
+    SqliteDatabase db(folder / "other.sqlite");
+    db.execute("CREATE TABLE store_values (name TEXT, score TEXT)");
+  }
+  return test::readBytes(folder / "other.sqlite");
+}
+
+std::vector<std::filesystem::path> setAside(const test::TempFolder& folder) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().find(".broken-") != std::string::npos) found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  const std::string bigStore = realStoreBytes(400);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"text", "balance=20000\nthis is not a database\n"},
+      {"sqlite header then garbage", std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')},
+      {"truncated store", bigStore.substr(0, bigStore.size() / 2)},
+      {"tables of another program", foreignDatabaseBytes()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const auto file = folder / SqliteStore::FILE_NAME;
+    test::writeBytes(file, c.bytes);
+    LogCapture captured;
+    {
+      SqliteStore store(folder.path());
+      EXPECT_TRUE(store.writable());
+      EXPECT_TRUE(store.keys().empty());
+      EXPECT_TRUE(captured.contains("moved aside"));
+      store.set("balance", 20000);
+      store.flush();
+    }
+    const auto aside = setAside(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(test::readBytes(aside[0]), c.bytes);  // kept byte for byte, never deleted
+    EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 20000);
+  }
+}
+
+TEST(SqliteStoreTest, MovingAsideNeverOverwritesAnEarlierBrokenFile) {
+  test::TempFolder folder;
+  const auto file = folder / "data";
+  const auto now = std::chrono::system_clock::from_time_t(1798243200);  // the same second each time
+  std::vector<std::filesystem::path> targets;
+  for (const char* bytes : {"first", "second", "third"}) {
+    test::writeBytes(file, bytes);
+    test::writeBytes(file.string() + "-journal", std::string("journal of ") + bytes);
+    targets.push_back(moveAside(file, {"-journal", "-wal"}, now));
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal"));
+  EXPECT_EQ(test::readBytes(targets[1].string() + "-journal"), "journal of second");
+  EXPECT_EQ(targets[0].filename(), "data.broken-20261226T000000Z");
+  EXPECT_EQ(targets[1].filename(), "data.broken-20261226T000000Z-2");
+  EXPECT_EQ(test::readBytes(targets[0]), "first");
+  EXPECT_EQ(test::readBytes(targets[2]), "third");
+}
+
+TEST(SqliteStoreTest, AFolderThatCannotHoldTheFileIsReportedAndLeftAlone) {
+  test::TempFolder folder;
+  test::writeBytes(folder / "not-a-folder", "a plain file in the way");
+  LogCapture captured;
+  SqliteStore store(folder / "not-a-folder");
+  EXPECT_FALSE(store.writable());
+  EXPECT_TRUE(captured.contains("values will not be saved"));
+  store.set("balance", 5);  // play goes on in memory
+  EXPECT_EQ(store.get("balance"), 5);
+  EXPECT_THROW(store.flush(), StoreError);
+  EXPECT_EQ(test::readBytes(folder / "not-a-folder"), "a plain file in the way");
+  EXPECT_TRUE(setAside(folder).empty());
+}
+
+TEST(SqliteStoreTest, AFlushThatCannotWriteKeepsItsChangesPending) {
+  test::TempFolder folder;
+  SqliteStore store(folder.path());
+  store.set("balance", 1);
+  store.flush();
+  // Another program takes the table away under the open store: the write fails as a whole.
+  SqliteDatabase other(folder / SqliteStore::FILE_NAME);
+  other.execute("ALTER TABLE store_values RENAME TO kept");
+  store.set("balance", 2);
+  store.set("volume", 0);
+  EXPECT_THROW(store.flush(), StoreError);
+  EXPECT_TRUE(store.hasPendingChanges());
+  other.execute("ALTER TABLE kept RENAME TO store_values");
+  store.flush();
+  EXPECT_EQ(SqliteStore(folder.path()).get("volume"), 0);
+  EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 2);
+}
+
+}  // namespace
+}  // namespace vt
