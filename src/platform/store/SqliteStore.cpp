@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/paths/DataFolder.h"
 #include "platform/store/FileAside.h"
 #include "platform/store/SqliteDatabase.h"
 
@@ -16,6 +17,11 @@ const std::vector<std::string> JOURNAL_SUFFIXES = {"-journal", "-wal", "-shm"};
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder) : _file(folder / FILE_NAME) {
+  if (std::string why = DataFolder::create(folder); !why.empty()) {
+    _openError = std::move(why);
+    log("store: cannot open " + _file.string() + ": " + _openError + "; values will not be saved");
+    return;
+  }
   try {
     open();
   } catch (const SqliteError& error) {

@@ -20,6 +20,7 @@ class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* FILE_NAME = "Brevanoxscores.sqlite";
 
+  // Opens (or creates) the file in folder, creating the folder when it is missing.
   explicit SqliteStore(const std::filesystem::path& folder);
   ~SqliteStore() override;
 
