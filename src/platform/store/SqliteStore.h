@@ -33,8 +33,8 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   void open();
-  void readValues();
   void setBrokenFileAside(const std::string& reason);
+  void reportUnavailable(const std::string& what, const std::string& why);
 
   std::filesystem::path _file;
   std::unique_ptr<SqliteDatabase> _db;
