@@ -102,6 +102,31 @@ TEST(Pixels, MultiplyAndAddBlendModes) {
   }
 }
 
+TEST(Pixels, MultiplyFollowsTheFormulaOnTranslucentTargetsClipsAndAlpha) {
+  // result = s*d + s*(1 - da) + d*(1 - sa), with the layer's alpha applied to s first.
+  auto expected = [](double s, double sa, double d, double da) { return s * d + s * (1 - da) + d * (1 - sa); };
+  for (double alpha : {1.0, 0.5}) {
+    auto root = std::make_shared<Container>();
+    root->addChild(rect(0x00FF00, 0.5, 0, 0, 8, 2));  // translucent green: premultiplied g = 0.5, a = 0.5
+    auto window = std::make_shared<Container>();
+    window->setScrollRect(Rectangle{0, 0, 5, 2});  // the layer is cut at x = 5
+    auto layer = rect(0xFF8000, 1, 0, 0, 8, 2);
+    layer->setBlendMode(BlendMode::Multiply);
+    layer->setAlpha(alpha);
+    window->addChild(layer);
+    root->addChild(window);
+    Canvas canvas(8, 2);
+    canvas.draw(*root);
+    const double sa = alpha, sr = 1 * alpha, sg = 128 / 255.0 * alpha;
+    const double a = expected(sa, sa, 0.5, 0.5);
+    EXPECT_NEAR(canvas.alpha(2, 1), a * 255, 2) << alpha;
+    // Read back straight: premultiplied channel / alpha.
+    EXPECT_NEAR(canvas.red(2, 1), expected(sr, sa, 0, 0.5) / a * 255, 3) << alpha;
+    EXPECT_NEAR(canvas.green(2, 1), expected(sg, sa, 0.5, 0.5) / a * 255, 3) << alpha;
+    EXPECT_EQ(canvas.at(6, 1), 0x8000FF00u) << "outside the clip the target is untouched";
+  }
+}
+
 TEST(Pixels, ColourTransformMultipliersAboveOneBrightenAndClamp) {
   struct Case {
     ColorTransform transform;
