@@ -1,20 +1,41 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/util/Disposable.h"
 #include "platform/core/Random.h"
 
 namespace vt {
 
-// Small shared jobs: scaling sizes from the 800x600 design base to the current design size,
+class Container;
+class SimpleButton;
+
+// Small shared jobs: tearing display trees down, scaling sizes from the 800x600 design base to the current design size,
 // shuffling lists, copying data, reading the runtime's major version and telling a text's script.
 class Utility {
  public:
   static constexpr bool DEBUG_LOG_ENABLED = false;
 
   Utility() = delete;
+
+  // Empties a container depth first so that pictures and listeners go at once: each child's
+  // picture is dropped, killAll and dispose are called where offered, containers are emptied in
+  // turn, and the child is removed unless its dispose removed it already.
+  static void fullRemoveChildDisObjects(Container* container);
+  // Drops the four faces of a button, and its mask.
+  static void removeSimpleButtonElements(SimpleButton* button);
+  // Calls dispose when the object offers it and answers none; answers the object itself otherwise,
+  // so the caller stores the answer back into its field.
+  template <class T>
+  static std::shared_ptr<T> disposeObject(std::shared_ptr<T> object) {
+    auto* disposable = dynamic_cast<Disposable*>(object.get());
+    if (!disposable) return object;
+    disposable->dispose();
+    return nullptr;
+  }
 
   // A size designed for 800x600, scaled to GameBase::GameSize: by the width when it differs from
   // 800, else by the height; a font shrunk by the scale grows by 1.2. Truncated towards zero.
