@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -312,7 +314,7 @@ TEST(Pixels, StageRendersASceneToPng) {
   stage.addChild(badge);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 576);
   stage.render(surface);
-  const auto file = std::filesystem::temp_directory_path() / "vt_stage_scene.png";
+  const auto file = std::filesystem::temp_directory_path() / ("vt_stage_scene_" + std::to_string(getpid()) + ".png");
   ASSERT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(surface);
   auto shot = BitmapData::load(file.string());
