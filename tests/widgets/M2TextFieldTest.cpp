@@ -147,8 +147,11 @@ TEST(TextEffectsTest, AnOutlineReachesBeyondTheGlyphs) {
   const int grown = drawnPixels(outlined, withOutline);
   ASSERT_GT(bare, 0);
   EXPECT_GT(grown, bare + 20) << "the outline adds a ring of pixels around the glyphs";
-  for (std::size_t i = 0; i < glyphs.size(); ++i)
-    if (glyphs[i]) ASSERT_TRUE(withOutline[i]) << "the outline surrounds, never cuts, the glyphs";
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    if (glyphs[i]) {
+      ASSERT_TRUE(withOutline[i]) << "the outline surrounds, never cuts, the glyphs";
+    }
+  }
 }
 
 }  // namespace
