@@ -11,7 +11,9 @@
 namespace vt {
 
 class Container;
+class DisplayObject;
 class SimpleButton;
+struct Point;
 
 // Small shared jobs: tearing display trees down, scaling sizes from the 800x600 design base to the current design size,
 // shuffling lists, copying data, reading the runtime's major version and telling a text's script.
@@ -36,6 +38,24 @@ class Utility {
     disposable->dispose();
     return nullptr;
   }
+
+  // Sizing an animated clip to its layout box. `nominal` is the size of the stage the clip was
+  // authored on, which may differ from the bounds of what it draws. With scaleNominalSize the
+  // authored stage is scaled to fill the box and whatever the clip draws outside it is hidden; a
+  // box of 0 leaves the clip alone and answers the nominal size. Without it, the clip's bounds
+  // become the box (a box of 0 leaves it alone and answers its current size).
+  static Point setClipSize(DisplayObject& clip, Point nominal, double newWidth, double newHeight,
+                           bool scaleNominalSize = false);
+  // Undoes setClipSize (the hidden outside stays hidden); a size of 0 sets the nominal size.
+  static Point resetClipSize(DisplayObject& clip, Point nominal, double currentWidth, double currentHeight,
+                             bool scaleNominalSize = false);
+  // Sizes the clip and answers the offset to add to its layout position: half its size for a clip
+  // drawn around its own centre, else none.
+  static Point setClipOffsetAndSize(DisplayObject& clip, Point nominal, double width, double height,
+                                    bool useNominalScaling, bool centerOrigin);
+  // The same, and places the clip at the position plus the offset.
+  static Point setClipPositionAndSize(DisplayObject& clip, Point nominal, double x, double y, double width,
+                                      double height, bool useNominalScaling, bool centerOrigin);
 
   // A size designed for 800x600, scaled to GameBase::GameSize: by the width when it differs from
   // 800, else by the height; a font shrunk by the scale grows by 1.2. Truncated towards zero.

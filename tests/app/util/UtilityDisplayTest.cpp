@@ -3,6 +3,7 @@
 #include "app/util/Utility.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
+#include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
 
 namespace vt {
@@ -71,6 +72,64 @@ TEST(UtilityDisplayTest, DisposeObjectAndButtonFaces) {
   EXPECT_EQ(button->hitTestState(), nullptr);
   EXPECT_EQ(face->bitmapData(), nullptr);
   Utility::removeSimpleButtonElements(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A clip stand-in: a 200x100 drawing authored on a 400x300 stage, placed in a layer.
+std::shared_ptr<Shape> makeClip() {
+  static const auto layer = std::make_shared<Container>();
+  auto clip = std::make_shared<Shape>();
+  layer->addChild(clip);
+  clip->graphics().beginFill(0xFF0000);
+  clip->graphics().drawRect(0, 0, 200, 100);
+  clip->graphics().endFill();
+  return clip;
+}
+const Point NOMINAL{400, 300};
+
+TEST(UtilityClipTest, SizingToTheLayoutBox) {
+  struct Case {
+    const char* name;
+    double w, h;
+    bool nominal;
+    Point answer;
+    double width, height;  // the clip's displayed size afterwards
+  };
+  const Case cases[] = {
+      {"plain box", 300, 200, false, {300, 200}, 300, 200},
+      {"plain zero width leaves it", 0, 200, false, {200, 100}, 200, 100},
+      {"nominal scaled to the box", 800, 150, true, {800, 150}, 400, 50},
+      {"nominal zero box", 0, 0, true, {400, 300}, 200, 100},
+  };
+  for (const auto& c : cases) {
+    auto clip = makeClip();
+    const Point answer = Utility::setClipSize(*clip, NOMINAL, c.w, c.h, c.nominal);
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_DOUBLE_EQ(clip->scaleX() * 200, c.width) << c.name;
+    EXPECT_DOUBLE_EQ(clip->scaleY() * 100, c.height) << c.name;
+    EXPECT_EQ(clip->scrollRect().has_value(), c.nominal && c.w != 0) << c.name;
+  }
+}
+
+TEST(UtilityClipTest, OffsetsResetAndPlacement) {
+  auto clip = makeClip();
+  EXPECT_EQ(Utility::setClipOffsetAndSize(*clip, NOMINAL, 300, 200, false, true), (Point{150, 100}));
+  EXPECT_EQ(Utility::setClipOffsetAndSize(*clip, NOMINAL, 300, 200, false, false), (Point{0, 0}));
+  EXPECT_EQ(Utility::setClipPositionAndSize(*clip, NOMINAL, 10, 20, 300, 200, false, true), (Point{150, 100}));
+  EXPECT_EQ(clip->x(), 160);
+  EXPECT_EQ(clip->y(), 120);
+
+  auto scaled = makeClip();
+  Utility::setClipSize(*scaled, NOMINAL, 800, 600, true);
+  EXPECT_EQ(Utility::resetClipSize(*scaled, NOMINAL, 800, 600, true), (Point{800, 600}));
+  EXPECT_DOUBLE_EQ(scaled->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(scaled->scaleY(), 1);
+  EXPECT_EQ(Utility::resetClipSize(*scaled, NOMINAL, 5, 6, false), (Point{5, 6}));
 }
 
 }  // namespace
