@@ -5,7 +5,7 @@
 #include "app/log/Loging.h"
 #include "app/strings/STable.h"
 #include "assets/EmbeddedClipLoader.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Bitmap.h"
 #include "platform/sound/Sound.h"

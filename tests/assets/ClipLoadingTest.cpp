@@ -4,7 +4,7 @@
 
 #include "AssetTestSupport.h"
 #include "assets/EmbeddedClipLoader.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
