@@ -207,8 +207,12 @@ TEST_F(ClipTest, LastFrameEventAndItsOwnSoundAtItsOwnVolume) {
   EXPECT_EQ(lastFrames, 1);
   for (int i = 0; i < 4; ++i) nextGameFrame();
   EXPECT_EQ(lastFrames, 2);
+  clip->gotoAndPlay(2);
+  EXPECT_EQ(mixer.busyChannels(), 1) << "entering the sound's frame again starts it over";
   clip->stop();
-  EXPECT_EQ(mixer.busyChannels(), 0) << "stopping the clip stops its sound";
+  EXPECT_EQ(mixer.busyChannels(), 1) << "the sound plays on when the clip stops";
+  loader->unloadAndStop();
+  EXPECT_EQ(mixer.busyChannels(), 0) << "unloading ends it";
 }
 
 TEST_F(ClipTest, UnloadStopsTheClipTakesItOffAndCancelsALoad) {
