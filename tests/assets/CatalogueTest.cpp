@@ -168,6 +168,14 @@ TEST_F(Catalogue, OverrideFolderReplacesFilesByName) {
   EXPECT_EQ(catalogue->getBitmap("MainSlots", "Background")->bitmapData()->width(), 960);
 }
 
+TEST_F(Catalogue, AnOverrideFolderThatIsNotThereIsReported) {
+  LogCapture log;
+  MediaFolder::setOverrideFolder("/no/such/folder");
+  EXPECT_TRUE(log.contains("Media folder /no/such/folder is not a folder; the built-in media are used"));
+  EXPECT_EQ(catalogue->getBitmap("MainSlots", "Background")->bitmapData()->width(), 960);
+  MediaFolder::setOverrideFolder({});
+}
+
 TEST_F(Catalogue, AMissingFileShowsAPlaceholderAndSaysSo) {
   test::ScratchFolder scratch;
   const std::filesystem::path& folder = scratch.path();
