@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/languages/HostFontClass.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/system/PlainData.h"
@@ -19,14 +20,6 @@ class ZarvWrapperEvent : public Event {
 
  private:
   PlainData _data;
-};
-
-// The class through which a host registers the fonts of a language pack.
-class HostFontClass {
- public:
-  virtual ~HostFontClass() = default;
-  // Registers the font of one loaded font file under its family name.
-  virtual void registerFont(const std::string& family, const std::string& fontFile) = 0;
 };
 
 // The host platform's wrapper around the game module. It raises its notices as events on itself
