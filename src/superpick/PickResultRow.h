@@ -1,20 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
-namespace vt {
+// One row (result name, multiplier, free plays): the record that the slot maths reads back when a
+// pick game awards free plays.
+#include "slots/PickResultRow.h"
 
-// One row of a pick game's results table: the result name reported for that many winning picks,
-// and the free spins (at `multiplier` times the wins) it awards under free-play wins. This is the
-// record a pick game hands back in "GAME_FINISHED" when it awards free plays.
-struct PickResultRow {
-  std::string result;
-  std::int32_t multiplier = 1;
-  std::int32_t freeplays = 0;
-  bool operator==(const PickResultRow&) const = default;
-};
+namespace vt {
 
 // Rows indexed by the number of winning picks, 0 ("NoWin") to 30 ("ThirtyWins").
 using PickResultsTable = std::vector<PickResultRow>;

@@ -9,6 +9,15 @@
 #include "app/events/SaveStateEvent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "superpick/PickResultRow.h"
+
+namespace vt {
+
+inline bool operator==(const PickResultRow& a, const PickResultRow& b) {
+  return a.result == b.result && a.multiplier == b.multiplier && a.freeplays == b.freeplays;
+}
+
+}  // namespace vt
 
 namespace vt::testing {
 
