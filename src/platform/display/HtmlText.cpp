@@ -1,5 +1,7 @@
 #include "platform/display/HtmlText.h"
 
+#include "platform/display/TextFormat.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -101,7 +103,8 @@ bool isHexColour(const std::string& v) {
 std::optional<double> parseSize(const std::string& v) {
   if (v.empty() || v.size() > 6 || !std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
-  return std::stod(v);
+  // Sizes are pixels; beyond a screenful of glyph the value is held, as the field could not show it.
+  return std::min(std::stod(v), double(TextFormat::MAX_SIZE));
 }
 
 // The Pango span attributes for a <font> tag; attributes it does not know are dropped.

@@ -193,6 +193,7 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
       {"<font color=\"#FF0000\" size='20' face=\"Arial Black\">x</font>",
        "<span foreground=\"#FF0000\" size=\"20480\" font_family=\"Arial Black\">x</span>"},
       {"<font color=\"red\" size=\"big\">x</font>", "<span>x</span>"},
+      {"<font size='99999'>x</font>", "<span size=\"1024000\">x</span>"},
       {"<font face=\"A&quot; weight=&quot;bold\">x</font>", "<span font_family=\"A&quot; weight=&quot;bold\">x</span>"},
       {"<span foreground='red'>x</span>", "&lt;span foreground=&apos;red&apos;&gt;x&lt;/span&gt;"},
       {"<script>", "&lt;script&gt;"},
