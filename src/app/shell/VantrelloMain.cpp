@@ -41,7 +41,7 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
 
   _data = std::make_shared<DataStore>(_services.store);
   _firstStartTime = std::nan("");
-  double balance = _data->readAmount(StoreKeys::BALANCE);
+  double balance = _data->readQuantity(StoreKeys::BALANCE);
   if (std::isnan(balance)) {
     _firstStartTime = FreeBonus::UTCMinutes();
     _data->saveValue(StoreKeys::FIRST_START_UP_TIME, _firstStartTime);
@@ -209,7 +209,7 @@ void VantrelloMain::startFirstGame() {
 
 // The stored jackpot and level carry over from the last run.
 void VantrelloMain::applyStoredProgress(GameMaths& maths) {
-  const double progressive = _data->readAmount(StoreKeys::PROGRESSIVE);
+  const double progressive = _data->readQuantity(StoreKeys::PROGRESSIVE);
   if (!std::isnan(progressive)) maths.updateProgressive(Money(progressive), 0, 0);
   const double stored = _data->readValue(StoreKeys::GAME_LEVEL);
   // A stored level outside the level table cannot have been reached; it is kept within it.
