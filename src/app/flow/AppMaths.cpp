@@ -12,6 +12,7 @@
 #include "app/events/StakeChangedEvent.h"
 #include "app/log/Loging.h"
 #include "app/store/DataStore.h"
+#include "app/strings/ReadAppStrings.h"
 #include "platform/text/NumberText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
@@ -20,7 +21,8 @@
 namespace vt {
 
 AppMaths::AppMaths(std::string defaultGame, double initialBalance, std::shared_ptr<DataStore> data)
-    : _currentGame(defaultGame),
+    : _stringsLoader(std::make_shared<ReadAppStrings>()),
+      _currentGame(defaultGame),
       _defaultGame(defaultGame),
       _startupDefaultGame(defaultGame),
       _startingBalance(initialBalance),

@@ -38,12 +38,12 @@ double DataStore::saveValue_If_Greater(const std::string& keyName, double value)
 
 double DataStore::readValue(const std::string& keyName) const { return _store->get(keyName).value_or(NONE); }
 
-double DataStore::readAmount(const std::string& keyName) const {
+double DataStore::readQuantity(const std::string& keyName) const {
   const auto stored = _store->get(keyName);
   if (!stored) return NONE;
   const double value = *stored;
   if (std::isfinite(value) && value >= 0) return value;
-  Loging::log("Stored " + keyName + " of " + numberText(value) + " is no amount of money; it is ignored");
+  Loging::log("Stored " + keyName + " of " + numberText(value) + " cannot be right; it is ignored");
   return NONE;
 }
 

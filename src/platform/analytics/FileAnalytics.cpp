@@ -4,11 +4,13 @@
 
 #include "platform/analytics/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/paths/DataFolder.h"
 
 namespace vt {
 
 FileAnalytics::FileAnalytics(const std::filesystem::path& folder, WallClock wallClock)
     : _file(folder / FILE_NAME), _wallClock(std::move(wallClock)) {
+  DataFolder::create(folder);  // a failure shows as a file that cannot be written
   _out.open(_file, std::ios::app);
 }
 

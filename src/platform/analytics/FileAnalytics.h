@@ -21,6 +21,7 @@ class FileAnalytics final : public Analytics {
   // Milliseconds since 1970 UTC.
   using WallClock = std::function<std::int64_t()>;
 
+  // Appends to the file in folder, creating the folder when it is missing.
   explicit FileAnalytics(const std::filesystem::path& folder, WallClock wallClock = systemWallClock);
 
   void setVersion(const std::string& version) override { _version = version; }

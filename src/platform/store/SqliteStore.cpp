@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/paths/DataFolder.h"
 #include "platform/store/FileAside.h"
 #include "platform/store/SqliteDatabase.h"
 
@@ -16,16 +17,16 @@ const std::vector<std::string> JOURNAL_SUFFIXES = {"-journal", "-wal", "-shm"};
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder) : _file(folder / FILE_NAME) {
+  if (std::string why = DataFolder::create(folder); !why.empty()) {
+    reportUnavailable("cannot open it", why);
+    return;
+  }
   try {
     open();
   } catch (const SqliteError& error) {
     _db.reset();
-    if (error.fileIsBroken()) {
-      setBrokenFileAside(error.what());
-    } else {
-      _openError = error.what();
-      log("store: cannot open " + _file.string() + ": " + _openError + "; values will not be saved");
-    }
+    if (error.fileIsBroken()) setBrokenFileAside(error.what());
+    else reportUnavailable("cannot open it", error.what());
   }
 }
 
@@ -33,21 +34,20 @@ SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::open() {
   _db = std::make_unique<SqliteDatabase>(_file);
+  // Nothing is taken from a file until all of it has been read.
   {
     SqliteStatement check(_db->handle(), "PRAGMA quick_check");
     const std::string verdict = check.step() ? check.text(0) : "no answer";
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "damaged file: " + verdict);
   }
   _db->execute("CREATE TABLE IF NOT EXISTS store_values (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL)");
-  readValues();
-}
-
-void SqliteStore::readValues() {
+  std::map<std::string, double> values;
   SqliteStatement rows(_db->handle(), "SELECT key, value FROM store_values");
   while (rows.step()) {
-    if (rows.isNumber(1)) loadValue(rows.text(0), rows.number(1));
+    if (rows.isNumber(1)) values[rows.text(0)] = rows.number(1);
     else log("store: ignoring the value under \"" + rows.text(0) + "\": it is not a number");
   }
+  for (const auto& [key, value] : values) loadValue(key, value);
 }
 
 void SqliteStore::setBrokenFileAside(const std::string& reason) {
@@ -58,10 +58,13 @@ void SqliteStore::setBrokenFileAside(const std::string& reason) {
     open();
   } catch (const std::exception& error) {
     _db.reset();
-    _openError = error.what();
-    log("store: " + _file.string() + " could not be read (" + reason + ") nor set aside (" + _openError +
-        "); values will not be saved");
+    reportUnavailable("could not read it (" + reason + ") nor set it aside", error.what());
   }
+}
+
+void SqliteStore::reportUnavailable(const std::string& what, const std::string& why) {
+  _openError = why;
+  log("store: " + _file.string() + ": " + what + ": " + why + "; values will not be saved");
 }
 
 void SqliteStore::commit(const Changes& changes) {

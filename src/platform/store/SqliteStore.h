@@ -20,6 +20,7 @@ class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* FILE_NAME = "Brevanoxscores.sqlite";
 
+  // Opens (or creates) the file in folder, creating the folder when it is missing.
   explicit SqliteStore(const std::filesystem::path& folder);
   ~SqliteStore() override;
 
@@ -32,8 +33,8 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   void open();
-  void readValues();
   void setBrokenFileAside(const std::string& reason);
+  void reportUnavailable(const std::string& what, const std::string& why);
 
   std::filesystem::path _file;
   std::unique_ptr<SqliteDatabase> _db;

@@ -46,13 +46,14 @@ TEST(FileAnalyticsTest, OneJsonLinePerEventAndNeverTheApplicationKey) {
   for (const std::string& line : captured.lines()) EXPECT_EQ(line.find(KEY), std::string::npos) << line;
 }
 
-TEST(FileAnalyticsTest, ARestartAppendsAndAnUnwritableFileIsReportedOnce) {
+TEST(FileAnalyticsTest, ARestartAppendsAndAnUnwritableFolderIsReportedOnce) {
   test::TempFolder folder;
-  for (int run = 0; run < 2; ++run) FileAnalytics(folder.path(), [] { return 0; }).logEvent("Game Exit", {});
-  EXPECT_EQ(linesOf(folder / FileAnalytics::FILE_NAME).size(), 2u);
+  for (int run = 0; run < 2; ++run) FileAnalytics(folder / "new/data", [] { return 0; }).logEvent("Game Exit", {});
+  EXPECT_EQ(linesOf(folder / "new/data" / FileAnalytics::FILE_NAME).size(), 2u);
 
   LogCapture captured;
-  FileAnalytics blocked(folder / "missing-folder", [] { return 0; });
+  test::writeBytes(folder / "in-the-way", "a plain file where the folder should be");
+  FileAnalytics blocked(folder / "in-the-way", [] { return 0; });
   blocked.startSession(KEY);
   blocked.logEvent("Game Loaded", {});
   EXPECT_EQ(captured.lines().size(), 1u);

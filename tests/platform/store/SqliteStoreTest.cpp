@@ -103,6 +103,15 @@ TEST(SqliteStoreTest, AFolderThatCannotHoldTheFileIsReportedAndLeftAlone) {
   EXPECT_TRUE(setAside(folder).empty());
 }
 
+TEST(SqliteStoreTest, AMissingFolderIsCreated) {
+  test::TempFolder folder;
+  SqliteStore store(folder / "share/vantrello");
+  EXPECT_TRUE(store.writable());
+  store.set("balance", 7);
+  store.flush();
+  EXPECT_EQ(SqliteStore(folder / "share/vantrello").get("balance"), 7);
+}
+
 TEST(SqliteStoreTest, AFlushThatCannotWriteKeepsItsChangesPending) {
   test::TempFolder folder;
   SqliteStore store(folder.path());

@@ -1,0 +1,132 @@
+// Generated clips: a PNG sheet of frames and the small JSON descriptor that names it.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <stdexcept>
+
+#include "Canvas.h"
+#include "Clip.h"
+
+namespace vt::media {
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+double wave(int frame, int count) { return std::sin(2 * PI * frame / count); }
+
+void coin(Canvas& c, double cx, double cy, double r, double squeeze, const Colour& gold) {
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), cx, cy);
+  cairo_scale(c.cr(), std::max(0.08, std::fabs(squeeze)), 1);
+  cairo_arc(c.cr(), 0, 0, r, 0, 2 * PI);
+  cairo_restore(c.cr());
+  c.setColour(gold);
+  cairo_fill_preserve(c.cr());
+  c.setColour(gold.darker(0.45));
+  cairo_set_line_width(c.cr(), std::max(1.0, r / 6));
+  cairo_stroke(c.cr());
+}
+
+}  // namespace
+
+void drawClipFrame(Canvas& c, const ClipRow& row, int frame, double x, double y) {
+  double w = row.frameWidth, h = row.frameHeight;
+  double cx = x + w / 2, cy = y + h / 2;
+  Colour colour = Colour::hex(row.colour);
+  int n = row.frameCount;
+  switch (row.motion) {
+    case Motion::ChasingLights:
+      c.panel(x + 4, y + 4, w - 8, h - 8, 20, colour.darker(0.5).withAlpha(0.6), colour.darker(0.8).withAlpha(0.6),
+              colour, 3);
+      for (int i = 0; i < 10; ++i) {
+        bool lit = (i + frame) % 5 == 0 || i <= frame / 2;
+        double by = y + h - 30 - i * (h - 60) / 9;
+        c.radialGlow(cx, by, lit ? 26 : 12, (lit ? colour.lighter(0.6) : colour.darker(0.4)).withAlpha(0.95));
+      }
+      break;
+    case Motion::CoinShower:
+      for (int i = 0; i < 36; ++i) {
+        double px = x + std::fmod(i * 97.3, w - 40) + 20;
+        double fall = std::fmod(i * 61.7 + frame * h / n, h + 40) - 20;
+        coin(c, px, y + fall, 14 + (i % 3) * 4, std::cos((frame + i) * PI / 4), colour.lighter((i % 4) * 0.1));
+      }
+      break;
+    case Motion::StarSpin:
+      c.radialGlow(cx, cy, w / 2, colour.withAlpha(0.5 + 0.3 * wave(frame, n)));
+      c.setColour(colour.lighter(0.5));
+      c.star(cx, cy, w * (0.38 + 0.06 * wave(frame, n)), w * 0.16, 5, frame * 2 * PI / (5 * n));
+      cairo_fill(c.cr());
+      break;
+    case Motion::LevelUp:
+      c.radialGlow(cx, cy, w / 2, Colour::hex(0xFFD24A, 0.4));
+      c.panel(x + 40, y + 60, w - 80, h - 120, 30, colour.lighter(0.3), colour.darker(0.4),
+              Colour::hex(0xFFD24A), 4);
+      c.text("LEVEL UP!", x + 60, y + 70, w - 120, 90, 64, Colour::hex(0xFFFFFF), Align::Centre, true,
+             colour.darker(0.7), 5);
+      for (int i = 0; i < 8; ++i) {
+        double a = (i + frame / static_cast<double>(n)) * PI / 4;
+        c.setColour(Colour::hex(0xFFF2B0, 0.9));
+        c.star(cx + std::cos(a) * (w / 2 - 30), cy + std::sin(a) * (h / 2 - 24), 12, 4, 4);
+        cairo_fill(c.cr());
+      }
+      break;
+    case Motion::CoinSpin:
+      coin(c, cx, cy, w / 2 - 3, std::cos(frame * 2 * PI / n), colour);
+      break;
+    case Motion::PinBob: {
+      double lift = 4 * (1 - std::fabs(wave(frame, n)));
+      double top = y + 4 - lift;
+      c.setColour(Colour::hex(0x000000, 0.35));
+      cairo_save(c.cr());
+      cairo_translate(c.cr(), cx, y + h - 4);
+      cairo_scale(c.cr(), 1, 0.35);
+      cairo_arc(c.cr(), 0, 0, 8, 0, 2 * PI);
+      cairo_restore(c.cr());
+      cairo_fill(c.cr());
+      cairo_move_to(c.cr(), cx, y + h - 6 - lift);
+      cairo_line_to(c.cr(), cx - w * 0.42, top + w * 0.45);
+      cairo_arc(c.cr(), cx, top + w * 0.42, w * 0.42, PI, 0);
+      cairo_close_path(c.cr());
+      c.setColour(colour);
+      cairo_fill(c.cr());
+      c.setColour(Colour::hex(0xFFFFFF));
+      cairo_arc(c.cr(), cx, top + w * 0.42, w * 0.16, 0, 2 * PI);
+      cairo_fill(c.cr());
+      break;
+    }
+    case Motion::Sparkle:
+      for (int i = 0; i < 5; ++i) {
+        double phase = std::fmod(frame / static_cast<double>(n) + i / 5.0, 1.0);
+        double a = i * 2 * PI / 5;
+        double px = cx + std::cos(a) * w * 0.3 * phase, py = cy + std::sin(a) * h * 0.3 * phase;
+        c.setColour(colour.withAlpha(1 - phase));
+        c.star(px, py, 3 + 7 * (1 - phase), 1.5, 4);
+        cairo_fill(c.cr());
+      }
+      break;
+  }
+}
+
+void writeClip(const ClipRow& row, const std::filesystem::path& descriptor) {
+  int rows = (row.frameCount + row.columns - 1) / row.columns;
+  Canvas sheet(row.frameWidth * row.columns, row.frameHeight * rows);
+  for (int f = 0; f < row.frameCount; ++f) {
+    cairo_save(sheet.cr());
+    double x = (f % row.columns) * row.frameWidth, y = (f / row.columns) * row.frameHeight;
+    cairo_rectangle(sheet.cr(), x, y, row.frameWidth, row.frameHeight);
+    cairo_clip(sheet.cr());
+    drawClipFrame(sheet, row, f, x, y);
+    cairo_restore(sheet.cr());
+  }
+  std::string sheetName = std::string(row.game) + "-" + row.name + ".frames.png";
+  sheet.writePng(descriptor.parent_path() / sheetName);
+
+  std::ofstream out(descriptor, std::ios::binary);
+  out << "{\"sheet\": \"" << sheetName << "\", \"frameWidth\": " << row.frameWidth
+      << ", \"frameHeight\": " << row.frameHeight << ", \"frameCount\": " << row.frameCount
+      << ", \"frameRate\": " << row.frameRate << ", \"columns\": " << row.columns << "}\n";
+  if (!out.flush()) throw std::runtime_error("cannot write " + descriptor.string());
+}
+
+}  // namespace vt::media

@@ -1,0 +1,128 @@
+// Effect pictures: bursts, glows, cell rings, coins and badges.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "Canvas.h"
+#include "Look.h"
+
+namespace vt::media {
+namespace {
+constexpr double PI = std::numbers::pi;
+}
+
+void paintBurst(Canvas& c, const PaintJob& job) {
+  Colour colour = Colour::hex(job.row.colour);
+  double w = c.width(), h = c.height();
+  double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+  // Rays around the middle, so that the picture turns about its own centre.
+  for (int i = 0; i < 24; ++i) {
+    double a0 = i * 2 * PI / 24, a1 = a0 + PI / 36;
+    cairo_move_to(c.cr(), cx, cy);
+    cairo_line_to(c.cr(), cx + std::cos(a0) * r, cy + std::sin(a0) * r);
+    cairo_line_to(c.cr(), cx + std::cos(a1) * r, cy + std::sin(a1) * r);
+    cairo_close_path(c.cr());
+  }
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.9);
+  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+  cairo_set_source(c.cr(), p);
+  cairo_fill(c.cr());
+  cairo_pattern_destroy(p);
+  c.radialGlow(cx, cy, r * 0.55, colour.lighter(0.6).withAlpha(0.8));
+  std::string caption = job.row.caption;
+  if (!caption.empty()) {
+    c.setColour(colour.darker(0.2));
+    c.star(cx, cy, r * 0.62, r * 0.45, 16);
+    cairo_fill(c.cr());
+    c.text(caption, cx - r * 0.5, cy - r * 0.3, r, r * 0.6, r * 0.22, Colour::hex(0xFFFFFF), Align::Centre, true,
+           colour.darker(0.7), r / 40);
+  }
+}
+
+void paintGlow(Canvas& c, const PaintJob& job) {
+  Colour colour = Colour::hex(job.row.colour);
+  double w = c.width(), h = c.height();
+  double t = std::max(3.0, std::min(w, h) / 12);
+  // A frame of light: bright rim fading inwards, clear in the middle.
+  for (int i = 0; i < 6; ++i) {
+    double inset = t * i / 3;
+    c.roundedRect(inset + t / 2, inset + t / 2, w - 2 * inset - t, h - 2 * inset - t, t * 2);
+    c.setColour(colour.withAlpha(0.5 / (i + 1)));
+    cairo_set_line_width(c.cr(), t);
+    cairo_stroke(c.cr());
+  }
+  // Bulbs along the rim.
+  int across = std::max(2, static_cast<int>(w / 40)), down = std::max(2, static_cast<int>(h / 40));
+  auto bulb = [&](double x, double y) {
+    c.radialGlow(x, y, t * 1.4, colour.lighter(0.7).withAlpha(0.9));
+  };
+  for (int i = 0; i <= across; ++i) {
+    bulb(t / 2 + (w - t) * i / across, t / 2);
+    bulb(t / 2 + (w - t) * i / across, h - t / 2);
+  }
+  for (int i = 1; i < down; ++i) {
+    bulb(t / 2, t / 2 + (h - t) * i / down);
+    bulb(w - t / 2, t / 2 + (h - t) * i / down);
+  }
+}
+
+void paintCellGlow(Canvas& c, const PaintJob& job) {
+  Colour colour = Colour::hex(job.row.colour);
+  double s = c.width();
+  c.radialGlow(s / 2, s / 2, s / 2, colour.withAlpha(0.35));
+  c.roundedRect(4, 4, s - 8, s - 8, s * 0.16);
+  c.setColour(colour);
+  cairo_set_line_width(c.cr(), 5);
+  cairo_stroke(c.cr());
+  for (int i = 0; i < 4; ++i) {
+    double x = (i % 2) ? s - 10 : 10, y = (i / 2) ? s - 10 : 10;
+    c.setColour(colour.lighter(0.7));
+    c.star(x, y, 9, 3, 4);
+    cairo_fill(c.cr());
+  }
+}
+
+void paintCoin(Canvas& c, const PaintJob& job) {
+  Colour gold = Colour::hex(job.row.colour);
+  double s = std::min(c.width(), c.height());
+  double cx = c.width() / 2.0, cy = c.height() / 2.0, r = s / 2 - 1;
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 8, cx, cy, r);
+  Colour hi = gold.lighter(0.6), lo = gold.darker(0.35);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_arc(c.cr(), cx, cy, r, 0, 2 * PI);
+  cairo_set_source(c.cr(), p);
+  cairo_fill(c.cr());
+  cairo_pattern_destroy(p);
+  c.setColour(gold.darker(0.5));
+  cairo_set_line_width(c.cr(), std::max(1.0, s / 20));
+  cairo_arc(c.cr(), cx, cy, r * 0.78, 0, 2 * PI);
+  cairo_stroke(c.cr());
+  c.text("$", cx - r, cy - r, 2 * r, 2 * r, r * 1.1, gold.darker(0.45), Align::Centre, true);
+}
+
+void paintBadge(Canvas& c, const PaintJob& job) {
+  Colour colour = Colour::hex(job.row.colour);
+  double w = c.width(), h = c.height();
+  double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
+  if (w > h * 1.4) {
+    // A wide badge: a rounded plate with the caption.
+    c.panel(1, 1, w - 2, h - 2, h / 3, colour.lighter(0.35), colour.darker(0.35), colour.darker(0.6), 2);
+    c.text(job.row.caption, 4, 2, w - 8, h - 4, h * 0.35, Colour::hex(0xFFFFFF), Align::Centre, true,
+           colour.darker(0.6), 2);
+    return;
+  }
+  c.setColour(colour.darker(0.45));
+  c.star(cx, cy, r, r * 0.72, 12);
+  cairo_fill(c.cr());
+  c.setColour(colour);
+  c.star(cx, cy, r * 0.9, r * 0.66, 12);
+  cairo_fill(c.cr());
+  c.radialGlow(cx - r * 0.2, cy - r * 0.2, r * 0.6, colour.lighter(0.7).withAlpha(0.7));
+  c.text(job.row.caption, cx - r * 0.62, cy - r * 0.45, r * 1.24, r * 0.9, r * 0.3, Colour::hex(0xFFFFFF),
+         Align::Centre, true, colour.darker(0.6), std::max(1.0, r / 30));
+}
+
+}  // namespace vt::media

@@ -1,0 +1,133 @@
+// Character cards of the pick bonus, playing cards of the gamble, and the help pages' diagrams.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "Canvas.h"
+#include "Look.h"
+#include "ReelArt.h"
+
+namespace vt::media {
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+// A hatted silhouette standing in the box.
+void silhouette(Canvas& c, double x, double y, double w, double h, const Colour& colour) {
+  cairo_t* cr = c.cr();
+  double cx = x + w / 2, head = std::min(w * 0.2, h * 0.09);
+  c.setColour(colour);
+  cairo_arc(cr, cx, y + h * 0.2, head, 0, 2 * PI);
+  cairo_fill(cr);
+  c.roundedRect(cx - head * 2.2, y + h * 0.2 - head * 1.5, head * 4.4, head * 0.5, head * 0.2);
+  c.roundedRect(cx - head * 1.1, y + h * 0.2 - head * 2.4, head * 2.2, head * 1.2, head * 0.3);
+  cairo_fill(cr);
+  c.roundedRect(cx - w * 0.32, y + h * 0.2 + head * 1.2, w * 0.64, h * 0.5, w * 0.12);
+  cairo_fill(cr);
+  c.roundedRect(cx - w * 0.22, y + h * 0.62, w * 0.18, h * 0.34, w * 0.06);
+  c.roundedRect(cx + w * 0.04, y + h * 0.62, w * 0.18, h * 0.34, w * 0.06);
+  cairo_fill(cr);
+}
+
+void diagramSymbols(Canvas& c, std::initializer_list<int> ids, double y, double size) {
+  double gap = 16, total = ids.size() * size + (ids.size() - 1) * gap;
+  double x = (c.width() - total) / 2;
+  for (int id : ids) {
+    drawSymbol(c, id, x, y, size);
+    x += size + gap;
+  }
+}
+
+}  // namespace
+
+void paintFigure(Canvas& c, const PaintJob& job) {
+  Colour colour = Colour::hex(job.row.colour);
+  double w = c.width(), h = c.height();
+  c.panel(1, 1, w - 2, h - 2, std::min(w, h) * 0.12, colour.lighter(0.45), colour.darker(0.3),
+          job.pressed ? Colour::hex(0xFFFFFF) : Colour::hex(0xFFD24A), std::max(2.0, w / 30));
+  silhouette(c, w * 0.1, h * 0.08, w * 0.8, h * 0.8, colour.darker(0.65).withAlpha(0.9));
+  std::string caption = job.row.caption;
+  c.text(caption, 4, h * 0.84, w - 8, h * 0.14, std::max(10.0, w * 0.16), Colour::hex(0xFFFFFF), Align::Centre,
+         true, colour.darker(0.7), 3);
+}
+
+void paintCard(Canvas& c, const PaintJob& job) {
+  Colour colour = Colour::hex(job.row.colour);
+  double w = c.width(), h = c.height();
+  std::string side = job.row.caption;
+  c.roundedRect(1, 1, w - 2, h - 2, 14);
+  c.setColour(Colour::hex(0xFFFFFF));
+  cairo_fill_preserve(c.cr());
+  c.setColour(Colour::hex(0x333333));
+  cairo_set_line_width(c.cr(), 2);
+  cairo_stroke(c.cr());
+  if (side == "back") {
+    c.panel(10, 10, w - 20, h - 20, 10, colour.lighter(0.2), colour.darker(0.3), colour.darker(0.6), 2);
+    for (int i = 0; i < 6; ++i) {
+      c.setColour(Colour::hex(0xFFFFFF, 0.25));
+      c.star(w / 2, h / 2, 20 + i * 14, 12 + i * 14, 8, i * 0.2);
+      cairo_set_line_width(c.cr(), 2);
+      cairo_stroke(c.cr());
+    }
+    return;
+  }
+  // Face cards: a king, queen or jack by item number, in red (the back's colour) or black.
+  const char* ranks[] = {"K", "Q", "J", "K"};
+  const char* suits[] = {"\u2665", "\u2666", "\u2665", "\u2666"};
+  const char* blackSuits[] = {"\u2660", "\u2663", "\u2660", "\u2663"};
+  int n = std::max(0, job.number) % 4;
+  const char* suit = side == "red" ? suits[n] : blackSuits[n];
+  c.text(std::string(ranks[n]) + "\n" + suit, 10, 10, 40, 70, 26, colour, Align::Centre, true);
+  c.panel(w * 0.2, h * 0.2, w * 0.6, h * 0.6, 12, colour.lighter(0.8), colour.lighter(0.55), colour, 2);
+  c.text(suit, w * 0.2, h * 0.2, w * 0.6, h * 0.6, h * 0.3, colour, Align::Centre, true);
+}
+
+void paintDiagram(Canvas& c, const PaintJob& job) {
+  std::string kind = job.row.caption;
+  Colour base = Colour::hex(job.row.colour);
+  double w = c.width(), h = c.height();
+  c.panel(0, 0, w, h, 20, base.lighter(0.15).withAlpha(0.85), base.darker(0.5).withAlpha(0.85),
+          Colour::hex(0xD4A017), 3);
+  if (kind == "lines") {
+    // Every pay line over a miniature of the reels, numbered.
+    double scale = std::min((w - 40) / 678.0, (h - 40) / 377.0);
+    double ox = (w - 678 * scale) / 2, oy = (h - 377 * scale) / 2;
+    for (int r = 0; r < 5; ++r)
+      for (int row = 0; row < 3; ++row) {
+        static constexpr int reelX[5] = {7, 144, 278, 414, 550};
+        c.roundedRect(ox + reelX[r] * scale, oy + (7 + row * 121) * scale, 117 * scale, 117 * scale, 6);
+        c.setColour(Colour::hex(0xFFFFFF, 0.12));
+        cairo_fill(c.cr());
+      }
+    for (int i = 0; i < PAY_LINE_COUNT; ++i)
+      drawPayLine(c, i, ox + PAY_LINES[i].x * scale, oy + PAY_LINES[i].y * scale, scale, 5);
+  } else if (kind == "paytable") {
+    // Symbols 0 to 9 left of where the page writes their pays.
+    const double at[10][2] = {{201, 85}, {475, 85}, {760, 85}, {201, 225}, {475, 225},
+                              {760, 225}, {175, 372}, {380, 372}, {565, 372}, {782, 372}};
+    const int ids[10] = {2, 0, 9, 4, 1, 3, 6, 5, 7, 8};
+    for (int i = 0; i < 10; ++i) drawSymbol(c, ids[i], at[i][0] - 51 - 86, at[i][1] - 70 - 12, 76);
+  } else if (kind == "scatter") {
+    diagramSymbols(c, {9, 9, 9}, 20, 110);
+  } else if (kind == "bonus") {
+    diagramSymbols(c, {8, 8, 8}, 200, 110);
+  } else if (kind == "jackpot") {
+    diagramSymbols(c, {1, 1, 1, 1, 1}, 20, 100);
+  } else if (kind == "cards") {
+    for (int i = 0; i < 4; ++i) {
+      double x = w / 2 - 2 * 110 + i * 110;
+      c.roundedRect(x + 6, 90, 96, 138, 10);
+      c.setColour(i % 2 ? Colour::hex(0xC8322F) : Colour::hex(0xFFFFFF));
+      cairo_fill(c.cr());
+      if (i % 2 == 0) c.text(i == 0 ? "K\u2665" : "Q\u2666", x + 6, 90, 96, 138, 40, Colour::hex(0xC8322F));
+    }
+  } else {
+    // The slot screen in small: reels of symbols and the console.
+    for (int r = 0; r < 5; ++r)
+      for (int row = 0; row < 3; ++row) drawSymbol(c, (r * 3 + row * 2) % 10, 190 + r * 98, 40 + row * 98, 92);
+    c.panel(150, 340, 560, 26, 8, Colour::hex(0x3A2070), Colour::hex(0x1A0C38), Colour::hex(0xD4A017), 2);
+  }
+}
+
+}  // namespace vt::media

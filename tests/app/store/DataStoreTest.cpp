@@ -1,0 +1,76 @@
+#include "app/store/DataStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/store/MemoryStore.h"
+
+namespace vt {
+namespace {
+
+TEST(DataStoreTest, SavesWriteAtOnceAndAnswerTheHeldValue) {
+  struct Case {
+    const char* name;
+    std::optional<double> before;
+    bool ifGreater;
+    double value;
+    double held;
+  };
+  const Case cases[] = {
+      {"plain save", 5, false, 3, 3},
+      {"greater replaces", 5, true, 7, 7},
+      {"smaller keeps", 5, true, 3, 5},
+      {"equal keeps", 5, true, 5, 5},
+      {"absent key stores", std::nullopt, true, 2, 2},
+  };
+  for (const auto& c : cases) {
+    std::map<std::string, double> earlier;
+    if (c.before) earlier["gameLevel"] = *c.before;
+    auto memory = std::make_shared<MemoryStore>(earlier);
+    DataStore store(memory);
+    const int flushes = memory->flushCount();
+    const double answer = c.ifGreater ? store.saveValue_If_Greater("gameLevel", c.value)
+                                      : store.saveValue("gameLevel", c.value);
+    EXPECT_EQ(answer, c.held) << c.name;
+    EXPECT_EQ(memory->flushCount(), flushes + 1) << c.name << ": every save writes the store";
+    EXPECT_EQ(memory->flushed().at("gameLevel"), c.held) << c.name;
+    EXPECT_EQ(store.readValue("gameLevel"), c.held) << c.name;
+  }
+}
+
+TEST(DataStoreTest, FailedWriteIsLoggedAndAnswersNaN) {
+  auto memory = std::make_shared<MemoryStore>();
+  DataStore store(memory);
+  memory->setFlushFailure("disk full");
+  LogCapture logs;
+  EXPECT_TRUE(std::isnan(store.saveValue("balance", 100)));
+  EXPECT_TRUE(std::isnan(store.saveValue_If_Greater("maxWin", 100)));
+  ASSERT_EQ(logs.lines().size(), 2u);
+  EXPECT_EQ(logs.lines()[0].rfind("Error trying to save: balance StoreError , ", 0), 0u) << logs.lines()[0];
+  EXPECT_NE(logs.lines()[0].find("disk full"), std::string::npos);
+  // A value that cannot be stored is refused the same way.
+  memory->setFlushFailure(std::nullopt);
+  EXPECT_TRUE(std::isnan(store.saveValue("balance", std::numeric_limits<double>::infinity())));
+}
+
+TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
+  const double inf = std::numeric_limits<double>::infinity();
+  auto memory = std::make_shared<MemoryStore>(
+      std::map<std::string, double>{{"balance", -5}, {"progressive", inf}, {"maxWin", 0}, {"volume", 1}});
+  DataStore store(memory);
+  LogCapture logs;
+  EXPECT_TRUE(std::isnan(store.readValue("never written")));
+  EXPECT_TRUE(std::isnan(store.readQuantity("never written")));
+  EXPECT_TRUE(std::isnan(store.readQuantity("balance")));
+  EXPECT_TRUE(std::isnan(store.readQuantity("progressive")));
+  EXPECT_EQ(store.readQuantity("maxWin"), 0);
+  EXPECT_EQ(store.readQuantity("volume"), 1);
+  EXPECT_EQ(store.readValue("balance"), -5) << "the plain read answers what is there";
+  EXPECT_EQ(logs.lines().size(), 2u) << "each damaged value is logged";
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,122 @@
+#include "app/strings/ReadAppStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/flow/LiveAppMaths.h"
+#include "app/strings/STable.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A loader on a virtual clock, with files written to a fresh folder; `events` lists what it raised.
+class ReadAppStringsTest : public ::testing::Test {
+ protected:
+  VirtualScheduler sched;
+  LogCapture logs;
+  fs::path folder = fs::temp_directory_path() / ("vt-strings-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ReadAppStrings loader;
+  std::vector<std::string> events;
+
+  void SetUp() override {
+    fs::create_directories(folder);
+    for (const auto* type : {&IReadAppStrings::APP_STRINGS_LOADED, &IReadAppStrings::APP_STRINGS_IO_ERROR})
+      loader.addEventListener(*type, [this](Event& e) { events.push_back(e.type()); });
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return (folder / name).string();
+  }
+  void load(const std::string& path) {
+    loader.loadXMLFile(path);
+    EXPECT_TRUE(events.empty()) << "the file is read on a later tick";
+    sched.settle();
+  }
+};
+
+TEST_F(ReadAppStringsTest, GoodFileFillsTheTable) {
+  load(write("good.xml", R"(<?xml version="1.0"?>
+<AnyRoot>
+  <Text name="RAS FREE SPINS OVER\nYOU WIN\N{0}" trans="FIN\nGAGNE {0}"/>
+  <Text name="RAS EMPTY" trans=""/>
+  <Text name="RAS TWICE" trans="first"/>
+  <Text name="RAS TWICE" trans="second"/>
+  <Text name="RAS NO TRANS"/>
+  <Text trans="no name is skipped"/>
+  <Other name="RAS OTHER" trans="ignored"/>
+  <Group><Text name="RAS NESTED" trans="ignored"/></Group>
+  <Text name="RAS &amp; ENTITY" trans="&lt;ok&gt; \t"/>
+</AnyRoot>)"));
+  EXPECT_EQ(events, std::vector<std::string>{"App strings loaded"});
+  EXPECT_EQ(STable::translate("RAS FREE SPINS OVER\nYOU WIN\n{0}"), "FIN\nGAGNE {0}");
+  EXPECT_EQ(STable::translate("RAS EMPTY"), "RAS EMPTY");
+  EXPECT_FALSE(STable::getSetting("RAS EMPTY"));
+  EXPECT_EQ(STable::translate("RAS TWICE"), "second");
+  EXPECT_EQ(STable::translate("RAS NO TRANS"), "RAS NO TRANS");
+  EXPECT_EQ(STable::translate("RAS OTHER"), "RAS OTHER");
+  EXPECT_EQ(STable::translate("RAS NESTED"), "RAS NESTED");
+  EXPECT_EQ(STable::translate("RAS & ENTITY"), "<ok> \\t") << "only backslash-n is unescaped";
+}
+
+TEST_F(ReadAppStringsTest, UnreadableFilesEndInOneErrorAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"malformed", write("bad.xml", R"(<Root><Text name="RAS BROKEN" trans="x"/><Text name=)")},
+      {"unclosed root", write("open.xml", R"(<Root><Text name="RAS BROKEN" trans="x"/>)")},
+      {"empty", write("empty.xml", "")},
+      {"not xml", write("text.xml", "just some words")},
+      {"missing", (folder / "no-such-file.xml").string()},
+      {"a folder", folder.string()},
+  };
+  for (const auto& c : cases) {
+    events.clear();
+    load(c.path);
+    EXPECT_EQ(events, std::vector<std::string>{"App strings IO error"}) << c.name;
+    sched.advance(1000);
+    EXPECT_EQ(events.size(), 1u) << c.name << ": exactly one ending";
+  }
+  EXPECT_EQ(STable::translate("RAS BROKEN"), "RAS BROKEN");
+  EXPECT_TRUE(logs.contains("Translation File " + (folder / "bad.xml").string() + " is not well-formed XML: "))
+      << "the reason is logged";
+}
+
+TEST_F(ReadAppStringsTest, StartUpGoesOnAfterGoodAndBadFilesAlike) {
+  for (const std::string& path : {write("ok.xml", "<R/>"), write("bad.xml", "<R>")}) {
+    LiveAppMaths app(100);
+    int done = 0;
+    app.addEventListener(AppMaths::TRANSLATIONS_DONE, [&](Event&) { ++done; });
+    app.setTranslationFile(path);
+    app.translationsLoad();
+    EXPECT_EQ(done, 0);
+    sched.settle();
+    EXPECT_EQ(done, 1) << path;
+  }
+}
+
+TEST_F(ReadAppStringsTest, ShippedFileHoldsTheLevelTexts) {
+  // The build copies the translation file next to the binaries.
+  load("Vantrello-translations-ENG.xml");
+  ASSERT_EQ(events, std::vector<std::string>{"App strings loaded"});
+  const LiveAppMaths app(100);
+  const auto keys = STable::getInternalKeylist();
+  for (std::size_t level = 2; level < app.gameLevelDescriptions().size(); ++level) {
+    const std::string& text = app.gameLevelDescriptions()[level].string();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), text), keys.end()) << "level " << level;
+    EXPECT_EQ(STable::translate(text), text) << "the shipped translation is English";
+  }
+}
+
+}  // namespace
+}  // namespace vt
