@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/shell/DebugModeIndicator.h"
 #include "app/shell/KeysPanel.h"
 #include "app/shell/ResultLog.h"
 #include "app/shell/SplashChoice.h"
@@ -10,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 
 namespace vt {
 namespace {
@@ -80,6 +83,29 @@ TEST(KeysPanelTest, SecondPanelCannotBeBuilt) {
   EXPECT_THROW(std::make_shared<KeysPanel>(), FatalError);
   EXPECT_TRUE(logs.contains("!!!!!!!!KeysPanel should be singleton - being constructed again"));
   EXPECT_EQ(KeysPanel::instance(), KeysPanel::instance());
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(DebugModeIndicatorTest, LabelKeepsItsRightEdgeAndSitsAboveTheTopBar) {
+  GameSettings::GameSize = {960, 576};
+  DebugModeIndicator indicator("DEMO", {0, 0, 960, 30});
+  auto label = indicator.label();
+  const double right = label->x() + label->textWidth();
+  EXPECT_DOUBLE_EQ(right, 960 - 8);
+  EXPECT_DOUBLE_EQ(label->y() + label->textHeight(), 576 - 4 - 30);
+  EXPECT_DOUBLE_EQ(label->textFormat().size, 8);
+  const double shortX = label->x();
+  indicator.setMessage("DEMO PLAY - NO REAL MONEY");
+  EXPECT_LT(label->x(), shortX) << "a longer message moves left";
+  EXPECT_DOUBLE_EQ(label->x() + label->textWidth(), 960 - 8);
+  EXPECT_EQ(indicator.getChildIndex(indicator.box().get()), 0) << "the box lies beneath the label";
+  indicator.dispose();
+  EXPECT_EQ(indicator.numChildren(), 0);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ const std::vector<std::string> GAME_NAMES = {
 }  // namespace
 
 ShellRig::ShellRig(ShellOptions opts) : options(std::move(opts)) {
+  GameBase::setCurrentSoundLevel(1);  // process-wide: every test starts from the default
   store = std::make_shared<MemoryStore>(options.stored);
   ShellServices services;
   services.store = store;
