@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace vt {
+
+// The small HTML subset text fields accept, <b>, <i>, <br>, <font color size face>, turned into Pango
+// markup. Everything else, unknown tags included, is escaped and shows as written. Entities &amp; &lt;
+// &gt; &quot; &apos; and numeric ones are decoded.
+struct HtmlText {
+  // Pango markup for the text; sizes are written as given (pixels when the layout runs at 72 dpi).
+  static std::string toPangoMarkup(const std::string& html);
+  // The text without its tags, as the field reports it.
+  static std::string toPlainText(const std::string& html);
+};
+
+}  // namespace vt

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace vt {
+
+// A vector drawing without children. It is not a pointer target: a hit on it goes to its container.
+class Shape : public DisplayObject {
+ public:
+  // Each access counts as a change, since the caller may draw.
+  Graphics& graphics() {
+    changed();
+    return _graphics;
+  }
+  const Graphics& graphics() const { return _graphics; }
+
+  std::uint64_t contentVersion() const override {
+    return DisplayObject::contentVersion() * 1000003u + _graphics.version();
+  }
+  Rectangle contentBounds() const override { return _graphics.bounds(); }
+  void drawContent(cairo_t* cr, double alpha) const override { _graphics.draw(cr, alpha); }
+  bool contentContains(Point p) const override { return _graphics.contains(p); }
+
+ private:
+  Graphics _graphics;
+};
+
+using ShapePtr = std::shared_ptr<Shape>;
+
+}  // namespace vt

@@ -1,0 +1,211 @@
+#include "platform/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "platform/render/CairoMatrix.h"
+#include "platform/render/FilterEffects.h"
+#include "platform/render/RenderCache.h"
+
+namespace vt {
+
+namespace {
+
+// Off while probing single pixels, so that a probe does not replace an object's kept image.
+bool keepImages = true;
+
+bool needsOffscreen(const DisplayObject& o) {
+  return !o.filterList().empty() || o.mask() || !o.colorTransform().isIdentity() || o.blendMode() != BlendMode::Normal;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+std::uint64_t mixDouble(std::uint64_t h, double v) {
+  std::uint64_t bits;
+  static_assert(sizeof bits == sizeof v);
+  __builtin_memcpy(&bits, &v, sizeof bits);
+  return mix(h, bits);
+}
+
+// Identifies the state of everything that a subtree's pixels depend on. The placement of the subtree's
+// root is left out: the image is made in the root's own space.
+std::uint64_t signature(const DisplayObject& o, std::uint64_t h = 0, bool isRoot = true) {
+  h = mix(mix(h, o.id()), o.contentVersion());
+  if (!isRoot) h = mix(h, o.placementVersion());
+  if (o.mask()) h = signature(*o.mask(), mix(h, 1), false);
+  for (const auto& child : o.displayedChildren()) h = signature(*child, h, false);
+  return mix(h, 2);
+}
+
+// The mask's own space -> the masked object's own space.
+Matrix maskToObject(const DisplayObject& o, const DisplayObject& mask) {
+  const Matrix objectToRoot = o.holder() ? o.matrix().concat(o.holder()->concatenatedMatrix()) : o.matrix();
+  // A mask outside the tree is placed like a sibling of the object.
+  const DisplayObject* maskHolder = mask.holder() ? mask.holder() : o.holder();
+  const Matrix maskToRoot = maskHolder ? mask.matrix().concat(maskHolder->concatenatedMatrix()) : mask.matrix();
+  return maskToRoot.concat(objectToRoot.inverted());
+}
+
+cairo_operator_t blendOperator(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    default: return CAIRO_OPERATOR_OVER;
+  }
+}
+
+void drawChild(cairo_t* cr, const DisplayObject& o, double alpha);
+void drawBody(cairo_t* cr, const DisplayObject& o, double alpha);
+
+// Content and children at the context's transform (the object's own space), without offscreen work.
+void drawPlain(cairo_t* cr, const DisplayObject& o, double alpha) {
+  const auto& children = o.displayedChildren();
+  const bool hasContent = !o.contentBounds().isEmpty();
+  const bool group = alpha < 1 && (children.size() + (hasContent ? 1 : 0)) > 1;
+  cairo_save(cr);
+  if (const auto& scroll = o.scrollRect()) {
+    cairo_rectangle(cr, 0, 0, scroll->width, scroll->height);
+    cairo_clip(cr);
+    cairo_translate(cr, -scroll->x, -scroll->y);
+  }
+  if (group) cairo_push_group(cr);
+  const double inner = group ? 1.0 : alpha;
+  if (hasContent) o.drawContent(cr, inner);
+  for (const auto& child : children) drawChild(cr, *child, inner);
+  if (group) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+// The part of the target that can show anything, in device pixels.
+Rectangle deviceClip(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+cairo_surface_t* renderProcessed(const DisplayObject& o, const Matrix& world, int left, int top, int width,
+                                 int height) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(image);
+  setMatrix(cr, world.concat(Matrix::translation(-left, -top)));
+  drawPlain(cr, o, 1.0);
+  cairo_destroy(cr);
+  for (const auto& filter : o.filterList()) applyFilter(image, filter);
+  if (!o.colorTransform().isIdentity()) applyColorTransform(image, o.colorTransform());
+  if (const auto& mask = o.mask()) {
+    cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* mc = cairo_create(coverage);
+    setMatrix(mc, maskToObject(o, *mask).concat(world).concat(Matrix::translation(-left, -top)));
+    drawBody(mc, *mask, 1.0);
+    cairo_destroy(mc);
+    cairo_t* ic = cairo_create(image);
+    cairo_set_operator(ic, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(ic, coverage, 0, 0);
+    cairo_paint(ic);
+    cairo_destroy(ic);
+    cairo_surface_destroy(coverage);
+  }
+  return image;
+}
+
+// Through an offscreen image: filters, colour transform, mask, then composited with the blend mode.
+void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
+  const Matrix world = currentMatrix(cr);
+  const FilterReach reach = filterReach(o.filterList());
+  Rectangle area = world.apply(o.localBounds());
+  if (area.isEmpty()) return;
+  area = {area.x - reach.left, area.y - reach.top, area.width + reach.left + reach.right,
+          area.height + reach.top + reach.bottom};
+  const Rectangle visible = deviceClip(cr);
+  area = area.intersected({visible.x - reach.left, visible.y - reach.top, visible.width + reach.left + reach.right,
+                           visible.height + reach.top + reach.bottom});
+  if (area.isEmpty()) return;
+  const int left = int(std::floor(area.x)), top = int(std::floor(area.y));
+  const int width = int(std::ceil(area.right())) - left, height = int(std::ceil(area.bottom())) - top;
+
+  const double wholeX = std::floor(world.tx), wholeY = std::floor(world.ty);
+  const Matrix linear{world.a, world.b, world.c, world.d, world.tx - wholeX, world.ty - wholeY};
+  std::uint64_t sig = signature(o);
+  if (o.mask()) {
+    const Matrix m = maskToObject(o, *o.mask());
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) sig = mixDouble(sig, v);
+  }
+  auto& cache = o.renderCache();
+  const int offsetX = left - int(wholeX), offsetY = top - int(wholeY);
+  if (!cache || cache->signature != sig || !(cache->linear == linear) || cache->offsetX != offsetX ||
+      cache->offsetY != offsetY || cache->width != width || cache->height != height) {
+    auto fresh = std::make_shared<RenderCache>();
+    fresh->signature = sig;
+    fresh->linear = linear;
+    fresh->offsetX = offsetX, fresh->offsetY = offsetY, fresh->width = width, fresh->height = height;
+    fresh->image = renderProcessed(o, world, left, top, width, height);
+    if (!keepImages) {
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_set_source_surface(cr, fresh->image, left, top);
+      cairo_paint_with_alpha(cr, alpha);
+      cairo_restore(cr);
+      return;
+    }
+    cache = std::move(fresh);
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, blendOperator(o.blendMode()));
+  cairo_set_source_surface(cr, cache->image, left, top);
+  if (alpha >= 1)
+    cairo_paint(cr);
+  else
+    cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+void drawBody(cairo_t* cr, const DisplayObject& o, double alpha) {
+  if (needsOffscreen(o))
+    drawProcessed(cr, o, alpha);
+  else
+    drawPlain(cr, o, alpha);
+}
+
+void drawChild(cairo_t* cr, const DisplayObject& o, double alpha) {
+  if (!o.visible() || o.isMask()) return;
+  alpha *= o.alpha();
+  if (alpha <= 0) return;
+  cairo_save(cr);
+  transform(cr, o.matrix());
+  drawBody(cr, o, std::min(alpha, 1.0));
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void Renderer::draw(cairo_t* cr, const DisplayObject& object) { drawChild(cr, object, 1.0); }
+
+void Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, bool) { drawBody(cr, object, 1.0); }
+
+bool Renderer::coversPoint(const DisplayObject& object, Point global) {
+  cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(probe);
+  const Matrix toRoot = object.holder() ? object.matrix().concat(object.holder()->concatenatedMatrix()) : object.matrix();
+  setMatrix(cr, toRoot.concat(Matrix::translation(0.5 - global.x, 0.5 - global.y)));
+  keepImages = false;
+  drawBody(cr, object, 1.0);
+  keepImages = true;
+  cairo_destroy(cr);
+  cairo_surface_flush(probe);
+  const bool covered = cairo_image_surface_get_data(probe)[3] != 0;
+  cairo_surface_destroy(probe);
+  return covered;
+}
+
+}  // namespace vt

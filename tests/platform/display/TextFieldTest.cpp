@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/HtmlText.h"
+#include "platform/display/TextField.h"
+
+namespace vt {
+namespace {
+
+std::shared_ptr<TextField> field(const std::string& text, double size = 20) {
+  auto f = std::make_shared<TextField>();
+  TextFormat format;
+  format.font = "Arial";
+  format.size = size;
+  f->setTextFormat(format);
+  f->setText(text);
+  return f;
+}
+
+TEST(TextField, MetricsGrowWithLengthAndSize) {
+  auto one = field("W"), three = field("WWW"), big = field("WWW", 40);
+  EXPECT_GT(one->textWidth(), 5);
+  EXPECT_GT(three->textWidth(), 2.5 * one->textWidth());
+  EXPECT_NEAR(big->textWidth(), 2 * three->textWidth(), 3);
+  EXPECT_GT(big->textHeight(), 1.8 * three->textHeight());
+  EXPECT_EQ(field("")->textWidth(), 0);
+  EXPECT_EQ(field("")->textHeight(), 0);
+}
+
+TEST(TextField, WrapsAtTheBoxWidth) {
+  auto f = field("one two three four five six seven");
+  const double oneLine = f->textHeight();
+  EXPECT_EQ(f->numLines(), 1);
+  f->setWidth(120);
+  f->setWordWrap(true);
+  f->setMultiline(true);
+  EXPECT_GT(f->numLines(), 2);
+  EXPECT_LE(f->textWidth(), 120 - 2 * TextField::GUTTER);
+  EXPECT_NEAR(f->textHeight(), f->numLines() * oneLine, f->numLines());
+}
+
+TEST(TextField, LetterSpacingAndLeadingWiden) {
+  auto plain = field("ABCDEF");
+  auto spaced = field("ABCDEF");
+  TextFormat format = spaced->textFormat();
+  format.letterSpacing = 3;
+  spaced->setTextFormat(format);
+  EXPECT_NEAR(spaced->textWidth() - plain->textWidth(), 6 * 3, 4);
+
+  auto tight = field("a\nb"), loose = field("a\nb");
+  format = loose->textFormat();
+  format.leading = 10;
+  loose->setTextFormat(format);
+  EXPECT_NEAR(loose->textHeight() - tight->textHeight(), 10, 2);
+}
+
+TEST(TextField, AutoSizeFitsTheBoxKeepingTheChosenEdge) {
+  struct Case {
+    AutoSize mode;
+    double expectedX;  // for a box that was 300 wide at x = 100, shrunk to 4
+  };
+  for (const Case& c : {Case{AutoSize::Left, 100}, Case{AutoSize::Center, 248}, Case{AutoSize::Right, 396}}) {
+    auto f = field("");
+    f->setX(100);
+    f->setWidth(300);
+    f->setAutoSize(c.mode);
+    // With no text the box shrinks to its gutter.
+    EXPECT_NEAR(f->width(), 2 * TextField::GUTTER, 1e-9);
+    EXPECT_NEAR(f->x(), c.expectedX, 1e-9);
+    f->setText("Hello");
+    EXPECT_NEAR(f->width(), f->textWidth() + 2 * TextField::GUTTER, 1e-9);
+    EXPECT_NEAR(f->height(), f->textHeight() + 2 * TextField::GUTTER, 1e-9);
+  }
+}
+
+TEST(TextField, MarkupInPlainTextIsShownLiterally) {
+  auto plain = field("<b>x</b>");
+  auto bold = field("");
+  bold->setHtmlText("<b>x</b>");
+  EXPECT_EQ(plain->text(), "<b>x</b>");
+  EXPECT_EQ(bold->text(), "x");
+  EXPECT_GT(plain->textWidth(), 3 * bold->textWidth());
+  // Broken bytes and markup-like text never break layout.
+  auto odd = field(std::string("\xFF<span") + " &amp; </i>");
+  EXPECT_GT(odd->textWidth(), 0);
+}
+
+TEST(TextField, DrawsTextInItsColour) {
+  auto f = field("H", 40);
+  f->setTextColor(0x00FF00);
+  f->setAutoSize(AutoSize::Left);
+  BitmapData picture(40, 50, true, 0);
+  picture.draw(*f);
+  int green = 0, other = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const std::uint32_t p = picture.getPixel32(x, y);
+      if (p >> 24 == 0xFF) (p == 0xFF00FF00u ? green : other)++;
+    }
+  EXPECT_GT(green, 50);
+  EXPECT_EQ(other, 0);
+}
+
+TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "plain"},
+      {"<b>bold</b> <i>it</i>", "<b>bold</b> <i>it</i>"},
+      {"<B>x</B>", "<b>x</b>"},
+      {"a<br>b<br/>c<BR />d", "a\nb\nc\nd"},
+      {"<font color=\"#FF0000\" size='20' face=\"Arial Black\">x</font>",
+       "<span foreground=\"#FF0000\" size=\"20480\" font_family=\"Arial Black\">x</span>"},
+      {"<font color=\"red\" size=\"big\">x</font>", "<span>x</span>"},
+      {"<font face=\"A&quot; weight=&quot;bold\">x</font>", "<span font_family=\"A&quot; weight=&quot;bold\">x</span>"},
+      {"<span foreground='red'>x</span>", "&lt;span foreground=&apos;red&apos;&gt;x&lt;/span&gt;"},
+      {"<script>", "&lt;script&gt;"},
+      {"1 < 2 & 3 > 2", "1 &lt; 2 &amp; 3 &gt; 2"},
+      {"&lt;b&gt; &amp; &#65;&#x42; &bogus;", "&lt;b&gt; &amp; AB &amp;bogus;"},
+      {"<b>open", "<b>open</b>"},
+      {"stray</b>", "stray"},
+      {"<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>"},
+  };
+  for (auto [html, markup] : cases) EXPECT_EQ(HtmlText::toPangoMarkup(html), markup) << html;
+  EXPECT_EQ(HtmlText::toPlainText("<b>Win</b><br>&lt;3 <u>"), "Win\n<3 <u>");
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+
+namespace vt {
+namespace {
+
+// Renders a tree into a small transparent picture and reads pixels back from it.
+struct Canvas {
+  BitmapData picture;
+  Canvas(int w, int h, std::uint32_t background = 0) : picture(w, h, true, background) {}
+  void draw(const DisplayObject& root) { picture.draw(root); }
+  std::uint32_t at(int x, int y) const { return picture.getPixel32(x, y); }
+  int alpha(int x, int y) const { return int(at(x, y) >> 24); }
+  int red(int x, int y) const { return int((at(x, y) >> 16) & 0xFF); }
+  int green(int x, int y) const { return int((at(x, y) >> 8) & 0xFF); }
+  int blue(int x, int y) const { return int(at(x, y) & 0xFF); }
+  double totalAlpha() const {
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) sum += alpha(x, y);
+    return sum;
+  }
+};
+
+std::shared_ptr<Shape> rect(std::uint32_t colour, double alpha, double x, double y, double w, double h) {
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(colour, alpha);
+  s->graphics().drawRect(x, y, w, h);
+  return s;
+}
+
+TEST(Pixels, AlphaCompositesOverWhatIsBelow) {
+  struct Case {
+    double fillAlpha, objectAlpha, groupAlpha;
+    int expectedRed, expectedBlue;
+  };
+  // A red square over a blue background; alphas multiply down the tree.
+  const Case cases[] = {{1, 1, 1, 255, 0}, {0.5, 1, 1, 128, 127}, {1, 0.5, 1, 128, 127}, {1, 0.5, 0.5, 64, 191},
+                        {1, 0, 1, 0, 255}};
+  for (const Case& c : cases) {
+    auto root = std::make_shared<Container>();
+    root->addChild(rect(0x0000FF, 1, 0, 0, 4, 4));
+    auto group = std::make_shared<Container>();
+    auto red = rect(0xFF0000, c.fillAlpha, 0, 0, 4, 4);
+    red->setAlpha(c.objectAlpha);
+    group->addChild(red);
+    group->setAlpha(c.groupAlpha);
+    root->addChild(group);
+    Canvas canvas(4, 4);
+    canvas.draw(*root);
+    EXPECT_NEAR(canvas.red(1, 1), c.expectedRed, 2);
+    EXPECT_NEAR(canvas.blue(1, 1), c.expectedBlue, 2);
+    EXPECT_EQ(canvas.alpha(1, 1), 255);
+  }
+}
+
+TEST(Pixels, GroupAlphaAppliesToTheGroupNotEachChild) {
+  // Two overlapping opaque squares in a half-transparent group: the overlap is not darker.
+  auto group = std::make_shared<Container>();
+  group->addChild(rect(0xFF0000, 1, 0, 0, 3, 1));
+  group->addChild(rect(0xFF0000, 1, 1, 0, 3, 1));
+  group->setAlpha(0.5);
+  auto root = std::make_shared<Container>();
+  root->addChild(group);
+  Canvas canvas(4, 1);
+  canvas.draw(*root);
+  EXPECT_NEAR(canvas.alpha(0, 0), 128, 1);
+  EXPECT_NEAR(canvas.alpha(2, 0), 128, 1);
+}
+
+TEST(Pixels, MultiplyAndAddBlendModes) {
+  struct Case {
+    BlendMode mode;
+    std::uint32_t top;
+    int r, g, b;
+  };
+  // Background 0x808080 grey.
+  const Case cases[] = {{BlendMode::Normal, 0x00FF00, 0, 255, 0},
+                        {BlendMode::Multiply, 0x00FF00, 0, 128, 0},
+                        {BlendMode::Multiply, 0x808080, 64, 64, 64},
+                        {BlendMode::Add, 0x404040, 192, 192, 192},
+                        {BlendMode::Add, 0xC00000, 255, 128, 128}};
+  for (const Case& c : cases) {
+    auto root = std::make_shared<Container>();
+    root->addChild(rect(0x808080, 1, 0, 0, 2, 2));
+    auto top = rect(c.top, 1, 0, 0, 2, 2);
+    top->setBlendMode(c.mode);
+    root->addChild(top);
+    Canvas canvas(2, 2);
+    canvas.draw(*root);
+    EXPECT_NEAR(canvas.red(1, 1), c.r, 2) << int(c.mode);
+    EXPECT_NEAR(canvas.green(1, 1), c.g, 2) << int(c.mode);
+    EXPECT_NEAR(canvas.blue(1, 1), c.b, 2) << int(c.mode);
+  }
+}
+
+TEST(Pixels, ColourTransformMultipliersAboveOneBrightenAndClamp) {
+  struct Case {
+    ColorTransform transform;
+    int r, g, b, a;
+  };
+  const Case cases[] = {
+      {{2, 2, 2, 1, 0, 0, 0, 0}, 200, 255, 40, 255},        // brightened, green clamped
+      {{0.5, 1, 1, 1, 0, 0, 0, 0}, 50, 150, 20, 255},
+      {ColorTransform::brightness(100), 200, 250, 120, 255},
+      {{1, 1, 1, 0.5, 0, 0, 0, 0}, 100, 150, 20, 128},
+      {{0, 0, 0, 1, 255, -10, 0, 0}, 255, 0, 0, 255},
+  };
+  for (const Case& c : cases) {
+    auto root = std::make_shared<Container>();
+    auto item = rect(0x649614, 1, 0, 0, 2, 2);  // (100, 150, 20)
+    item->setColorTransform(c.transform);
+    root->addChild(item);
+    Canvas canvas(2, 2);
+    canvas.draw(*root);
+    EXPECT_NEAR(canvas.alpha(0, 0), c.a, 1);
+    EXPECT_NEAR(canvas.red(0, 0), c.r, 2);
+    EXPECT_NEAR(canvas.green(0, 0), c.g, 2);
+    EXPECT_NEAR(canvas.blue(0, 0), c.b, 2);
+  }
+}
+
+TEST(Pixels, GlowReachesBeyondTheEdgeSymmetrically) {
+  auto root = std::make_shared<Container>();
+  auto item = rect(0x000000, 1, 10, 10, 10, 10);
+  item->setFilters({GlowFilter{.color = 0xFFFF00, .alpha = 1, .blurX = 6, .blurY = 6, .strength = 2, .quality = 2}});
+  root->addChild(item);
+  Canvas canvas(30, 30);
+  canvas.draw(*root);
+  // Outside the square there is yellow glow, fading with distance, the same on every side.
+  const int near = canvas.alpha(8, 15), far = canvas.alpha(5, 15);
+  EXPECT_GT(near, 100);
+  EXPECT_GT(far, 0);
+  EXPECT_LT(far, near);
+  EXPECT_EQ(canvas.alpha(0, 15), 0);
+  for (int d = 1; d <= 5; ++d) {
+    const int left = canvas.alpha(10 - d, 15), right = canvas.alpha(19 + d, 15);
+    const int top = canvas.alpha(15, 10 - d), bottom = canvas.alpha(15, 19 + d);
+    EXPECT_NEAR(left, right, 1) << d;
+    EXPECT_NEAR(top, bottom, 1) << d;
+    EXPECT_NEAR(left, top, 1) << d;
+  }
+  EXPECT_GT(canvas.red(8, 15), 200);
+  EXPECT_EQ(canvas.blue(8, 15), 0);
+  // The object itself stays on top, unchanged.
+  EXPECT_EQ(canvas.at(15, 15), 0xFF000000u);
+}
+
+TEST(Pixels, KnockoutAndInnerGlowsKeepToTheirSide) {
+  auto root = std::make_shared<Container>();
+  auto outer = rect(0x0000FF, 1, 10, 10, 10, 10);
+  outer->setFilters({GlowFilter{.color = 0xFF0000, .blurX = 4, .blurY = 4, .strength = 4, .knockout = true}});
+  auto inner = rect(0x0000FF, 1, 40, 10, 10, 10);
+  inner->setFilters({GlowFilter{.color = 0xFF0000, .blurX = 4, .blurY = 4, .strength = 4, .inner = true}});
+  root->addChild(outer);
+  root->addChild(inner);
+  Canvas canvas(60, 30);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.alpha(15, 15), 0) << "knockout removes the object";
+  EXPECT_GT(canvas.alpha(9, 15), 100) << "the outer glow stays";
+  EXPECT_EQ(canvas.alpha(38, 15), 0) << "an inner glow paints nothing outside";
+  EXPECT_GT(canvas.red(40, 15), 150) << "it reddens the edge inside";
+  EXPECT_EQ(canvas.at(45, 15), 0xFF0000FFu) << "and leaves the middle alone";
+}
+
+TEST(Pixels, BlurKeepsTotalAlpha) {
+  for (auto [bx, by, quality] : {std::tuple{4.0, 4.0, 1}, std::tuple{9.0, 2.0, 3}, std::tuple{2.5, 2.5, 2}}) {
+    auto plain = rect(0xFFFFFF, 1, 20, 20, 8, 8);
+    auto blurred = rect(0xFFFFFF, 1, 20, 20, 8, 8);
+    blurred->setFilters({BlurFilter{bx, by, quality}});
+    Canvas a(48, 48), b(48, 48);
+    a.draw(*plain);
+    b.draw(*blurred);
+    EXPECT_NEAR(b.totalAlpha(), a.totalAlpha(), a.totalAlpha() * 0.02) << bx << "x" << by << " q" << quality;
+    EXPECT_LT(b.alpha(20, 20), 255) << "the corner is softened";
+    EXPECT_GT(b.alpha(19, 24), 0) << "alpha spreads out";
+  }
+}
+
+TEST(Pixels, DropShadowIsOffsetAlongItsAngle) {
+  auto item = rect(0xFFFFFF, 1, 10, 10, 6, 6);
+  item->setFilters({DropShadowFilter{.distance = 4, .angle = 90, .color = 0x000000, .alpha = 1, .blurX = 1, .blurY = 1}});
+  Canvas canvas(30, 30);
+  canvas.draw(*item);
+  EXPECT_EQ(canvas.at(12, 18), 0xFF000000u) << "shadow below";
+  EXPECT_EQ(canvas.alpha(12, 8), 0) << "nothing above";
+  EXPECT_EQ(canvas.at(12, 12), 0xFFFFFFFFu);
+  item->setFilters({DropShadowFilter{.distance = 4, .angle = 90, .blurX = 1, .blurY = 1, .hideObject = true}});
+  Canvas hidden(30, 30);
+  hidden.draw(*item);
+  EXPECT_EQ(hidden.alpha(12, 11), 0) << "the object is hidden where the shadow is not";
+  EXPECT_EQ(hidden.at(12, 18), 0xFF000000u);
+}
+
+TEST(Pixels, BevelLightsOneSideAndShadesTheOther) {
+  auto item = rect(0x808080, 1, 10, 10, 20, 20);
+  item->setFilters({BevelFilter{.distance = 2, .angle = 45, .highlightColor = 0xFFFFFF, .shadowColor = 0x000000,
+                                .blurX = 3, .blurY = 3, .strength = 2}});
+  Canvas canvas(40, 40);
+  canvas.draw(*item);
+  EXPECT_GT(canvas.red(11, 11), 180) << "top-left edge lit";
+  EXPECT_LT(canvas.red(28, 28), 80) << "bottom-right edge shaded";
+  EXPECT_NEAR(canvas.red(20, 20), 128, 2) << "flat middle";
+  EXPECT_EQ(canvas.alpha(8, 8), 0) << "an inner bevel stays inside";
+}
+
+TEST(Pixels, MaskCutsABitmap) {
+  auto root = std::make_shared<Container>();
+  auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(8, 8, true, 0xFF00FF00));
+  auto mask = std::make_shared<Shape>();
+  mask->graphics().beginFill(0x000000);
+  mask->graphics().drawRect(2, 2, 3, 3);
+  root->addChild(bitmap);
+  root->addChild(mask);
+  bitmap->setMask(mask);
+  Canvas canvas(8, 8);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.at(3, 3), 0xFF00FF00u);
+  EXPECT_EQ(canvas.alpha(1, 1), 0);
+  EXPECT_EQ(canvas.alpha(5, 5), 0);
+  // Moving the mask moves the hole; the mask itself is never drawn.
+  mask->setX(3);
+  Canvas moved(8, 8);
+  moved.draw(*root);
+  EXPECT_EQ(moved.alpha(3, 3), 0);
+  EXPECT_EQ(moved.at(6, 3), 0xFF00FF00u);
+}
+
+TEST(Pixels, ScrollRectShowsAWindowOfTheContent) {
+  auto strip = std::make_shared<BitmapData>(2, 6, true, 0);
+  strip->fillRect({0, 0, 2, 2}, 0xFFFF0000);
+  strip->fillRect({0, 2, 2, 2}, 0xFF00FF00);
+  strip->fillRect({0, 4, 2, 2}, 0xFF0000FF);
+  auto view = std::make_shared<Container>();
+  view->addChild(std::make_shared<Bitmap>(strip));
+  view->setScrollRect(Rectangle{0, 2, 2, 2});
+  view->setY(1);
+  auto root = std::make_shared<Container>();
+  root->addChild(view);
+  Canvas canvas(2, 4);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.alpha(0, 0), 0);
+  EXPECT_EQ(canvas.at(0, 1), 0xFF00FF00u);
+  EXPECT_EQ(canvas.at(1, 2), 0xFF00FF00u);
+  EXPECT_EQ(canvas.alpha(0, 3), 0);
+}
+
+TEST(Pixels, ProcessedImagesAreReusedUntilTheSubtreeChanges) {
+  auto root = std::make_shared<Container>();
+  auto holder = std::make_shared<Container>();
+  auto picture = std::make_shared<BitmapData>(4, 4, true, 0xFFFF0000);
+  holder->addChild(std::make_shared<Bitmap>(picture));
+  holder->setFilters({GlowFilter{}});
+  root->addChild(holder);
+  Canvas first(10, 10);
+  first.draw(*root);
+  const auto kept = holder->renderCache();
+  ASSERT_TRUE(kept);
+  holder->setX(3);  // a whole-pixel move keeps the image
+  Canvas second(10, 10);
+  second.draw(*root);
+  EXPECT_EQ(holder->renderCache(), kept);
+  EXPECT_EQ(second.at(4, 1), 0xFFFF0000u);
+  picture->fillRect({0, 0, 4, 4}, 0xFF0000FF);  // a change deep in the subtree makes a new one
+  Canvas third(10, 10);
+  third.draw(*root);
+  EXPECT_NE(holder->renderCache(), kept);
+  EXPECT_EQ(third.at(4, 1), 0xFF0000FFu);
+}
+
+TEST(Pixels, StageRendersASceneToPng) {
+  Stage stage;
+  stage.addChild(rect(0xFF0000, 1, 0, 0, 480, 576));
+  auto badge = std::make_shared<Container>();
+  badge->graphics().beginFill(0xFFFFFF);
+  badge->graphics().drawCircle(0, 0, 40);
+  badge->setX(720);
+  badge->setY(288);
+  stage.addChild(badge);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 576);
+  stage.render(surface);
+  const auto file = std::filesystem::temp_directory_path() / "vt_stage_scene.png";
+  ASSERT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(surface);
+  auto shot = BitmapData::load(file.string());
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->getPixel32(100, 100), 0xFFFF0000u);
+  EXPECT_EQ(shot->getPixel32(600, 100), 0xFF000000u) << "the stage is black";
+  EXPECT_EQ(shot->getPixel32(720, 288), 0xFFFFFFFFu);
+  EXPECT_EQ(shot->getPixel32(720, 200), 0xFF000000u);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace vt
