@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/MediaFolder.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -41,25 +42,25 @@ void putLittleEndian(std::vector<std::byte>& out, std::uint32_t value, int bytes
 }
 }  // namespace
 
-SplashMedia SplashArt::create(const std::filesystem::path& mediaFolder) {
+SplashMedia SplashArt::create() {
   SplashMedia media;
-  media.background = picture(mediaFolder / "Vantrello-SplashBackground.jpg");
+  media.background = picture("Vantrello-SplashBackground.jpg");
   if (!media.background) media.background = background();
-  media.title = picture(mediaFolder / "Vantrello-SplashTitle.png");
+  media.title = picture("Vantrello-SplashTitle.png");
   if (!media.title) media.title = title();
-  media.notice = picture(mediaFolder / "Vantrello-SplashNotice.png");
+  media.notice = picture("Vantrello-SplashNotice.png");
   if (!media.notice) media.notice = notice();
   media.tune = tune();
   return media;
 }
 
-std::shared_ptr<DisplayObject> SplashArt::picture(const std::filesystem::path& file) {
-  std::error_code missing;
-  if (!std::filesystem::exists(file, missing)) return nullptr;
+std::shared_ptr<DisplayObject> SplashArt::picture(const std::string& fileName) {
+  const auto file = MediaFolder::locate(fileName);
+  if (!file) return nullptr;
   std::string error;
-  auto data = BitmapData::load(file.string(), &error);
+  auto data = BitmapData::load(file->string(), &error);
   if (!data) {
-    log("The splash picture " + file.string() + " could not be read (" + error + "); the built-in one is shown");
+    log("The splash picture " + file->string() + " could not be read (" + error + "); the built-in one is shown");
     return nullptr;
   }
   return std::make_shared<Bitmap>(data, true);

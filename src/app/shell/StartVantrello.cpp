@@ -7,7 +7,9 @@
 #include "app/shell/SplashArt.h"
 #include "app/shell/Vantrello.h"
 #include "app/shell/VantrelloMain.h"
-#include "assets/AssetEmbbeded.h"
+#include "assets/LiveEmbbededAssets.h"
+#include "assets/MediaFolder.h"
+#include "assets/SupportAssets.h"
 #include "platform/analytics/AnalyticsKey.h"
 #include "platform/analytics/FileAnalytics.h"
 #include "platform/core/Log.h"
@@ -23,7 +25,9 @@ ShellServices programServices(const std::filesystem::path& dataFolder) {
   services.store = std::make_shared<SqliteStore>(dataFolder);
   services.analytics = std::make_shared<FileAnalytics>(dataFolder);
   services.analyticsKey = analyticsKey("");
-  services.makeAssets = [] { return std::make_shared<AssetEmbbeded>(); };
+  services.makeAssets = [] {
+    return AssetEmbbeded::create<LiveEmbbededAssets>(AssetEmbbeded::SubAssets{AssetEmbbeded::create<SupportAssets>()});
+  };
   services.games = vantrelloGameFactories();
   services.maths["MainSlots"] = [](Money balance, Money) { return std::make_shared<GameMaths>(balance); };
   return services;
@@ -34,12 +38,12 @@ std::shared_ptr<Vantrello> startVantrello(Stage& stage, const CommandLine& optio
   const auto dataFolder = DataFolder::locate(options.dataDir);
   if (const auto problem = DataFolder::create(dataFolder); !problem.empty())
     log("The data folder " + dataFolder.string() + " cannot be used (" + problem + "); nothing will be kept");
-  const std::filesystem::path mediaFolder = options.mediaDir.empty() ? "Media" : options.mediaDir;
+  if (!options.mediaDir.empty()) MediaFolder::setOverrideFolder(options.mediaDir);
 
   auto loader = std::make_shared<ModuleLoader>(VantrelloMain::MODULE_NAME, [dataFolder]() -> std::shared_ptr<DisplayObject> {
     return std::make_shared<VantrelloMain>(programServices(dataFolder));
   });
-  auto launcher = std::make_shared<Vantrello>(SplashArt::create(mediaFolder), loader);
+  auto launcher = std::make_shared<Vantrello>(SplashArt::create(), loader);
   stage.addChild(launcher);
   return launcher;
 }

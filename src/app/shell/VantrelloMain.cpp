@@ -18,6 +18,7 @@
 #include "app/store/FreeBonus.h"
 #include "app/strings/RequiredFont.h"
 #include "assets/AssetEmbbeded.h"
+#include "assets/IOErrorEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -125,8 +126,8 @@ void VantrelloMain::initSteps() {
     _assetsLoaded = true;
     tryLoadGame();
   }, key("assets"));
-  _loader->addEventListener(AssetEmbbeded::IO_ERROR, [](Event& e) {
-    Loging::fail("Unable to Load the Assets" + AssetEmbbeded::errorText(e));
+  _loader->addEventListener(IOErrorEvent::IO_ERROR, [](Event& e) {
+    Loging::fail("Unable to Load the Assets" + e.as<IOErrorEvent>().text());
   }, key("assets"));
 
   _progressTimer = std::make_unique<Timer>(PROGRESS_TICK_MS, static_cast<int>(std::lround(1 / PROGRESS_STEP)));

@@ -10,8 +10,8 @@
 #include "app/shell/StoreKeys.h"
 #include "app/store/DataStore.h"
 #include "app/store/FreeBonus.h"
+#include "app/util/Utility.h"
 #include "assets/AssetEmbbeded.h"
-#include "app/shell/DisplayTree.h"
 #include "platform/analytics/Analytics.h"
 
 namespace vt {
@@ -103,7 +103,7 @@ std::shared_ptr<GameBase> VantrelloMain::buildGame(const std::string& name, Mone
 void VantrelloMain::disposeGame(const std::shared_ptr<GameBase>& game) {
   if (!game) return;
   Scheduler::current().keepAlive(game);
-  removeDisplayTree(*game);
+  Utility::fullRemoveChildDisObjects(game.get());
   game->dispose();
 }
 

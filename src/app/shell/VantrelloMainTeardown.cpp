@@ -5,9 +5,9 @@
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
-#include "app/shell/DisplayTree.h"
 #include "app/shell/FatalErrorPanel.h"
 #include "app/store/DataStore.h"
+#include "app/util/Utility.h"
 #include "assets/AssetEmbbeded.h"
 #include "platform/display/Stage.h"
 #include "platform/host/AppLifecycle.h"
@@ -38,9 +38,11 @@ void VantrelloMain::dispose() {
   _errorToken = 0;
   for (auto* game : {&_currentGame, &_game})
     if (*game) scheduler.keepAlive(*game);
-  removeDisplayTree(*this);
-  if (_currentGame && _currentGame != _game) _currentGame->dispose();
-  if (_game) _game->dispose();
+  // The kept default game may be out of sight behind a bonus game; it holds listeners too.
+  auto offScreen = _game && !contains(_game.get()) ? _game : nullptr;
+  setMask(nullptr);
+  Utility::fullRemoveChildDisObjects(this);
+  if (offScreen) offScreen->dispose();
   dropTimer(_splashTime);
   dropTimer(_progressTimer);
   dropTimer(_extCreditTimer);

@@ -140,6 +140,22 @@ TEST(LifecycleTest, AfterAFatalFailureOnlyTheSoundKeyAndTheBackKeyStillWork) {
   EXPECT_EQ(rig.analytics->calls().size(), callsBefore) << "without a Game Exit event";
 }
 
+TEST(LifecycleTest, VersionShowsWhileVHeldAndDroppedScreensNoLongerListen) {
+  ShellRig rig;
+  rig.startAndPlay();
+  rig.current().report(0, "ShowHelp");
+  auto hub = rig.built("SubSimpleScreen13");
+  rig.current().report(0, "Button2");  // the hub is dropped for page 15
+  auto page = rig.built("SubSimpleScreen15");
+  ASSERT_TRUE(hub->disposed);
+  rig.stage->dispatchKey(true, 'V', 0);
+  EXPECT_TRUE(page->versionShown());
+  EXPECT_FALSE(hub->versionShown()) << "a disposed screen has let go of the stage's keys";
+  rig.stage->dispatchKey(false, 'V', 0);
+  EXPECT_FALSE(page->versionShown());
+  EXPECT_EQ(GameBase::VersionNumber, "BV1.17");
+}
+
 // The free coin bonus: offered on the slot game while idle, credited when taken.
 TEST(FreeBonusOfferTest, TenthGameOfTheFirstRunBringsTheOfferAndTakingItCreditsTheBalance) {
   ShellRig rig;

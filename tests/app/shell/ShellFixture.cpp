@@ -4,6 +4,7 @@
 
 #include "app/flow/AppMaths.h"
 #include "app/log/Loging.h"
+#include "assets/IOErrorEvent.h"
 #include "platform/text/NumberText.h"
 
 namespace vt::shelltest {
@@ -47,7 +48,12 @@ void FakeGame::report(double win, const std::string& result, std::optional<doubl
 
 void FakeAssets::load() {
   if (!_initAt) return;
-  _pending = Scheduler::current().schedule(*_initAt, [this] { dispatchEvent(Event(INIT)); });
+  Scheduler::current().schedule(*_initAt, [this] {
+    if (_error)
+      dispatchEvent(IOErrorEvent(*_error));
+    else
+      dispatchEvent(Event(INIT));
+  });
 }
 
 namespace {
@@ -65,7 +71,7 @@ ShellRig::ShellRig(ShellOptions opts) : options(std::move(opts)) {
   services.analytics = analytics;
   services.analyticsKey = "TESTKEY";
   services.makeAssets = [this] {
-    assets = std::make_shared<FakeAssets>(options.assetsInitAt);
+    assets = AssetEmbbeded::create<FakeAssets>(options.assetsInitAt, options.assetsError);
     return assets;
   };
   for (const auto& name : GAME_NAMES) {

@@ -62,20 +62,29 @@ class FakeGame : public GameBase {
 // A catalogue with no assets whose "init" comes when the test says (at once by default).
 class FakeAssets : public AssetEmbbeded {
  public:
-  explicit FakeAssets(std::optional<Millis> initAt) : _initAt(initAt) {}
+  FakeAssets(std::optional<Millis> initAt, std::optional<std::string> error) : _initAt(initAt), _error(std::move(error)) {}
   void load() override;
-  void dispose() override { disposed = true; }
+  void dispose() override {
+    disposed = true;
+    AssetEmbbeded::dispose();
+  }
   bool disposed = false;
+
+ protected:
+  PictureTable createBitmapMap() override { return {}; }
+  SoundTable createSoundsMap() override { return {}; }
+  ClipTable createMediaMap() override { return {}; }
 
  private:
   std::optional<Millis> _initAt;
-  Scheduler::Handle _pending = 0;
+  std::optional<std::string> _error;  // reported instead of "init"
 };
 
 struct ShellOptions {
   std::map<std::string, double> stored;      // the store as an earlier run left it
   std::optional<Millis> assetsInitAt = 0;   // none: the catalogue never reports "init"
   std::vector<std::string> failingGames;    // factories that report a fatal failure
+  std::optional<std::string> assetsError;   // the catalogue reports this load error
 };
 
 // The main object on a stage, on the virtual clock, with a memory store, recorded analytics and

@@ -139,6 +139,7 @@ TEST(StartupTest, StoredVolumeZeroStartsMutedAndSavesItAgain) {
 struct StartFailureCase {
   const char* name;
   std::vector<std::string> failingGames;
+  std::optional<std::string> assetsError;
   const char* message;
 };
 
@@ -148,6 +149,8 @@ TEST_P(StartFailureTest, ErrorPanelStaysOnTopWithTheMessage) {
   const auto c = GetParam();
   ShellOptions options;
   options.failingGames = c.failingGames;
+  options.assetsError = c.assetsError;
+  options.assetsInitAt = 1000;
   ShellRig rig(options);
   rig.startAndPlay();
   auto panel = rig.main->errorPanel();
@@ -164,8 +167,10 @@ TEST_P(StartFailureTest, ErrorPanelStaysOnTopWithTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, StartFailureTest,
-                         ::testing::Values(StartFailureCase{"first game's constructor", {"MainSlots"},
-                                                            "Asked about unknown asset MainSlots:Background"}));
+                         ::testing::Values(StartFailureCase{"first game's constructor", {"MainSlots"}, std::nullopt,
+                                                            "Asked about unknown asset MainSlots:Background"},
+                                           StartFailureCase{"catalogue's clips", {}, "clip Reel3 is broken",
+                                                            "Unable to Load the Assetsclip Reel3 is broken"}));
 
 TEST(StartupTest, FailureMessageIsShownAsPlainText) {
   ShellRig rig;
