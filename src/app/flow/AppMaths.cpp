@@ -274,7 +274,7 @@ void AppMaths::bettingHistoryResponse(const std::string& history) {
 void AppMaths::dispose() {
   if (_currentMaths) {
     unhockEvents(*_currentMaths);
-    Scheduler::current().keepAlive(_currentMaths);
+    if (auto* scheduler = Scheduler::installed()) scheduler->keepAlive(_currentMaths);
     _currentMaths.reset();
   }
   if (_pollTimer) {

@@ -1,20 +1,61 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/util/Disposable.h"
 #include "platform/core/Random.h"
 
 namespace vt {
 
-// Small shared jobs: scaling sizes from the 800x600 design base to the current design size,
+class Container;
+class DisplayObject;
+class SimpleButton;
+struct Point;
+
+// Small shared jobs: tearing display trees down, scaling sizes from the 800x600 design base to the current design size,
 // shuffling lists, copying data, reading the runtime's major version and telling a text's script.
 class Utility {
  public:
   static constexpr bool DEBUG_LOG_ENABLED = false;
 
   Utility() = delete;
+
+  // Empties a container depth first so that pictures and listeners go at once: each child's
+  // picture is dropped, killAll and dispose are called where offered, containers are emptied in
+  // turn, and the child is removed unless its dispose removed it already.
+  static void fullRemoveChildDisObjects(Container* container);
+  // Drops the four faces of a button, and its mask.
+  static void removeSimpleButtonElements(SimpleButton* button);
+  // Calls dispose when the object offers it and answers none; answers the object itself otherwise,
+  // so the caller stores the answer back into its field.
+  template <class T>
+  static std::shared_ptr<T> disposeObject(std::shared_ptr<T> object) {
+    auto* disposable = dynamic_cast<Disposable*>(object.get());
+    if (!disposable) return object;
+    disposable->dispose();
+    return nullptr;
+  }
+
+  // Sizing an animated clip to its layout box. `nominal` is the size of the stage the clip was
+  // authored on, which may differ from the bounds of what it draws. With scaleNominalSize the
+  // authored stage is scaled to fill the box and whatever the clip draws outside it is hidden; a
+  // box of 0 leaves the clip alone and answers the nominal size. Without it, the clip's bounds
+  // become the box (a box of 0 leaves it alone and answers its current size).
+  static Point setClipSize(DisplayObject& clip, Point nominal, double newWidth, double newHeight,
+                           bool scaleNominalSize = false);
+  // Undoes setClipSize (the hidden outside stays hidden); a size of 0 sets the nominal size.
+  static Point resetClipSize(DisplayObject& clip, Point nominal, double currentWidth, double currentHeight,
+                             bool scaleNominalSize = false);
+  // Sizes the clip and answers the offset to add to its layout position: half its size for a clip
+  // drawn around its own centre, else none.
+  static Point setClipOffsetAndSize(DisplayObject& clip, Point nominal, double width, double height,
+                                    bool useNominalScaling, bool centerOrigin);
+  // The same, and places the clip at the position plus the offset.
+  static Point setClipPositionAndSize(DisplayObject& clip, Point nominal, double x, double y, double width,
+                                      double height, bool useNominalScaling, bool centerOrigin);
 
   // A size designed for 800x600, scaled to GameBase::GameSize: by the width when it differs from
   // 800, else by the height; a font shrunk by the scale grows by 1.2. Truncated towards zero.

@@ -1,0 +1,162 @@
+#include "assets/AssetEmbbeded.h"
+
+#include <type_traits>
+
+#include "app/log/Loging.h"
+#include "app/strings/STable.h"
+#include "assets/EmbeddedClipLoader.h"
+#include "assets/IOErrorEvent.h"
+#include "platform/display/Bitmap.h"
+#include "platform/sound/Sound.h"
+
+namespace vt {
+
+AssetEmbbeded::AssetEmbbeded(SubAssets subAssets) : _subAssets(std::move(subAssets)) {}
+
+AssetEmbbeded::~AssetEmbbeded() { unsubscribeLoader(); }
+
+void AssetEmbbeded::init() {
+  _bitmapMap = createNestedBitmapMap();
+  _soundMap = createNestedSoundMap();
+}
+
+PictureTable AssetEmbbeded::createBitmapMap() { Loging::fail("Failed to override AssetEmbbeded.createBitmapMap"); }
+SoundTable AssetEmbbeded::createSoundsMap() { Loging::fail("Failed to override AssetEmbbeded.createSoundsMap"); }
+ClipTable AssetEmbbeded::createMediaMap() { Loging::fail("Failed to override AssetEmbbeded.createMediaMap"); }
+
+template <class Asset>
+AssetTable<Asset> AssetEmbbeded::createNestedMaps(AssetTable<Asset> map,
+                                                  const std::function<AssetTable<Asset>(AssetEmbbeded&)>& subCreator) {
+  // Per game, not per asset: a sub-store that holds a game takes it over wholly; the later one wins.
+  for (const auto& sub : _subAssets)
+    for (auto& [game, assets] : subCreator(*sub)) map[game] = std::move(assets);
+  return map;
+}
+
+PictureTable AssetEmbbeded::createNestedBitmapMap() {
+  return createNestedMaps<PictureFactory>(createBitmapMap(), [](AssetEmbbeded& s) { return s.createNestedBitmapMap(); });
+}
+
+SoundTable AssetEmbbeded::createNestedSoundMap() {
+  return createNestedMaps<SoundFactory>(createSoundsMap(), [](AssetEmbbeded& s) { return s.createNestedSoundMap(); });
+}
+
+ClipTable AssetEmbbeded::createNestedMediaMap() {
+  return createNestedMaps<EmbeddedClip>(createMediaMap(), [](AssetEmbbeded& s) { return s.createNestedMediaMap(); });
+}
+
+template <class Asset>
+Redirect AssetEmbbeded::redirectOf(const std::string& game, const std::string& name, const AssetTable<Asset>& map) {
+  bool sound = std::is_same_v<Asset, SoundFactory>;
+  return AssetRedirect::read(game, name, sound, [&map](const std::string& g, const std::string& n) {
+    const auto* assets = gameTable(map, g);
+    return assets && assets->contains(n);
+  });
+}
+
+template <class Asset>
+const Asset& AssetEmbbeded::getAsset(const std::string& game, const std::string& name, const AssetTable<Asset>& map) {
+  Redirect redirect = redirectOf(game, name, map);
+  const std::string& g = redirect.kind == Redirect::Kind::Target ? redirect.game : game;
+  const std::string& n = redirect.kind == Redirect::Kind::Target ? redirect.name : name;
+  const auto* assets = gameTable(map, g);
+  if (!assets) Loging::fail("Asked about unknown game " + g);
+  auto it = assets->find(n);
+  if (it == assets->end()) Loging::fail("Asked about unknown asset " + g + ":" + n);
+  return it->second;
+}
+
+template <class Asset>
+bool AssetEmbbeded::containsAsset(const std::string& game, const std::string& name, const AssetTable<Asset>& map) {
+  const auto* assets = gameTable(map, game);
+  if (!assets) {
+    Loging::log("Whilst checking if assets exists asked about unknown game " + game);
+    return false;
+  }
+  return assets->contains(name);
+}
+
+std::shared_ptr<Bitmap> AssetEmbbeded::getBitmap(const std::string& game, const std::string& name) {
+  return getAsset(game, name, _bitmapMap)();
+}
+
+bool AssetEmbbeded::containsBitmap(const std::string& game, const std::string& name) {
+  // A redirect is only followed once its target is known to exist, so the probe answers for the
+  // picture that getBitmap will give.
+  Redirect redirect = redirectOf(game, name, _bitmapMap);
+  if (redirect.kind == Redirect::Kind::Target) return true;
+  return containsAsset(game, name, _bitmapMap);
+}
+
+std::shared_ptr<Sound> AssetEmbbeded::getSound(const std::string& game, const std::string& name) {
+  Redirect redirect = redirectOf(game, name, _soundMap);
+  // A silenced sound, or one whose setting cannot be read, plays as silence rather than failing:
+  // the setting comes from an editable file, and containsSound already answers false for it.
+  if (redirect.kind == Redirect::Kind::Silenced || redirect.kind == Redirect::Kind::Malformed)
+    return Sound::ofLength(0);
+  return getAsset(game, name, _soundMap)();
+}
+
+bool AssetEmbbeded::containsSound(const std::string& game, const std::string& name) {
+  Redirect redirect = redirectOf(game, name, _soundMap);
+  switch (redirect.kind) {
+    case Redirect::Kind::Silenced:
+      return false;
+    case Redirect::Kind::Malformed:
+      Loging::log("Sound asset " + STable::getSetting(game + "_" + name).value_or("") +
+                  " has an incorrect name format. There is no '_' character to delinate the game name from the "
+                  "asset name.");
+      return false;
+    case Redirect::Kind::Target:
+      return containsAsset(redirect.game, redirect.name, _soundMap);
+    default:
+      return containsAsset(game, name, _soundMap);
+  }
+}
+
+std::shared_ptr<DisplayObject> AssetEmbbeded::getDisplayObject(const std::string& game, const std::string& name) {
+  if (containsBitmap(game, name)) return getBitmap(game, name);
+  if (!_clipLoader) {
+    Loging::log("Asked for clip " + game + ":" + name + " before the clips were loaded");
+    return nullptr;
+  }
+  return _clipLoader->getEmbeddedClip(game, name);
+}
+
+bool AssetEmbbeded::containsMedia(const std::string& game, const std::string& name) {
+  if (!_clipLoader) {
+    Loging::log("Asked whether clip " + game + ":" + name + " exists before the clips were loaded");
+    return false;
+  }
+  return _clipLoader->containsMedia(game, name);
+}
+
+void AssetEmbbeded::load() {
+  _mediaMap = createNestedMediaMap();
+  _clipLoader = std::make_unique<EmbeddedClipLoader>(_mediaMap);
+  if (_clipLoader->noClipsToLoad()) {
+    dispatchEvent(Event(INIT));
+    return;
+  }
+  // Each of the loader's events is raised again as the store's own.
+  for (const std::string& type : {EmbeddedClipLoader::ASSET_LOADED, EmbeddedClipLoader::INIT})
+    _clipLoader->addEventListener(type, [this, type](Event&) { dispatchEvent(Event(type)); }, {this, type});
+  _clipLoader->addEventListener(
+      IOErrorEvent::IO_ERROR, [this](Event& e) { dispatchEvent(IOErrorEvent(e.as<IOErrorEvent>().text())); },
+      {this, IOErrorEvent::IO_ERROR});
+}
+
+void AssetEmbbeded::unsubscribeLoader() {
+  if (_clipLoader) _clipLoader->removeListenersOf(this);
+}
+
+void AssetEmbbeded::dispose() {
+  unsubscribeLoader();
+  clearTable(_bitmapMap);
+  clearTable(_soundMap);
+  clearTable(_mediaMap);
+  if (_clipLoader) _clipLoader->dispose();
+  _clipLoader.reset();
+}
+
+}  // namespace vt

@@ -1,0 +1,92 @@
+#include "assets/MediaFolder.h"
+
+#include <system_error>
+
+#include "app/log/Loging.h"
+#include "platform/clip/ClipDescriptor.h"
+#include "platform/display/BitmapData.h"
+#include "platform/sound/Sound.h"
+
+namespace vt {
+namespace {
+
+// Shown in place of a picture whose file is missing: a magenta and black check that is easy
+// to spot on screen.
+std::shared_ptr<BitmapData> placeholderPicture() {
+  auto data = std::make_shared<BitmapData>(32, 32, true, 0xFFFF00FF);
+  for (int y = 0; y < 32; y += 8)
+    for (int x = (y / 8 % 2) * 8; x < 32; x += 16) data->fillRect({double(x), double(y), 8, 8}, 0xFF000000);
+  return data;
+}
+
+}  // namespace
+
+std::filesystem::path MediaFolder::builtInFolder() {
+  if (!_builtIn) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    _builtIn = (error ? std::filesystem::current_path() : exe.parent_path()) / "Media";
+  }
+  return *_builtIn;
+}
+
+void MediaFolder::setBuiltInFolder(std::filesystem::path folder) {
+  _builtIn = std::move(folder);
+  clearCache();
+}
+
+void MediaFolder::setOverrideFolder(std::filesystem::path folder) {
+  _override = std::move(folder);
+  clearCache();
+}
+
+std::optional<std::filesystem::path> MediaFolder::locate(const std::string& fileName) {
+  if (!isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return std::nullopt;
+  std::error_code error;
+  if (!_override.empty() && std::filesystem::is_regular_file(_override / fileName, error)) return _override / fileName;
+  std::filesystem::path builtIn = builtInFolder() / fileName;
+  if (std::filesystem::is_regular_file(builtIn, error)) return builtIn;
+  return std::nullopt;
+}
+
+void MediaFolder::reportOnce(const std::string& fileName, const std::string& problem) {
+  if (_reported.insert(fileName).second) Loging::log("Media file " + fileName + " " + problem);
+}
+
+std::shared_ptr<BitmapData> MediaFolder::picture(const std::string& fileName) {
+  if (auto it = _pictures.find(fileName); it != _pictures.end()) return it->second;
+  std::shared_ptr<BitmapData> data;
+  if (auto path = locate(fileName)) {
+    std::string error;
+    data = BitmapData::load(path->string(), &error);
+    if (!data) reportOnce(fileName, "cannot be read (" + error + "); a placeholder is shown instead");
+  } else {
+    reportOnce(fileName, "is missing from " + builtInFolder().string() + "; a placeholder is shown instead");
+  }
+  if (!data) data = placeholderPicture();
+  _pictures[fileName] = data;
+  return data;
+}
+
+std::shared_ptr<Sound> MediaFolder::sound(const std::string& fileName) {
+  auto it = _sounds.find(fileName);
+  if (it == _sounds.end()) {
+    std::shared_ptr<Sound> decoded;
+    if (auto path = locate(fileName)) decoded = Sound::fromFile(*path);
+    if (!decoded) {
+      reportOnce(fileName, "is missing or cannot be decoded; it plays as silence");
+      decoded = Sound::ofLength(0);
+    }
+    it = _sounds.emplace(fileName, decoded).first;
+  }
+  // Each caller gets its own Sound over the shared samples.
+  return std::make_shared<Sound>(*it->second);
+}
+
+void MediaFolder::clearCache() {
+  _pictures.clear();
+  _sounds.clear();
+  _reported.clear();
+}
+
+}  // namespace vt

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "app/util/Utility.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
+
+namespace vt {
+namespace {
+
+// A container that records its dispose and may remove itself (and a sibling) from its parent then.
+class Recording : public Container, public Disposable, public Killable {
+ public:
+  std::vector<std::string>* trace = nullptr;
+  bool removeSelf = false;
+  DisplayObjectPtr sibling;
+  void killAll() override { trace->push_back(name() + ".killAll"); }
+  void dispose() override {
+    trace->push_back(name() + ".dispose");
+    if (sibling && parent()) parent()->removeChild(sibling);
+    if (removeSelf && parent()) parent()->removeChild(shared_from_this());
+  }
+};
+
+TEST(UtilityDisplayTest, FullRemoveEmptiesTheTreeDepthFirst) {
+  std::vector<std::string> trace;
+  auto make = [&](const std::string& name) {
+    auto r = std::make_shared<Recording>();
+    r->setName(name);
+    r->trace = &trace;
+    return r;
+  };
+  auto root = std::make_shared<Container>();
+  auto a = make("a"), inner = make("inner"), b = make("b"), c = make("c");
+  auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4));
+  a->addChild(inner);
+  inner->addChild(picture);
+  root->addChild(a);
+  root->addChild(b);
+  root->addChild(c);
+  b->removeSelf = true;  // b takes itself and c away in its dispose
+  b->sibling = c;
+
+  Utility::fullRemoveChildDisObjects(root.get());
+  EXPECT_EQ(root->numChildren(), 0);
+  EXPECT_EQ(a->numChildren(), 0);
+  EXPECT_EQ(inner->numChildren(), 0);
+  EXPECT_EQ(picture->bitmapData(), nullptr);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.killAll", "a.dispose", "inner.killAll", "inner.dispose", "b.killAll",
+                                             "b.dispose"}));
+  Utility::fullRemoveChildDisObjects(nullptr);
+}
+
+TEST(UtilityDisplayTest, DisposeObjectAndButtonFaces) {
+  std::vector<std::string> trace;
+  auto disposable = std::make_shared<Recording>();
+  disposable->trace = &trace;
+  disposable->setName("d");
+  EXPECT_EQ(Utility::disposeObject(disposable), nullptr);
+  EXPECT_EQ(trace, std::vector<std::string>{"d.dispose"});
+  auto plain = std::make_shared<Container>();
+  EXPECT_EQ(Utility::disposeObject(plain), plain);
+  EXPECT_EQ(Utility::disposeObject(std::shared_ptr<Container>()), nullptr);
+
+  auto button = std::make_shared<SimpleButton>();
+  auto face = std::make_shared<Bitmap>(std::make_shared<BitmapData>(2, 2));
+  button->setUpState(face);
+  button->setHitTestState(std::make_shared<Container>());
+  Utility::removeSimpleButtonElements(button.get());
+  EXPECT_EQ(button->upState(), nullptr);
+  EXPECT_EQ(button->hitTestState(), nullptr);
+  EXPECT_EQ(face->bitmapData(), nullptr);
+  Utility::removeSimpleButtonElements(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A clip stand-in: a 200x100 drawing authored on a 400x300 stage, placed in a layer.
+std::shared_ptr<Shape> makeClip() {
+  static const auto layer = std::make_shared<Container>();
+  auto clip = std::make_shared<Shape>();
+  layer->addChild(clip);
+  clip->graphics().beginFill(0xFF0000);
+  clip->graphics().drawRect(0, 0, 200, 100);
+  clip->graphics().endFill();
+  return clip;
+}
+const Point NOMINAL{400, 300};
+
+TEST(UtilityClipTest, SizingToTheLayoutBox) {
+  struct Case {
+    const char* name;
+    double w, h;
+    bool nominal;
+    Point answer;
+    double width, height;  // the clip's displayed size afterwards
+  };
+  const Case cases[] = {
+      {"plain box", 300, 200, false, {300, 200}, 300, 200},
+      {"plain zero width leaves it", 0, 200, false, {200, 100}, 200, 100},
+      {"nominal scaled to the box", 800, 150, true, {800, 150}, 400, 50},
+      {"nominal zero box", 0, 0, true, {400, 300}, 200, 100},
+  };
+  for (const auto& c : cases) {
+    auto clip = makeClip();
+    const Point answer = Utility::setClipSize(*clip, NOMINAL, c.w, c.h, c.nominal);
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_DOUBLE_EQ(clip->scaleX() * 200, c.width) << c.name;
+    EXPECT_DOUBLE_EQ(clip->scaleY() * 100, c.height) << c.name;
+    EXPECT_EQ(clip->scrollRect().has_value(), c.nominal && c.w != 0) << c.name;
+  }
+}
+
+TEST(UtilityClipTest, OffsetsResetAndPlacement) {
+  auto clip = makeClip();
+  EXPECT_EQ(Utility::setClipOffsetAndSize(*clip, NOMINAL, 300, 200, false, true), (Point{150, 100}));
+  EXPECT_EQ(Utility::setClipOffsetAndSize(*clip, NOMINAL, 300, 200, false, false), (Point{0, 0}));
+  EXPECT_EQ(Utility::setClipPositionAndSize(*clip, NOMINAL, 10, 20, 300, 200, false, true), (Point{150, 100}));
+  EXPECT_EQ(clip->x(), 160);
+  EXPECT_EQ(clip->y(), 120);
+
+  auto scaled = makeClip();
+  Utility::setClipSize(*scaled, NOMINAL, 800, 600, true);
+  EXPECT_EQ(Utility::resetClipSize(*scaled, NOMINAL, 800, 600, true), (Point{800, 600}));
+  EXPECT_DOUBLE_EQ(scaled->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(scaled->scaleY(), 1);
+  EXPECT_EQ(Utility::resetClipSize(*scaled, NOMINAL, 5, 6, false), (Point{5, 6}));
+}
+
+}  // namespace
+}  // namespace vt
