@@ -1,20 +1,27 @@
 #include "app/shell/SlotGameStandIn.h"
 
 #include "app/money/MoneyFormatting.h"
+#include "assets/IAssetAccess.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
 namespace vt {
 
-SlotGameStandIn::SlotGameStandIn(std::shared_ptr<IAssetAccess>, std::shared_ptr<GameMaths> maths, Money)
+SlotGameStandIn::SlotGameStandIn(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money)
     : GameBase(std::move(maths)), _status(std::make_shared<TextField>()) {
   const double width = GameSize.x, height = GameSize.y;
-  auto backdrop = std::make_shared<Shape>();
-  backdrop->graphics().beginGradientFill(GradientType::Linear, {0x0B3D2E, 0x062218}, {1, 1}, {0, 255},
-                                         Graphics::gradientBox(width, height, 1.5708));
-  backdrop->graphics().drawRect(0, 0, width, height);
-  backdrop->graphics().endFill();
-  addChild(backdrop);
+  // The backdrop of the player's level, as the slot screen shows it.
+  const std::string backdropName = "GameLevelBackgrounds" + std::to_string(this->maths()->gameLevel());
+  if (assets && assets->containsBitmap("Common", backdropName)) {
+    addChild(assets->getBitmap("Common", backdropName));
+  } else {
+    auto backdrop = std::make_shared<Shape>();
+    backdrop->graphics().beginFill(0x0B3D2E);
+    backdrop->graphics().drawRect(0, 0, width, height);
+    backdrop->graphics().endFill();
+    addChild(backdrop);
+  }
 
   TextFormat format;
   format.font = "Arial Bold";
@@ -26,7 +33,7 @@ SlotGameStandIn::SlotGameStandIn(std::shared_ptr<IAssetAccess>, std::shared_ptr<
   _status->setSelectable(false);
   _status->setWidth(width);
   _status->setHeight(160);
-  _status->setY(height / 2 - 80);
+  _status->setY(height / 2 + 40);
   addChild(_status);
   updateDisplay();
 }
