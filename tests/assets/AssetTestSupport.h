@@ -1,7 +1,11 @@
 #pragma once
 // Small fixtures for the catalogue tests: settings set for one test, a store over literal tables,
 // and a clip decoder the test drives by hand.
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +19,23 @@
 #include "platform/sound/Sound.h"
 
 namespace vt::test {
+
+// An empty folder of its own for one test (tests run in parallel), removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    _path = std::filesystem::temp_directory_path() /
+            ("vt-assets-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(_path); }
+  const std::filesystem::path& path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
 
 // A string-table setting for the lifetime of the object (an empty value reads as absent).
 class ScopedSetting {

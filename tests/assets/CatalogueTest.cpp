@@ -40,8 +40,8 @@ TEST_F(Catalogue, InitWaitsForAllSevenClips) {
 }
 
 TEST_F(Catalogue, AMissingClipFileEndsInIoError) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "vt-catalogue-empty";
-  std::filesystem::create_directories(folder);
+  test::ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   MediaFolder::setBuiltInFolder(folder);
   EventLog events(*catalogue, {"init", "ioError"});
   catalogue->load();
@@ -49,7 +49,6 @@ TEST_F(Catalogue, AMissingClipFileEndsInIoError) {
   ASSERT_FALSE(events.events().empty());
   EXPECT_EQ(events.events().front(), "ioError");
   EXPECT_EQ(std::count(events.events().begin(), events.events().end(), "init"), 0);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Catalogue, ProbesOfTheSpecialNames) {
@@ -142,8 +141,8 @@ TEST_F(Catalogue, WithoutTheJourneyStore) {
 }
 
 TEST_F(Catalogue, OverrideFolderReplacesFilesByName) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "vt-catalogue-override";
-  std::filesystem::create_directories(folder);
+  test::ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   std::filesystem::copy_file(std::filesystem::path(VT_MEDIA_DIR) / "MainSlots-Foreground22.png",
                              folder / "MainSlots-Background.png", std::filesystem::copy_options::overwrite_existing);
   MediaFolder::setOverrideFolder(folder);
@@ -151,12 +150,11 @@ TEST_F(Catalogue, OverrideFolderReplacesFilesByName) {
   EXPECT_EQ(catalogue->getBitmap("MainSlots", "Frame")->bitmapData()->width(), 678);
   MediaFolder::setOverrideFolder({});
   EXPECT_EQ(catalogue->getBitmap("MainSlots", "Background")->bitmapData()->width(), 960);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Catalogue, AMissingFileShowsAPlaceholderAndSaysSo) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "vt-catalogue-empty";
-  std::filesystem::create_directories(folder);
+  test::ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   MediaFolder::setBuiltInFolder(folder);
   LogCapture log;
   auto bitmap = catalogue->getBitmap("MainSlots", "Frame");
@@ -166,7 +164,6 @@ TEST_F(Catalogue, AMissingFileShowsAPlaceholderAndSaysSo) {
                           [](const std::string& l) { return l.find("MainSlots-Frame.png is missing") != std::string::npos; }),
             1);
   EXPECT_EQ(catalogue->getSound("MainSlots", "WinSound")->lengthMs(), 0);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "AssetTestSupport.h"
 #include "MediaGenerator.h"
 #include "assets/AssetManifest.h"
 
@@ -198,8 +199,8 @@ TEST(GeneratedMedia, SoundLengthsFitTheirUse) {
 }
 
 TEST(GeneratedMedia, GeneratingAgainGivesTheSameBytes) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "vt-mediagen-again";
-  std::filesystem::create_directories(folder);
+  test::ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   media::MediaGenerator generator(folder);
   for (const ManifestEntry& e : media::MediaGenerator::distinctFiles()) {
     bool sample = e.name == "Background" || e.name == "Symbols" || e.name == "WinSound" ||
@@ -208,7 +209,6 @@ TEST(GeneratedMedia, GeneratingAgainGivesTheSameBytes) {
     generator.generate(e);
     EXPECT_EQ(readAll(folder / e.fileName()), readAll(MEDIA / e.fileName())) << e.fileName();
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

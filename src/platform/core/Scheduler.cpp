@@ -121,6 +121,8 @@ void Scheduler::tick() {
 }
 
 Millis Scheduler::nextWakeTime() const {
+  // Objects waiting for disposal make the next tick due at once.
+  if (!_kept.empty()) return now();
   Millis wake = frameTime(_framesSinceBase + 1);
   if (!_timers.empty()) wake = std::min(wake, _timers.begin()->first.due);
   return wake;

@@ -57,7 +57,8 @@ class Scheduler {
 
   // Runs one tick at the clock's current time.
   void tick();
-  // The earliest time at which a tick has work: the next due timer or the next frame boundary.
+  // The earliest time at which a tick has work: now while objects wait for disposal, else the next
+  // due timer or the next frame boundary.
   Millis nextWakeTime() const;
 
  protected:

@@ -9,37 +9,62 @@
 namespace vt {
 
 namespace {
-// Blurs `count` values spaced `step` apart starting at `data`, with the box's half-width `half`.
-void blurLine(float* data, int count, std::ptrdiff_t step, double half, std::vector<double>& prefix) {
-  const int whole = static_cast<int>(std::floor(half));
-  const double part = half - whole;
-  const double norm = 1.0 / (2 * half + 1);
-  prefix.assign(std::size_t(count) + 1, 0.0);
-  for (int i = 0; i < count; ++i) prefix[i + 1] = prefix[i] + data[i * step];
-  auto at = [&](int i) { return i < 0 || i >= count ? 0.0 : double(data[i * step]); };
-  auto sum = [&](int from, int to) {  // inclusive, clamped to the line
-    from = std::max(from, 0);
-    to = std::min(to, count - 1);
-    return to < from ? 0.0 : prefix[to + 1] - prefix[from];
-  };
-  std::vector<float> out(count);
+// The box's half-width split into whole pixels and the weight of the pixel beyond them.
+struct Box {
+  int whole;
+  float part;
+  float norm;
+  explicit Box(double half)
+      : whole(static_cast<int>(std::floor(half))), part(float(half - whole)), norm(float(1.0 / (2 * half + 1))) {}
+};
+
+// Blurs `count` values of one row in place with a running sum; `line` is scratch of count values.
+void blurRow(float* data, int count, const Box& box, std::vector<float>& line) {
+  line.assign(data, data + count);
+  auto at = [&](int i) { return i < 0 || i >= count ? 0.0f : line[i]; };
+  double sum = 0;
+  for (int i = -box.whole; i <= box.whole; ++i) sum += at(i);
   for (int i = 0; i < count; ++i) {
-    double total = sum(i - whole, i + whole);
-    if (part > 0) total += part * (at(i - whole - 1) + at(i + whole + 1));
-    out[i] = static_cast<float>(total * norm);
+    const float edges = box.part > 0 ? at(i - box.whole - 1) + at(i + box.whole + 1) : 0.0f;
+    data[i] = float(sum + box.part * edges) * box.norm;
+    sum += at(i + box.whole + 1) - at(i - box.whole);
   }
-  for (int i = 0; i < count; ++i) data[i * step] = out[i];
+}
+
+// Blurs every column at once, row by row, so that memory is read in order.
+void blurColumns(Plane& plane, const Box& box) {
+  const int w = plane.width, h = plane.height;
+  const std::vector<float> source = plane.values;
+  auto row = [&](int y) -> const float* { return y < 0 || y >= h ? nullptr : source.data() + std::size_t(y) * w; };
+  std::vector<double> sum(w, 0.0);
+  for (int y = -box.whole; y <= box.whole; ++y)
+    if (const float* r = row(y))
+      for (int x = 0; x < w; ++x) sum[x] += r[x];
+  for (int y = 0; y < h; ++y) {
+    float* out = plane.values.data() + std::size_t(y) * w;
+    const float* above = box.part > 0 ? row(y - box.whole - 1) : nullptr;
+    const float* below = box.part > 0 ? row(y + box.whole + 1) : nullptr;
+    for (int x = 0; x < w; ++x) {
+      const float edges = (above ? above[x] : 0.0f) + (below ? below[x] : 0.0f);
+      out[x] = float(sum[x] + box.part * edges) * box.norm;
+    }
+    const float* entering = row(y + box.whole + 1);
+    const float* leaving = row(y - box.whole);
+    if (entering)
+      for (int x = 0; x < w; ++x) sum[x] += entering[x];
+    if (leaving)
+      for (int x = 0; x < w; ++x) sum[x] -= leaving[x];
+  }
 }
 }  // namespace
 
 void blurPlane(Plane& plane, double blurX, double blurY, int passes) {
   const double halfX = std::max(0.0, (blurX - 1) / 2), halfY = std::max(0.0, (blurY - 1) / 2);
-  std::vector<double> prefix;
+  std::vector<float> line;
   for (int pass = 0; pass < std::max(1, passes); ++pass) {
     if (halfX > 0)
-      for (int y = 0; y < plane.height; ++y) blurLine(&plane.at(0, y), plane.width, 1, halfX, prefix);
-    if (halfY > 0)
-      for (int x = 0; x < plane.width; ++x) blurLine(&plane.at(x, 0), plane.height, plane.width, halfY, prefix);
+      for (int y = 0; y < plane.height; ++y) blurRow(&plane.at(0, y), plane.width, Box(halfX), line);
+    if (halfY > 0) blurColumns(plane, Box(halfY));
   }
 }
 

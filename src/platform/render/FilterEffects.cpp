@@ -52,7 +52,7 @@ class Image {
 };
 
 std::uint32_t pack(float r, float g, float b, float a) {
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); };
   const std::uint32_t ab = byte(a);
   return (ab << 24) | (std::min(byte(r), ab) << 16) | (std::min(byte(g), ab) << 8) | std::min(byte(b), ab);
 }
@@ -66,6 +66,7 @@ void composeColour(Image& image, const Plane& amount, const Rgba& colour, Stack 
     for (int x = 0; x < image.width; ++x) {
       std::uint32_t& p = image.pixel(x, y);
       const float la = amount.at(x, y) * colour.a;
+      if (la <= 0 && stack != Stack::Alone) continue;
       const float lr = colour.r * la, lg = colour.g * la, lb = colour.b * la;
       const float oa = (p >> 24) / 255.0f, orr = ((p >> 16) & 0xFF) / 255.0f, og = ((p >> 8) & 0xFF) / 255.0f,
                   ob = (p & 0xFF) / 255.0f;
@@ -79,6 +80,7 @@ void composeColour(Image& image, const Plane& amount, const Rgba& colour, Stack 
 
 Plane shifted(const Plane& source, double dx, double dy) {
   const int sx = static_cast<int>(std::lround(dx)), sy = static_cast<int>(std::lround(dy));
+  if (sx == 0 && sy == 0) return source;
   Plane out(source.width, source.height);
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x) out.at(x, y) = source.sample(x - sx, y - sy);

@@ -6,6 +6,7 @@
 
 #include "platform/render/CairoMatrix.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/MultiplyBlend.h"
 #include "platform/render/RenderCache.h"
 
 namespace vt {
@@ -159,6 +160,7 @@ void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
     }
     cache = std::move(fresh);
   }
+  if (o.blendMode() == BlendMode::Multiply && multiplyInto(cr, cache->image, left, top, alpha)) return;
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, blendOperator(o.blendMode()));

@@ -115,6 +115,16 @@ TEST(SchedulerTest, KeptObjectsLiveUntilTheTickEnds) {
   EXPECT_FALSE(aliveInFrame);  // the frame at 33 ms comes after the tick that freed it
 }
 
+TEST(SchedulerTest, SettleFreesObjectsKeptOutsideATick) {
+  VirtualScheduler sched;
+  auto object = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = object;
+  sched.keepAlive(std::move(object));
+  sched.settle();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(sched.now(), 0);
+}
+
 TEST(SchedulerTest, FatalErrorEndsOnlyTheFailingCallback) {
   VirtualScheduler sched;
   Trace trace(sched);

@@ -3,6 +3,8 @@
 
 #include <jpeglib.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,7 +109,8 @@ TEST(BitmapData, SharedPicturesShowChangesAndDisposeLeavesNothing) {
 }
 
 TEST(BitmapData, LoadsPngAndJpegAndReportsBadFiles) {
-  const auto dir = std::filesystem::temp_directory_path() / "vt_bitmapdata_test";
+  // Unique per process: other checkouts may run these tests at the same time.
+  const auto dir = std::filesystem::temp_directory_path() / ("vt_bitmapdata_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   BitmapData source(3, 2, true, 0x80336699);
   const std::string png = (dir / "p.png").string();

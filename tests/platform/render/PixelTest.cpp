@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -99,6 +101,31 @@ TEST(Pixels, MultiplyAndAddBlendModes) {
     EXPECT_NEAR(canvas.red(1, 1), c.r, 2) << int(c.mode);
     EXPECT_NEAR(canvas.green(1, 1), c.g, 2) << int(c.mode);
     EXPECT_NEAR(canvas.blue(1, 1), c.b, 2) << int(c.mode);
+  }
+}
+
+TEST(Pixels, MultiplyFollowsTheFormulaOnTranslucentTargetsClipsAndAlpha) {
+  // result = s*d + s*(1 - da) + d*(1 - sa), with the layer's alpha applied to s first.
+  auto expected = [](double s, double sa, double d, double da) { return s * d + s * (1 - da) + d * (1 - sa); };
+  for (double alpha : {1.0, 0.5}) {
+    auto root = std::make_shared<Container>();
+    root->addChild(rect(0x00FF00, 0.5, 0, 0, 8, 2));  // translucent green: premultiplied g = 0.5, a = 0.5
+    auto window = std::make_shared<Container>();
+    window->setScrollRect(Rectangle{0, 0, 5, 2});  // the layer is cut at x = 5
+    auto layer = rect(0xFF8000, 1, 0, 0, 8, 2);
+    layer->setBlendMode(BlendMode::Multiply);
+    layer->setAlpha(alpha);
+    window->addChild(layer);
+    root->addChild(window);
+    Canvas canvas(8, 2);
+    canvas.draw(*root);
+    const double sa = alpha, sr = 1 * alpha, sg = 128 / 255.0 * alpha;
+    const double a = expected(sa, sa, 0.5, 0.5);
+    EXPECT_NEAR(canvas.alpha(2, 1), a * 255, 2) << alpha;
+    // Read back straight: premultiplied channel / alpha.
+    EXPECT_NEAR(canvas.red(2, 1), expected(sr, sa, 0, 0.5) / a * 255, 3) << alpha;
+    EXPECT_NEAR(canvas.green(2, 1), expected(sg, sa, 0.5, 0.5) / a * 255, 3) << alpha;
+    EXPECT_EQ(canvas.at(6, 1), 0x8000FF00u) << "outside the clip the target is untouched";
   }
 }
 
@@ -287,7 +314,7 @@ TEST(Pixels, StageRendersASceneToPng) {
   stage.addChild(badge);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 576);
   stage.render(surface);
-  const auto file = std::filesystem::temp_directory_path() / "vt_stage_scene.png";
+  const auto file = std::filesystem::temp_directory_path() / ("vt_stage_scene_" + std::to_string(getpid()) + ".png");
   ASSERT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(surface);
   auto shot = BitmapData::load(file.string());
