@@ -36,6 +36,11 @@ struct ClipRow {
 std::span<const ClipRow> clipRows();
 const ClipRow& findClip(const std::string& game, const std::string& name);
 
+// The file name of a clip's frame sheet, beside its descriptor.
+inline std::string clipSheetName(const std::string& game, const std::string& name) {
+  return game + "-" + name + ".frames.png";
+}
+
 // Writes the clip's frame sheet "<game>-<name>.frames.png" and its descriptor `descriptor`.
 void writeClip(const ClipRow& row, const std::filesystem::path& descriptor);
 // Draws frame `frame` of the clip into the cell at (x, y).

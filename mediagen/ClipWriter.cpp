@@ -119,7 +119,7 @@ void writeClip(const ClipRow& row, const std::filesystem::path& descriptor) {
     drawClipFrame(sheet, row, f, x, y);
     cairo_restore(sheet.cr());
   }
-  std::string sheetName = std::string(row.game) + "-" + row.name + ".frames.png";
+  std::string sheetName = clipSheetName(row.game, row.name);
   sheet.writePng(descriptor.parent_path() / sheetName);
 
   std::ofstream out(descriptor, std::ios::binary);

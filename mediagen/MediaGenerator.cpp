@@ -84,6 +84,22 @@ MediaGenerator::Thumbnail MediaGenerator::generate(const ManifestEntry& entry) c
   return {label + " " + std::to_string(width) + "x" + std::to_string(height), thumbnailOf(canvas, width, height)};
 }
 
+void MediaGenerator::removeStaleFiles(const std::vector<ManifestEntry>& files) const {
+  // Files an older generator made under names the catalogue no longer has would otherwise be
+  // served as if they were current.
+  std::set<std::string> current;
+  for (const ManifestEntry& e : files) {
+    current.insert(e.fileName());
+    if (e.kind() == AssetKind::Clip) current.insert(clipSheetName(e.game, e.file));
+  }
+  for (const auto& file : std::filesystem::directory_iterator(_folder)) {
+    std::string ext = file.path().extension().string();
+    bool media = ext == ".png" || ext == ".jpg" || ext == ".mp3" || ext == ".clip";
+    if (media && file.is_regular_file() && !current.contains(file.path().filename().string()))
+      std::filesystem::remove(file.path());
+  }
+}
+
 int MediaGenerator::generateAll(int threads) {
   std::filesystem::create_directories(_folder);
   std::vector<ManifestEntry> files = distinctFiles();
@@ -106,6 +122,7 @@ int MediaGenerator::generateAll(int threads) {
   work();
   for (std::thread& t : pool) t.join();
   if (!failure.empty()) throw std::runtime_error(failure);
+  removeStaleFiles(files);
   _thumbnails.clear();
   for (Thumbnail& t : results)
     if (t.picture) _thumbnails.push_back(std::move(t));

@@ -36,6 +36,8 @@ class MediaGenerator {
   Thumbnail generate(const ManifestEntry& entry) const;
 
  private:
+  void removeStaleFiles(const std::vector<ManifestEntry>& files) const;
+
   std::filesystem::path _folder;
   std::vector<Thumbnail> _thumbnails;
 };

@@ -96,6 +96,30 @@ void drawSymbol(Canvas& c, int id, double x, double y, double size) {
     cairo_set_line_width(c.cr(), std::max(1.0, size / 60));
     cairo_stroke(c.cr());
   }
+  // Details drawn over the shaded glyph.
+  if (art.glyph == Glyph::Cherry) {
+    c.setColour(Colour::hex(0x2E7D32));
+    cairo_set_line_width(c.cr(), size / 30);
+    cairo_move_to(c.cr(), cx - size * 0.16, cy);
+    cairo_curve_to(c.cr(), cx - size * 0.1, cy - size * 0.2, cx, cy - size * 0.3, cx + size * 0.05, cy - size * 0.34);
+    cairo_move_to(c.cr(), cx + size * 0.18, cy + size * 0.04);
+    cairo_curve_to(c.cr(), cx + size * 0.14, cy - size * 0.16, cx + size * 0.08, cy - size * 0.28, cx + size * 0.05,
+                   cy - size * 0.34);
+    cairo_stroke(c.cr());
+  } else if (art.glyph == Glyph::Scatter) {
+    c.setColour(Colour::hex(0xFFFFFF, 0.6));
+    cairo_set_line_width(c.cr(), size / 60);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), cx, cy - size * 0.05);
+    cairo_scale(c.cr(), 0.45, 1);
+    cairo_arc(c.cr(), 0, 0, size * 0.32, 0, 2 * PI);
+    cairo_restore(c.cr());
+    cairo_move_to(c.cr(), cx - size * 0.32, cy - size * 0.05);
+    cairo_line_to(c.cr(), cx + size * 0.32, cy - size * 0.05);
+    cairo_stroke(c.cr());
+  } else if (art.glyph == Glyph::Bar) {
+    c.text("BAR", x, cy - size * 0.09, size, size * 0.17, size * 0.15, Colour::hex(0xFFFFFF), Align::Centre, true);
+  }
   if (art.glyph == Glyph::Seven) {
     c.text("7", x, y, size, size, size * 0.75, colour, Align::Centre, true, colour.darker(0.6), size / 25);
   } else if (art.glyph == Glyph::Wild) {

@@ -5,23 +5,15 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/host/HeadlessScript.h"
 
 namespace vt {
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
-  struct Screenshot {
-    std::string file;
-    Millis at = 0;
-  };
-  struct Click {
-    double x = 0, y = 0;
-    Millis at = 0;
-  };
-  struct Key {
-    std::string key;
-    Millis at = 0;
-  };
+  using Screenshot = HeadlessScript::Screenshot;
+  using Click = HeadlessScript::Click;
+  using Key = HeadlessScript::Key;
 
   bool help = false;
   bool version = false;

@@ -3,20 +3,37 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/GameStart.h"
 #include "platform/core/Random.h"
-#include "platform/core/Scheduler.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/WindowHost.h"
 
 namespace vt {
 
+namespace {
+
+HeadlessHost::Script scriptOf(const CommandLine& options) {
+  return {options.runMs, options.screenshots, options.clicks, options.keys};
+}
+
+}  // namespace
+
 int runGame(const CommandLine& options) {
   if (options.seed) Random::setShared(std::make_shared<SeededRandom>(*options.seed));
-  if (!options.headless) {
-    std::fprintf(stderr, "vantrello: the window is not available in this build yet; try --headless\n");
+  if (options.headless) {
+    HeadlessHost host(options.realTime);
+    startGame(host, options);
+    return host.run(scriptOf(options));
+  }
+  std::string error;
+  auto host = WindowHost::open(error);
+  if (!host) {
+    std::fprintf(stderr, "vantrello: no display available (%s); run with --headless to play without a window\n",
+                 error.c_str());
     return 1;
   }
-  VirtualScheduler scheduler;
-  scheduler.advance(options.runMs.value_or(0));
-  return 0;
+  startGame(*host, options);
+  return host->run(options.runMs);
 }
 
 }  // namespace vt

@@ -120,6 +120,17 @@ TEST_F(Catalogue, PicturesDecodeOnceExceptTheCellCopies) {
   EXPECT_EQ(copy3->bitmapData()->getPixel32(55, 4), copy9->bitmapData()->getPixel32(55, 4));
 }
 
+TEST_F(Catalogue, SoundsDecodeFromTheirFiles) {
+  LogCapture log;
+  auto spin = catalogue->getSound("MainSlots", "SpinSound0");
+  EXPECT_GE(spin->lengthMs(), 2900);
+  EXPECT_LE(spin->lengthMs(), 3200);
+  auto again = catalogue->getSound("MainSlots", "SpinSound0");
+  EXPECT_NE(spin, again);
+  EXPECT_EQ(spin->data(), again->data());  // decoded once
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
 TEST_F(Catalogue, TheJourneyStoreOnItsOwn) {
   EXPECT_EQ(SupportAssets::instance(), support);
   LogCapture log;

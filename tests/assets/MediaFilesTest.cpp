@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AssetTestSupport.h"
+#include "Clip.h"
 #include "MediaGenerator.h"
 #include "assets/AssetManifest.h"
 
@@ -73,6 +74,19 @@ TEST(GeneratedMedia, EveryEntryHasItsFile) {
       ASSERT_TRUE(std::filesystem::exists(path)) << path;
       EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
     }
+}
+
+TEST(GeneratedMedia, NothingButTheCatalogueFilesAndTheirFrameSheets) {
+  std::set<std::string> expected;
+  for (const auto* list : {&AssetManifest::catalogue(), &AssetManifest::support()})
+    for (const ManifestEntry& e : *list) {
+      expected.insert(e.fileName());
+      if (e.kind() == AssetKind::Clip) expected.insert(media::clipSheetName(e.game, e.file));
+    }
+  std::set<std::string> found;
+  for (const auto& file : std::filesystem::directory_iterator(MEDIA)) found.insert(file.path().filename().string());
+  // Names the catalogue leaves out, such as "reel-overlay0" or "PayTableBtn", are not made.
+  EXPECT_EQ(found, expected);
 }
 
 TEST(GeneratedMedia, PicturesAtTheSizesTheScreensUse) {

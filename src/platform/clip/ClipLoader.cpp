@@ -1,0 +1,111 @@
+#include "platform/clip/ClipLoader.h"
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "platform/sound/Sound.h"
+
+namespace vt {
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ClipFormatError("clip: cannot open \"" + path.string() + "\"");
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw ClipFormatError("clip: cannot read \"" + path.string() + "\"");
+  return bytes;
+}
+
+BitmapDataPtr readPicture(const std::filesystem::path& path) {
+  std::string error;
+  auto picture = BitmapData::load(path.string(), &error);
+  if (!picture) throw ClipFormatError("clip: picture \"" + path.string() + "\": " + error);
+  return picture;
+}
+
+// The sheet must hold every frame: `columns` cells to a row, as many rows as the frames need.
+void checkSheet(const ClipDescriptor& clip, const BitmapData& sheet) {
+  const int columns = clip.columns.value_or(sheet.width() / clip.frameWidth);
+  const int rows = columns > 0 ? (clip.frameCount + columns - 1) / columns : 0;
+  if (columns < 1 || static_cast<long>(columns) * clip.frameWidth > sheet.width() ||
+      static_cast<long>(rows) * clip.frameHeight > sheet.height()) {
+    throw ClipFormatError("clip: the sheet \"" + clip.sheet + "\" (" + std::to_string(sheet.width()) + "x" +
+                          std::to_string(sheet.height()) + ") does not hold " + std::to_string(clip.frameCount) +
+                          " frames of " + std::to_string(clip.frameWidth) + "x" + std::to_string(clip.frameHeight));
+  }
+}
+
+}  // namespace
+
+ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder) {
+  ClipParts parts;
+  parts.descriptor = ClipDescriptor::parse(std::string_view(reinterpret_cast<const char*>(descriptor.data()), descriptor.size()));
+  const ClipDescriptor& clip = parts.descriptor;
+  parts.sheet = readPicture(folder / clip.sheet);
+  checkSheet(clip, *parts.sheet);
+  for (const auto& child : clip.children) parts.childImages.push_back(readPicture(folder / child.image));
+  if (clip.sound) {
+    parts.sound = Sound::fromFile(folder / clip.sound->file);
+    if (!parts.sound) throw ClipFormatError("clip: the sound \"" + clip.sound->file + "\" cannot be decoded");
+  }
+  return std::make_shared<Clip>(std::move(parts));
+}
+
+ClipLoader::~ClipLoader() {
+  cancelPending();
+  if (_content) _content->dispose();
+}
+
+void ClipLoader::load(const std::filesystem::path& descriptorFile) {
+  start([descriptorFile] { return readClip(readFile(descriptorFile), descriptorFile.parent_path()); });
+}
+
+void ClipLoader::loadBytes(std::vector<std::uint8_t> bytes, const std::filesystem::path& folder, const std::string& name) {
+  start([bytes = std::move(bytes), folder, name] {
+    try {
+      return readClip(bytes, folder);
+    } catch (const ClipFormatError& error) {
+      throw ClipFormatError(name + ": " + error.what());
+    }
+  });
+}
+
+void ClipLoader::start(std::function<ClipPtr()> decode) {
+  unloadAndStop();
+  _scheduler = &Scheduler::current();
+  std::weak_ptr<bool> alive = _alive;
+  _pending = _scheduler->callLater([this, alive, decode = std::move(decode)] {
+    if (alive.expired()) return;
+    _pending = 0;
+    try {
+      _content = decode();
+    } catch (const ClipFormatError& error) {
+      IOErrorEvent event(error.what());
+      dispatchEvent(event);
+      return;
+    }
+    _content->play();
+    Event init(INIT);
+    dispatchEvent(init);
+    if (alive.expired()) return;  // a listener may drop the loader
+    Event complete(COMPLETE);
+    dispatchEvent(complete);
+  });
+}
+
+void ClipLoader::cancelPending() {
+  if (_pending && Scheduler::installed() == _scheduler) _scheduler->cancel(_pending);
+  _pending = 0;
+}
+
+void ClipLoader::unloadAndStop() {
+  cancelPending();
+  if (auto clip = std::exchange(_content, nullptr)) {
+    clip->dispose();
+    if (auto* parent = clip->parent()) parent->removeChild(clip);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/host/HeadlessScript.h"
+#include "platform/host/Host.h"
+
+namespace vt {
+
+// The game without a window: on the virtual clock (a minute of play takes a fraction of that) or
+// the real one, with input and screenshots scripted at given times in stage coordinates. Sound
+// plays on the silent mixer; the stage is drawn only for screenshots.
+class HeadlessHost : public Host {
+ public:
+  using Script = HeadlessScript;
+
+  // A key is held this long before it is let go.
+  static constexpr Millis KEY_HOLD_MS = 100;
+
+  explicit HeadlessHost(bool realTime = false);
+
+  // Plays the script and returns the exit status: the game's own, or 1 when a scripted step
+  // failed (an unknown key, a screenshot that cannot be written or falls after the end).
+  int run(const Script& script);
+
+ private:
+  bool arm(const Script& script, std::optional<Millis> end);
+  void runUntil(std::optional<Millis> end);
+
+  bool _realTime;
+  bool _stepFailed = false;
+};
+
+}  // namespace vt

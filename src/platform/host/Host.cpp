@@ -1,0 +1,48 @@
+#include "platform/host/Host.h"
+
+#include <cairo.h>
+
+#include "platform/core/Log.h"
+#include "platform/display/Stage.h"
+#include "platform/sound/SoundOutput.h"
+
+namespace vt {
+
+Host::Host(std::unique_ptr<Scheduler> scheduler, bool speakers)
+    : _scheduler(std::move(scheduler)), _mixer(openSoundMixer(speakers)), _stage(std::make_shared<Stage>()) {
+  _scheduler->install();
+  _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, STAGE_WIDTH, STAGE_HEIGHT);
+}
+
+// The stage (and the game on it) goes before the lifecycle, mixer and scheduler it uses.
+Host::~Host() { cairo_surface_destroy(_surface); }
+
+void Host::pointer(PointerAction action, double stageX, double stageY) {
+  static const Stage::Pointer KINDS[] = {Stage::Pointer::Down, Stage::Pointer::Up, Stage::Pointer::Move};
+  _stage->dispatchPointer(stageX, stageY, KINDS[static_cast<int>(action)]);
+}
+
+void Host::key(bool down, KeyCodes codes) {
+  _stage->dispatchKey(down, codes.charCode, codes.keyCode);
+  if (down) _lifecycle.keyDown(codes);
+}
+
+void Host::beforeTick() {
+  // The game slows the stage down while it is in the background; the scheduler's frames follow.
+  if (_stage->frameRate() != _scheduler->frameRate()) _scheduler->setFrameRate(_stage->frameRate());
+}
+
+cairo_surface_t* Host::renderStage() {
+  _stage->render(_surface);
+  cairo_surface_flush(_surface);
+  return _surface;
+}
+
+bool Host::writeScreenshot(const std::string& file) {
+  const cairo_status_t status = cairo_surface_write_to_png(renderStage(), file.c_str());
+  if (status == CAIRO_STATUS_SUCCESS) return true;
+  log("The screenshot \"" + file + "\" cannot be written: " + cairo_status_to_string(status));
+  return false;
+}
+
+}  // namespace vt

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Scheduler.h"
+#include "platform/host/AppLifecycle.h"
+#include "platform/host/KeyMap.h"
+#include "platform/host/SdlWindow.h"
+#include "platform/sound/SoundMixer.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace vt {
+
+class Stage;
+
+// What every run of the game stands on, in the window or headless: the scheduler (installed),
+// the sound mixer, the application lifecycle and the stage. Input arrives in stage coordinates.
+class Host {
+ public:
+  static constexpr int STAGE_WIDTH = 960;
+  static constexpr int STAGE_HEIGHT = 576;
+
+  virtual ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  Scheduler& scheduler() { return *_scheduler; }
+  AppLifecycle& lifecycle() { return _lifecycle; }
+  SoundMixer& sound() { return *_mixer; }
+  Stage& stage() { return *_stage; }
+
+  void pointer(PointerAction action, double stageX, double stageY);
+  // A key goes to the stage first, then to the application (which may leave on the back key).
+  void key(bool down, KeyCodes codes);
+
+  // Hosts call it before each tick of the scheduler.
+  void beforeTick();
+
+  // Draws the stage as it is now; the surface stays the host's.
+  cairo_surface_t* renderStage();
+  // Writes the stage as it is now as a PNG; false with a logged reason when it cannot.
+  bool writeScreenshot(const std::string& file);
+
+ protected:
+  Host(std::unique_ptr<Scheduler> scheduler, bool speakers);
+
+ private:
+  std::unique_ptr<Scheduler> _scheduler;
+  std::unique_ptr<SoundMixer> _mixer;
+  AppLifecycle _lifecycle;
+  std::shared_ptr<Stage> _stage;
+  cairo_surface_t* _surface = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host/Host.h"
+#include "platform/host/SdlWindow.h"
+
+namespace vt {
+
+// The game in a desktop window on the real clock: the stage is drawn at each frame and shown
+// letterboxed; between frames the host sleeps in the window's event wait. Focus changes become
+// deactivate/activate notices, closing the window the exiting notice and the end of the run.
+class WindowHost : public Host {
+ public:
+  // Null when no window can be opened; `error` says why.
+  static std::unique_ptr<WindowHost> open(std::string& error);
+  ~WindowHost() override;
+
+  // Runs until the window closes, the game exits, or `runMs` has passed. Returns the exit status.
+  int run(std::optional<Millis> runMs = std::nullopt);
+
+  SdlWindow& window() { return *_window; }
+  // Frames shown so far.
+  std::uint64_t framesShown() const { return _framesShown; }
+
+ private:
+  explicit WindowHost(std::unique_ptr<SdlWindow> window);
+  void showFrame();
+
+  std::unique_ptr<SdlWindow> _window;
+  WindowEvents _events;
+  std::uint64_t _framesShown = 0;
+  bool _screensaverHeld = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cli/CommandLine.h"
+#include "cli/Run.h"
+
+namespace vt {
+namespace {
+
+TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vt-run-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto shot = dir / "stage.png";
+  std::filesystem::remove(shot);
+  const auto parsed = parseCommandLine({"--headless", "--run-ms", "2000", "--screenshot", shot.string() + "@1500",
+                                        "--click", "480,288@100", "--key", "S@200", "--seed", "3"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(runGame(parsed.options), 0);
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 960);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 576);
+  cairo_surface_destroy(png);
+}
+
+TEST(RunGame, AFailedScriptStepFailsTheRun) {
+  const auto parsed = parseCommandLine({"--headless", "--key", "NotAKey@10"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(runGame(parsed.options), 1);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/display/Container.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/host/HeadlessHost.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A red 100x50 button at (200, 100) that notes each click as (time, stage x, stage y).
+struct TestButton {
+  explicit TestButton(HeadlessHost& host) : face(std::make_shared<Container>()) {
+    face->graphics().beginFill(0xFF0000);
+    face->graphics().drawRect(0, 0, 100, 50);
+    face->setX(200);
+    face->setY(100);
+    host.stage().addChild(face);
+    face->addEventListener(MouseEvent::CLICK, [this, &host](Event& e) {
+      const auto& mouse = e.as<MouseEvent>();
+      clicks.push_back({double(host.scheduler().now()), mouse.stageX(), mouse.stageY()});
+    });
+  }
+  std::shared_ptr<Container> face;
+  std::vector<std::vector<double>> clicks;
+};
+
+fs::path tempFile(const std::string& name) {
+  auto dir = fs::temp_directory_path() / ("vt-headless-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  return dir / name;
+}
+
+TEST(HeadlessHost, ScreenshotIsTheStageAsA960x576Png) {
+  HeadlessHost host;
+  TestButton button(host);
+  const auto file = tempFile("shot.png");
+  fs::remove(file);
+  HeadlessHost::Script script;
+  script.screenshots.push_back({file.string(), 500});
+  EXPECT_EQ(host.run(script), 0);
+  EXPECT_EQ(host.scheduler().now(), 500) << "without --run-ms the run ends after its last step";
+
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 960);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 576);
+  const auto* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  auto pixel = [&](int x, int y) { return *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4); };
+  EXPECT_EQ(pixel(250, 120), 0xFFFF0000u);
+  EXPECT_EQ(pixel(10, 10), 0xFF000000u) << "the stage is black";
+  cairo_surface_destroy(png);
+}
+
+TEST(HeadlessHost, ScriptedClicksAndKeysArriveOnTimeInStageCoordinates) {
+  HeadlessHost host;
+  TestButton button(host);
+  std::vector<std::vector<double>> keys;  // time, down, char code
+  for (const char* type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP}) {
+    host.stage().addEventListener(type, [&, type](Event& e) {
+      keys.push_back({double(host.scheduler().now()), std::string(type) == KeyboardEvent::KEY_DOWN ? 1.0 : 0.0,
+                      double(e.as<KeyboardEvent>().charCode())});
+    });
+  }
+  HeadlessHost::Script script;
+  script.runMs = 2000;
+  script.clicks = {{250, 120, 300}, {50, 50, 400}, {299, 149, 1000}};
+  script.keys = {{"S", 700}};
+  EXPECT_EQ(host.run(script), 0);
+  EXPECT_EQ(button.clicks, (std::vector<std::vector<double>>{{300, 250, 120}, {1000, 299, 149}}));
+  EXPECT_EQ(keys, (std::vector<std::vector<double>>{{700, 1, 83}, {700 + HeadlessHost::KEY_HOLD_MS, 0, 83}}));
+  EXPECT_EQ(host.scheduler().now(), 2000);
+}
+
+TEST(HeadlessHost, RunEndsWhenTheGameExitsOrTheBackKeyIsLeftToItsDefault) {
+  {
+    HeadlessHost host;
+    host.scheduler().schedule(1000, [&] { host.lifecycle().exit(4); });
+    HeadlessHost::Script script;
+    script.runMs = 60000;
+    EXPECT_EQ(host.run(script), 4);
+    EXPECT_EQ(host.scheduler().now(), 1000);
+  }
+  {
+    HeadlessHost host;
+    int exiting = 0;
+    host.lifecycle().addEventListener(AppLifecycle::EXITING, [&](Event&) { ++exiting; });
+    HeadlessHost::Script script;
+    script.runMs = 60000;
+    script.keys = {{"Back", 250}};
+    EXPECT_EQ(host.run(script), 0);
+    EXPECT_EQ(host.scheduler().now(), 250);
+    EXPECT_EQ(exiting, 1);
+  }
+}
+
+TEST(HeadlessHost, AMinuteOfGameTimeRunsEveryFrameOnTheVirtualClock) {
+  HeadlessHost host;
+  int frames = 0;
+  host.scheduler().addFrameListener([&] { ++frames; });
+  int exiting = 0;
+  host.lifecycle().addEventListener(AppLifecycle::EXITING, [&](Event&) { ++exiting; });
+  HeadlessHost::Script script;
+  script.runMs = 60000;
+  EXPECT_EQ(host.run(script), 0);
+  EXPECT_NEAR(frames, 1800, 1);
+  EXPECT_EQ(exiting, 1) << "the end of the run is the game's exit notice";
+}
+
+TEST(HeadlessHost, FailedStepsMakeTheRunFail) {
+  LogCapture logs;
+  struct Case {
+    HeadlessHost::Script script;
+    std::string message;
+  };
+  std::vector<Case> cases(3);
+  cases[0].script.keys = {{"NoSuchKey", 10}};
+  cases[0].message = "Unknown key";
+  cases[1].script.runMs = 100;
+  cases[1].script.screenshots = {{tempFile("late.png").string(), 200}};
+  cases[1].message = "after the end";
+  cases[2].script.screenshots = {{"/nonexistent-folder/shot.png", 10}};
+  cases[2].message = "cannot be written";
+  for (const auto& c : cases) {
+    logs.clear();
+    HeadlessHost host;
+    EXPECT_EQ(host.run(c.script), 1) << c.message;
+    EXPECT_TRUE(logs.contains(c.message)) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace vt
