@@ -52,11 +52,14 @@ TEST_P(GameSwitchingTest, MainObjectShowsTheNextGame) {
   EXPECT_FALSE(finished != rig.main->currentGame() && rig.main->contains(finished.get()))
       << "the finished game has left the screen";
   const auto events = rig.events();
-  if (std::string(c.event).empty())
+  if (std::string(c.event).empty()) {
     EXPECT_EQ(events.size(), eventsBefore);
-  else
+  } else {
     EXPECT_EQ(events.back(), c.event);
-  if (*c.logLine) EXPECT_TRUE(rig.logs.contains(c.logLine)) << c.logLine;
+  }
+  if (*c.logLine) {
+    EXPECT_TRUE(rig.logs.contains(c.logLine)) << c.logLine;
+  }
 
   // After every switch the balance, the first jackpot and the level are saved.
   auto maths = rig.main->appMaths()->maths();
