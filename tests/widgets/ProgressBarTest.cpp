@@ -89,8 +89,8 @@ TEST(ProgressBarTest, LoadingBarLayoutOnTheGameScreen) {
   EXPECT_DOUBLE_EQ(loading.message()->y(), 479.5);
   const auto& text = *loading.message();
   EXPECT_NEAR(text.x() + text.field().x() + text.field().width() / 2, 480, 1);
-  EXPECT_EQ(text.defaultTextFormat().size, 14);
-  EXPECT_EQ(text.defaultTextFormat().color, 0xFFFFFFu);
+  EXPECT_EQ(text.field().textFormat().size, 14);
+  EXPECT_EQ(text.field().textFormat().color, 0xFFFFFFu);
   loading.setProgressAmount(loading.progressAmount() + 0.005);
   EXPECT_DOUBLE_EQ(loading.progressAmount(), 0.055);
   EXPECT_EQ(loading.getChildIndex(loading.box()), 0);

@@ -37,7 +37,6 @@ void Clip::play() {
 void Clip::stop() {
   _timeline.stop();
   listenToFrames(false);
-  stopSound();
 }
 
 void Clip::gotoAndStop(int frame) {
@@ -60,6 +59,7 @@ void Clip::setSoundVolume(double volume) {
 
 void Clip::dispose() {
   stop();
+  stopSound();
   _disposed = true;
   _timeline.onEnterFrame = nullptr;
 }

@@ -27,7 +27,8 @@ struct ClipParts {
 // placed and shown or hidden as that frame says. It runs at its own frame rate, stepped by the
 // scheduler's frames, and loops while playing. Entering the last frame while playing raises
 // "clipLastFrame"; entering the sound's frame while playing starts the sound at the clip's sound
-// volume. Stopping the clip stops its sound.
+// volume (again from its start if it still plays). The sound plays on when the clip stops, as a
+// timeline's sounds do; muting is setSoundVolume(0), and dispose() ends it.
 class Clip : public Container {
  public:
   static inline const std::string LAST_FRAME = "clipLastFrame";
@@ -36,6 +37,8 @@ class Clip : public Container {
   explicit Clip(ClipParts parts);
   ~Clip() override;
 
+  // What the clip is made of: a copy of the clip is made from them.
+  const ClipParts& parts() const { return _parts; }
   int currentFrame() const { return _timeline.currentFrame(); }
   int totalFrames() const { return _timeline.totalFrames(); }
   double frameRate() const { return _timeline.frameRate(); }

@@ -226,7 +226,7 @@ void Graphics::draw(cairo_t* cr, double alpha) const {
 }
 
 bool Graphics::contains(Point p) const {
-  if (!_bounds.contains(p.x, p.y) && !(p.x == _bounds.right() || p.y == _bounds.bottom())) return false;
+  if (!_bounds.inflated(1, 1).contains(p.x, p.y)) return false;
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(scratch);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

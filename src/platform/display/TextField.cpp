@@ -6,19 +6,10 @@
 #include <cmath>
 
 #include "platform/display/HtmlText.h"
-#include "platform/render/FontSetup.h"
 
 namespace vt {
 
 namespace {
-PangoAlignment pangoAlignment(TextAlign align) {
-  switch (align) {
-    case TextAlign::Center: return PANGO_ALIGN_CENTER;
-    case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-    default: return PANGO_ALIGN_LEFT;
-  }
-}
-
 double alignShare(TextAlign align) {
   switch (align) {
     case TextAlign::Center: return 0.5;
@@ -42,32 +33,49 @@ TextField::~TextField() {
 }
 
 void TextField::setText(std::string text) {
-  if (!_html && text == _text) return;
   _text = validUtf8(text);
   _source.clear();
   _html = false;
+  _format = _defaultFormat;
+  _runs.clear();
   relayout();
 }
 
 void TextField::setHtmlText(std::string html) {
-  if (_html && html == _source) return;
   _source = std::move(html);
   _text = HtmlText::toPlainText(_source);
   _html = true;
+  _format = _defaultFormat;
+  _runs.clear();
   relayout();
 }
 
-void TextField::setTextFormat(const TextFormat& format) {
-  if (format == _format) return;
-  _format = format;
+void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endIndex) {
+  const int size = length();
+  if (beginIndex < 0 && endIndex < 0) {
+    _format = format;
+    _runs.clear();
+  } else {
+    const int begin = std::clamp(beginIndex < 0 ? 0 : beginIndex, 0, size);
+    const int end = std::clamp(endIndex < 0 ? begin + 1 : endIndex, begin, size);
+    if (begin == 0 && end == size) {
+      _format = format;
+      _runs.clear();
+    } else if (end > begin) {
+      _runs.push_back({begin, end, format});
+    }
+  }
   relayout();
 }
 
 void TextField::setTextColor(std::uint32_t color) {
-  TextFormat format = _format;
-  format.color = color;
-  setTextFormat(format);
+  _defaultFormat.color = color;
+  _format.color = color;
+  for (TextRun& run : _runs) run.format.color = color;
+  relayout();
 }
+
+int TextField::length() const { return utf16Length(_text); }
 
 void TextField::setAutoSize(AutoSize mode) {
   if (mode == _autoSize) return;
@@ -102,38 +110,9 @@ void TextField::setHeight(double h) {
 
 PangoLayout* TextField::layout() const {
   if (_layout) return _layout;
-  _layout = pango_layout_new(FontSetup::context());
-  PangoFontDescription* font = pango_font_description_new();
-  // The family is passed as it is: "Arial Bold" is a face name that the font configuration maps.
-  pango_font_description_set_family(font, _format.font.c_str());
-  pango_font_description_set_absolute_size(font, std::max(1.0, _format.size) * PANGO_SCALE);
-  pango_font_description_set_weight(font, _format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(font, _format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_layout_set_font_description(_layout, font);
-  pango_font_description_free(font);
-
-  bool marked = false;
-  if (_html) {
-    const std::string markup = HtmlText::toPangoMarkup(_source);
-    marked = pango_parse_markup(markup.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr);
-    if (marked) pango_layout_set_markup(_layout, markup.c_str(), -1);
-  }
-  if (!marked) pango_layout_set_text(_layout, _text.c_str(), -1);
-
-  if (_format.letterSpacing != 0) {
-    PangoAttrList* attrs = pango_layout_get_attributes(_layout);
-    attrs = attrs ? pango_attr_list_copy(attrs) : pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(int(_format.letterSpacing * PANGO_SCALE)));
-    pango_layout_set_attributes(_layout, attrs);
-    pango_attr_list_unref(attrs);
-  }
-  pango_layout_set_spacing(_layout, int(_format.leading * PANGO_SCALE));
-  pango_layout_set_alignment(_layout, pangoAlignment(_format.align));
-  pango_layout_set_justify(_layout, _format.align == TextAlign::Justify);
-  if (_wordWrap) {
-    pango_layout_set_width(_layout, int(std::max(1.0, _boxWidth - 2 * GUTTER) * PANGO_SCALE));
-    pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
-  }
+  TextLayoutSpec spec{_text, _html ? HtmlText::toPangoMarkup(_source) : std::string{}, _format, _runs, _wordWrap,
+                      _boxWidth - 2 * GUTTER};
+  _layout = makeTextLayout(spec);
   return _layout;
 }
 

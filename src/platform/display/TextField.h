@@ -1,18 +1,21 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextFormat.h"
+#include "platform/render/TextLayout.h"
 
 typedef struct _PangoLayout PangoLayout;
 
 namespace vt {
 
 // A box of text laid out with Pango. The text is either plain (shown exactly as written) or the small
-// HTML subset (see HtmlText). One format applies to the whole field; HTML tags change parts of it.
-// The box has a 2-pixel gutter on each side, as text metrics exclude it. Setting width or height
-// resizes the box rather than scaling the text.
+// HTML subset (see HtmlText). Text that is set takes the default format; setTextFormat then changes
+// the whole shown text or a range of it, until the text is set again. The box has a 2-pixel gutter on
+// each side, as text metrics exclude it. Setting width or height resizes the box rather than scaling
+// the text.
 class TextField : public DisplayObject {
  public:
   TextField();
@@ -24,12 +27,19 @@ class TextField : public DisplayObject {
   const std::string& htmlText() const { return _html ? _source : _text; }
   void setHtmlText(std::string html);
 
+  // The format of text set from now on.
+  const TextFormat& defaultTextFormat() const { return _defaultFormat; }
+  void setDefaultTextFormat(const TextFormat& format) { _defaultFormat = format; }
+  // The format of the shown text as a whole (ranges set apart are not reflected).
   const TextFormat& textFormat() const { return _format; }
-  void setTextFormat(const TextFormat& format);
-  // The same single format; kept under both names callers use.
-  const TextFormat& defaultTextFormat() const { return _format; }
-  void setDefaultTextFormat(const TextFormat& format) { setTextFormat(format); }
+  // Formats the characters beginIndex..endIndex-1 (UTF-16 units) of the shown text; -1, -1 is the
+  // whole text, and a begin index alone is that one character.
+  void setTextFormat(const TextFormat& format, int beginIndex = -1, int endIndex = -1);
+  // The colour of the whole shown text, and of text set later.
+  std::uint32_t textColor() const { return _format.color; }
   void setTextColor(std::uint32_t color);
+  // Number of characters shown, in UTF-16 units.
+  int length() const;
 
   AutoSize autoSize() const { return _autoSize; }
   void setAutoSize(AutoSize mode);
@@ -41,6 +51,14 @@ class TextField : public DisplayObject {
   void setSelectable(bool v) { _selectable = v; }
   bool embedFonts() const { return _embedFonts; }
   void setEmbedFonts(bool v) { _embedFonts = v; }
+  // Glyph rendering hints kept for callers; text is always drawn with grey-scale anti-aliasing from the
+  // game's own fonts, so they do not change the pixels.
+  const std::string& antiAliasType() const { return _antiAliasType; }
+  void setAntiAliasType(std::string v) { _antiAliasType = std::move(v); }
+  const std::string& gridFitType() const { return _gridFitType; }
+  void setGridFitType(std::string v) { _gridFitType = std::move(v); }
+  double thickness() const { return _thickness; }
+  void setThickness(double v) { _thickness = v; }
 
   double width() const override;
   double height() const override;
@@ -66,7 +84,12 @@ class TextField : public DisplayObject {
   std::string _text;
   std::string _source;
   bool _html = false;
+  TextFormat _defaultFormat;
   TextFormat _format;
+  std::vector<TextRun> _runs;
+  std::string _antiAliasType = "normal";
+  std::string _gridFitType = "pixel";
+  double _thickness = 0;
   AutoSize _autoSize = AutoSize::None;
   bool _wordWrap = false;
   bool _multiline = false;

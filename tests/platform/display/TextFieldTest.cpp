@@ -14,9 +14,28 @@ std::shared_ptr<TextField> field(const std::string& text, double size = 20) {
   TextFormat format;
   format.font = "Arial";
   format.size = size;
-  f->setTextFormat(format);
+  f->setDefaultTextFormat(format);
   f->setText(text);
   return f;
+}
+
+// Counts opaque pixels of each colour in the left and right halves of a drawn field.
+struct Halves {
+  int leftRed = 0, leftBlack = 0, rightRed = 0, rightBlack = 0;
+};
+Halves colourHalves(const TextField& f) {
+  BitmapData picture(int(f.width()), int(f.height()), true, 0);
+  picture.draw(f);
+  Halves h;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const std::uint32_t p = picture.getPixel32(x, y);
+      if (p >> 24 != 0xFF) continue;
+      const bool left = x < picture.width() / 2;
+      if (p == 0xFFFF0000u) (left ? h.leftRed : h.rightRed)++;
+      if (p == 0xFF000000u) (left ? h.leftBlack : h.rightBlack)++;
+    }
+  return h;
 }
 
 TEST(TextField, MetricsGrowWithLengthAndSize) {
@@ -85,6 +104,52 @@ TEST(TextField, MarkupInPlainTextIsShownLiterally) {
   // Broken bytes and markup-like text never break layout.
   auto odd = field(std::string("\xFF<span") + " &amp; </i>");
   EXPECT_GT(odd->textWidth(), 0);
+}
+
+TEST(TextField, SetTextTakesTheDefaultFormatAndSetTextFormatLastsUntilThen) {
+  auto f = field("HH");
+  const double normal = f->textWidth();
+  TextFormat big = f->defaultTextFormat();
+  big.size = 40;
+  f->setTextFormat(big);
+  EXPECT_NEAR(f->textWidth(), 2 * normal, 3);
+  f->setText("HH");  // back to the default format
+  EXPECT_NEAR(f->textWidth(), normal, 1);
+  f->setDefaultTextFormat(big);  // changes nothing shown
+  EXPECT_NEAR(f->textWidth(), normal, 1);
+  f->setText("HH");
+  EXPECT_NEAR(f->textWidth(), 2 * normal, 3);
+}
+
+TEST(TextField, RangesOfTheTextTakeTheirOwnFormat) {
+  struct Case {
+    int begin, end;
+    bool leftRed, rightRed;
+  };
+  const Case cases[] = {{1, 2, false, true}, {0, 1, true, false}, {1, -1, false, true}, {0, 2, true, true},
+                        {-1, -1, true, true}, {5, 9, false, false}};
+  for (const Case& c : cases) {
+    auto f = field("HH", 40);
+    f->setAutoSize(AutoSize::Left);
+    TextFormat red = f->defaultTextFormat();
+    red.color = 0xFF0000;
+    f->setTextFormat(red, c.begin, c.end);
+    const Halves h = colourHalves(*f);
+    EXPECT_EQ(h.leftRed > 0, c.leftRed) << c.begin << ".." << c.end;
+    EXPECT_EQ(h.leftBlack > 0, !c.leftRed) << c.begin << ".." << c.end;
+    EXPECT_EQ(h.rightRed > 0, c.rightRed) << c.begin << ".." << c.end;
+    EXPECT_EQ(h.rightBlack > 0, !c.rightRed) << c.begin << ".." << c.end;
+  }
+}
+
+TEST(TextField, LengthCountsUtf16Units) {
+  EXPECT_EQ(field("")->length(), 0);
+  EXPECT_EQ(field("abc")->length(), 3);
+  EXPECT_EQ(field("\xC3\xA9t\xC3\xA9")->length(), 3);  // été
+  EXPECT_EQ(field("a\xF0\x9F\x98\x80")->length(), 3);  // a and one emoji, a surrogate pair
+  auto html = field("");
+  html->setHtmlText("<b>Win</b> &amp; go");
+  EXPECT_EQ(html->length(), 8);
 }
 
 TEST(TextField, DrawsTextInItsColour) {

@@ -117,6 +117,23 @@ TEST(HeadlessHost, AMinuteOfGameTimeRunsEveryFrameOnTheVirtualClock) {
   EXPECT_EQ(exiting, 1) << "the end of the run is the game's exit notice";
 }
 
+TEST(HeadlessHost, TheSchedulersFramesFollowTheStagesFrameRate) {
+  // The game slows its stage to a quarter frame per second in the background.
+  HeadlessHost host;
+  int frames = 0;
+  host.scheduler().addFrameListener([&] { ++frames; });
+  host.scheduler().schedule(1000, [&] {
+    frames = 0;
+    host.stage().setFrameRate(0.25);
+  });
+  host.scheduler().schedule(9000, [&] { EXPECT_LE(frames, 3) << "about one frame in four seconds"; });
+  HeadlessHost::Script script;
+  script.runMs = 9000;
+  host.run(script);
+  EXPECT_GE(frames, 1);
+  EXPECT_DOUBLE_EQ(host.scheduler().frameRate(), 0.25);
+}
+
 TEST(HeadlessHost, FailedStepsMakeTheRunFail) {
   LogCapture logs;
   struct Case {
