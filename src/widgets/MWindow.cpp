@@ -192,6 +192,10 @@ void MWindow::onStep() {
 }
 
 void MWindow::setText(const MString& text) {
+  if (text.type() != MString::STRING && text.type() != MString::PHRASE) {
+    _textBox->setText(text);  // refused by the field, as any text of no kind is
+    return;
+  }
   const std::string given = text.toString();
   const std::string shownText = !_showZeroDigits && readsAsZero(given) ? " " : given + " ";
   _textBox->setText(MString(shownText));

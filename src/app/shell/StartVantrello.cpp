@@ -8,7 +8,6 @@
 #include "app/shell/Vantrello.h"
 #include "app/shell/VantrelloMain.h"
 #include "assets/LiveEmbbededAssets.h"
-#include "assets/MediaFolder.h"
 #include "assets/SupportAssets.h"
 #include "platform/analytics/AnalyticsKey.h"
 #include "platform/analytics/FileAnalytics.h"
@@ -38,7 +37,6 @@ std::shared_ptr<Vantrello> startVantrello(Stage& stage, const CommandLine& optio
   const auto dataFolder = DataFolder::locate(options.dataDir);
   if (const auto problem = DataFolder::create(dataFolder); !problem.empty())
     log("The data folder " + dataFolder.string() + " cannot be used (" + problem + "); nothing will be kept");
-  if (!options.mediaDir.empty()) MediaFolder::setOverrideFolder(options.mediaDir);
 
   auto loader = std::make_shared<ModuleLoader>(VantrelloMain::MODULE_NAME, [dataFolder]() -> std::shared_ptr<DisplayObject> {
     return std::make_shared<VantrelloMain>(programServices(dataFolder));

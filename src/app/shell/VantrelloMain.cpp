@@ -18,7 +18,7 @@
 #include "app/store/FreeBonus.h"
 #include "app/strings/RequiredFont.h"
 #include "assets/AssetEmbbeded.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"

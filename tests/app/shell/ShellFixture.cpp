@@ -4,7 +4,7 @@
 
 #include "app/flow/AppMaths.h"
 #include "app/log/Loging.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/text/NumberText.h"
 
 namespace vt::shelltest {
