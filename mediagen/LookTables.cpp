@@ -147,7 +147,7 @@ constexpr LookRow ROWS[] = {
      "at (22,490); the game writes \"MORE HELP\" at y+36"},
     {"SubSimpleScreen13", "Button3*", 160, 60, L::Button, "PLAY", 0x1FA84A, "at (565,501), flashes"},
     {"SubSimpleScreen13", "*InternetBtn", 150, 44, L::Button, "", 0x2F6FD6, "link button; the game writes its caption"},
-    {"SubSimpleScreen13", "CreditsWindow", 160, 66, L::Meter, "CREDITS", 0xD4A017, "at least 160x66"},
+    {"SubSimpleScreen13", "CreditsWindow", 160, 66, L::Meter, "", 0xD4A017, "at least 160x66; text from (7,8)"},
     {"SubSimpleScreen13", "GameLevelWindow", 300, 55, L::LevelMeter, "LEVEL", 0xD4A017,
      "about 300x55; bar slot at x 47, y 11, 246x31"},
     {"SubSimpleScreen4", "Button1*", 80, 70, L::Button, "icon:next", 0x2F6FD6, "no caption; about 80x70"},

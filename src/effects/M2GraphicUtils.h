@@ -79,7 +79,7 @@ class M2GraphicUtils {
                                  std::optional<Point> size, const FontFxSettings* fontFx, bool showZeroDigits = true,
                                  const DisplayObjectPtr& fontShader = nullptr, bool suppressZarv = false);
 
-  // A shape holding one 1x1 square centred on each pixel whose alpha is not 0; only ever a hit area.
+  // A shape covering a 1x1 square centred on each pixel whose alpha is not 0; only ever a hit area.
   static ShapePtr getHitTestShape(const BitmapData& bitmapData);
 
  private:
