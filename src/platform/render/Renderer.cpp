@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <bit>
 #include <cmath>
 
 #include "platform/display/Graphics.h"
@@ -33,12 +34,7 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
   return h;
 }
 
-std::uint64_t mixDouble(std::uint64_t h, double v) {
-  std::uint64_t bits;
-  static_assert(sizeof bits == sizeof v);
-  __builtin_memcpy(&bits, &v, sizeof bits);
-  return mix(h, bits);
-}
+std::uint64_t mixDouble(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
 
 // Identifies the state of everything that a subtree's pixels depend on. The placement of the subtree's
 // root is left out: the image is made in the root's own space.
