@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/shell/GameFactoryTable.h"
+
+namespace vt {
+
+class Analytics;
+class AssetEmbbeded;
+class KeyValueStore;
+class LiveAppMaths;
+
+// What the main object is started with: the platform services it talks to, and the games and
+// maths it can build. The program passes the real ones (see startVantrello); tests pass a memory
+// store, an analytics recorder and fake games.
+struct ShellServices {
+  std::shared_ptr<KeyValueStore> store;
+  std::shared_ptr<Analytics> analytics;
+  std::string analyticsKey;  // a setting; never logged
+  // Builds the asset catalogue once the translations (and so the asset redirections) are read.
+  std::function<std::shared_ptr<AssetEmbbeded>()> makeAssets;
+  GameFactoryTable games;
+  // Gives the flow engine the maths of the games whose maths live outside it (the slot and pick
+  // games), before it loads.
+  std::function<void(LiveAppMaths&)> registerMaths;
+};
+
+}  // namespace vt
