@@ -5,7 +5,8 @@
 #include "app/log/Loging.h"
 #include "app/strings/STable.h"
 #include "assets/EmbeddedClipLoader.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
+#include "platform/core/Scheduler.h"
 #include "platform/display/Bitmap.h"
 #include "platform/sound/Sound.h"
 
@@ -133,7 +134,7 @@ bool AssetEmbbeded::containsMedia(const std::string& game, const std::string& na
 
 void AssetEmbbeded::load() {
   _mediaMap = createNestedMediaMap();
-  _clipLoader = std::make_unique<EmbeddedClipLoader>(_mediaMap);
+  _clipLoader = std::make_shared<EmbeddedClipLoader>(_mediaMap);
   if (_clipLoader->noClipsToLoad()) {
     dispatchEvent(Event(INIT));
     return;
@@ -155,7 +156,12 @@ void AssetEmbbeded::dispose() {
   clearTable(_bitmapMap);
   clearTable(_soundMap);
   clearTable(_mediaMap);
-  if (_clipLoader) _clipLoader->dispose();
+  if (_clipLoader) {
+    _clipLoader->dispose();
+    // The store may be disposed from inside one of the loader's own notices: the loader's memory
+    // goes at the end of the tick, after that notice has returned.
+    if (Scheduler* scheduler = Scheduler::installed()) scheduler->keepAlive(_clipLoader);
+  }
   _clipLoader.reset();
 }
 

@@ -79,7 +79,7 @@ class AssetEmbbeded : public EventDispatcher,
   PictureTable _bitmapMap;
   SoundTable _soundMap;
   ClipTable _mediaMap;
-  std::unique_ptr<EmbeddedClipLoader> _clipLoader;
+  std::shared_ptr<EmbeddedClipLoader> _clipLoader;
 };
 
 }  // namespace vt

@@ -2,7 +2,7 @@
 
 #include "app/log/Loging.h"
 #include "assets/ClipDecoder.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/display/DisplayObject.h"
 
 namespace vt {

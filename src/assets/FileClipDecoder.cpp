@@ -1,68 +1,52 @@
 #include "assets/FileClipDecoder.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "assets/MediaFolder.h"
-#include "platform/clip/ClipDescriptor.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/core/Scheduler.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
 
 namespace vt {
 namespace {
 
-// Reads the clip and makes its root. Throws std::runtime_error with the reason.
-std::shared_ptr<DisplayObject> decodeClip(const std::string& fileName) {
-  auto path = MediaFolder::locate(fileName);
-  if (!path) throw std::runtime_error("clip file " + fileName + " is missing");
-  std::ifstream in(*path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  if (text.size() > ClipDescriptor::MAX_BYTES) throw std::runtime_error("clip file " + fileName + " is too large");
-  ClipDescriptor clip = ClipDescriptor::parse(text);
-  if (!MediaFolder::locate(clip.sheet)) throw std::runtime_error("frame sheet " + clip.sheet + " is missing");
-  std::shared_ptr<BitmapData> sheet = MediaFolder::picture(clip.sheet);
-  // The clip's first frame, cut from the sheet.
-  auto frame = std::make_shared<BitmapData>(clip.frameWidth, clip.frameHeight, true, 0);
-  frame->copyPixels(*sheet, {0, 0, double(clip.frameWidth), double(clip.frameHeight)}, {0, 0});
-  return std::make_shared<Bitmap>(frame);
-}
-
+// One clip file read by the platform's clip loader, which reports on later ticks of the scheduler.
 class FileClipLoad : public ClipLoad {
  public:
-  FileClipLoad(std::string fileName, ClipLoadHandlers handlers) {
-    Scheduler& scheduler = Scheduler::current();
-    _init = scheduler.callLater([this, fileName, handlers] {
-      std::shared_ptr<DisplayObject> root;
-      try {
-        root = decodeClip(fileName);
-      } catch (const std::exception& e) {
-        if (handlers.error) handlers.error(e.what());
-        return;
-      }
-      _root = root;
-      if (handlers.init) handlers.init(root);
+  FileClipLoad(const std::string& fileName, ClipLoadHandlers handlers) : _handlers(std::move(handlers)) {
+    _loader.addEventListener(ClipLoader::INIT, [this](Event&) {
+      if (_handlers.init) _handlers.init(_loader.content());
     });
-    _complete = scheduler.callLater([this, handlers] {
-      if (_root && handlers.complete) handlers.complete();
+    _loader.addEventListener(ClipLoader::COMPLETE, [this](Event&) {
+      if (_handlers.complete) _handlers.complete();
     });
+    _loader.addEventListener(IOErrorEvent::IO_ERROR, [this](Event& e) {
+      if (_handlers.error) _handlers.error(e.as<IOErrorEvent>().text());
+    });
+    if (auto path = MediaFolder::locate(fileName)) {
+      _loader.load(*path);
+    } else {
+      // Reported like any other failed load: later, from the scheduler.
+      _missing = Scheduler::current().callLater([this, fileName] {
+        _missing = 0;
+        if (_handlers.error) _handlers.error("clip file " + fileName + " is missing from the media folder");
+      });
+    }
   }
   ~FileClipLoad() override { unload(); }
 
-  void mute() override {}
+  void mute() override {
+    if (const ClipPtr& clip = _loader.content()) clip->setSoundVolume(0);
+  }
   void unload() override {
-    if (Scheduler* scheduler = Scheduler::installed()) {
-      scheduler->cancel(_init);
-      scheduler->cancel(_complete);
+    if (_missing) {
+      if (Scheduler* scheduler = Scheduler::installed()) scheduler->cancel(_missing);
+      _missing = 0;
     }
-    _root.reset();
+    _loader.unloadAndStop();
   }
 
  private:
-  Scheduler::Handle _init = 0;
-  Scheduler::Handle _complete = 0;
-  std::shared_ptr<DisplayObject> _root;
+  ClipLoadHandlers _handlers;
+  ClipLoader _loader;
+  Scheduler::Handle _missing = 0;
 };
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 namespace vt {
 
-// Decodes the project's clip files: a descriptor naming a frame sheet beside it, found in the
-// media folder. The notices are posted on the scheduler, so they always come after the start.
+// Decodes the project's clip files from the media folder with the platform's clip loader: a
+// descriptor naming a frame sheet beside it (a clip replaced through the override folder brings its
+// sheet along). The notices come on later ticks of the scheduler, never inside the start.
 class FileClipDecoder : public ClipDecoder {
  public:
   std::unique_ptr<ClipLoad> start(const std::string& fileName, ClipLoadHandlers handlers) override;

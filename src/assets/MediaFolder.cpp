@@ -36,6 +36,9 @@ void MediaFolder::setBuiltInFolder(std::filesystem::path folder) {
 }
 
 void MediaFolder::setOverrideFolder(std::filesystem::path folder) {
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+    Loging::log("Media folder " + folder.string() + " is not a folder; the built-in media are used");
   _override = std::move(folder);
   clearCache();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "assets/MediaFolder.h"
 #include "cli/GameStart.h"
 #include "platform/core/Random.h"
 #include "platform/host/HeadlessHost.h"
@@ -20,6 +21,7 @@ HeadlessHost::Script scriptOf(const CommandLine& options) {
 
 int runGame(const CommandLine& options) {
   if (options.seed) Random::setShared(std::make_shared<SeededRandom>(*options.seed));
+  if (!options.mediaDir.empty()) MediaFolder::setOverrideFolder(options.mediaDir);
   if (options.headless) {
     HeadlessHost host(options.realTime);
     startGame(host, options);

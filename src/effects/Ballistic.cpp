@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/clip/Clip.h"
+
 namespace vt {
 
 Ballistic::Ballistic(DisplayObjectPtr particle)
@@ -19,7 +21,17 @@ void Ballistic::setup(double gravity, double drag, double x, double y, double xS
   _repeat = repeat;
 }
 
-void Ballistic::show(bool show) { _particle->setVisible(show); }
+void Ballistic::show(bool show) {
+  _particle->setVisible(show);
+  play(show);
+}
+
+void Ballistic::play(bool playOrStop) {
+  auto* clip = dynamic_cast<Clip*>(_particle.get());
+  if (!clip) return;
+  if (playOrStop && !clip->isPlaying()) clip->play();
+  if (!playOrStop && clip->isPlaying()) clip->stop();
+}
 
 void Ballistic::start(Millis t0) {
   _particle->setX(_x);

@@ -22,7 +22,9 @@ class Ballistic {
 
   const DisplayObjectPtr& particle() const { return _particle; }
   void setup(double gravity, double drag, double x, double y, double xSpeed, double ySpeed, int delay, int repeat);
+  // Sets visibility; an animated clip plays while shown and stops while hidden.
   void show(bool show = true);
+  void play(bool playOrStop = true);
   void start(Millis t0);
   void trajectory(double ms);
   // One step at clock time `t`.

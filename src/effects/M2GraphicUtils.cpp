@@ -147,9 +147,17 @@ ShapePtr M2GraphicUtils::getHitTestShape(const BitmapData& bitmapData) {
   auto shape = std::make_shared<Shape>();
   Graphics& g = shape->graphics();
   g.beginFill(0x000000, 1);
+  // Neighbouring squares of a row are drawn as one rectangle: the same area, far fewer commands.
   for (int y = 0; y < bitmapData.height(); ++y) {
-    for (int x = 0; x < bitmapData.width(); ++x) {
-      if ((bitmapData.getPixel32(x, y) >> 24) != 0) g.drawRect(x - 0.5, y - 0.5, 1, 1);
+    int x = 0;
+    while (x < bitmapData.width()) {
+      if ((bitmapData.getPixel32(x, y) >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < bitmapData.width() && (bitmapData.getPixel32(x, y) >> 24) != 0) ++x;
+      g.drawRect(start - 0.5, y - 0.5, x - start, 1);
     }
   }
   g.endFill();

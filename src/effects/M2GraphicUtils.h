@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "app/strings/MString.h"
+#include "assets/IAssetAccess.h"
+#include "effects/WebButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
 #include "widgets/M2TextField.h"
 #include "widgets/MWindow.h"
 #include "widgets/SettingsRecord.h"
@@ -37,12 +40,46 @@ class M2GraphicUtils {
   static void autoFitTextWidth(M2TextField& textBox, int maxSize);
   static void autoFitTextHeight(M2TextField& textBox, int maxSize);
 
+  // A button with the up picture (and its text) as up and over face and the down picture as down
+  // face; none when the catalogue lacks either picture. The down face takes the up text and size
+  // when it has none of its own. A picture up face (useFixedBitmap or a font shader) reacts only on
+  // its opaque pixels while TRANSPARENT_BUTTON_HIT_TEST is set.
+  static SimpleButtonPtr createButton(IAssetAccess& assets, const std::string& upAsset, const std::string& downAsset,
+                                      const std::string& gameName, const FontFxSettings* fontFx = nullptr,
+                                      const std::optional<MString>& upStr = std::nullopt, int upFontSize = 0,
+                                      const std::optional<MString>& downStr = std::nullopt, int downFontSize = 0,
+                                      bool center = true, int xOffset = 0, int yOffset = 0, int maxTWidth = 0,
+                                      int maxTHeight = 0, const BitmapPtr& fontShader = nullptr,
+                                      bool suppressZarv = false, bool useFixedBitmap = false);
+  // The same faces on a browser-only link button.
+  static std::shared_ptr<WebButton> createWebButton(
+      IAssetAccess& assets, const std::string& upAsset, const std::string& downAsset, const std::string& gameName,
+      const FontFxSettings* fontFx = nullptr, const std::optional<MString>& upStr = std::nullopt, int upFontSize = 0,
+      const std::optional<MString>& downStr = std::nullopt, int downFontSize = 0, bool center = true, int xOffset = 0,
+      int yOffset = 0, const std::string& navigateURL = "", bool useWebView = false, int pollInterval = 60000,
+      int maxTWidth = 0, int maxTHeight = 0, bool suppressZarv = false, bool useFixedBitmap = false);
+
+  // The two faces of a picture button.
+  struct ButtonFaces {
+    DisplayObjectPtr up, down;
+  };
+  // Faces from fresh copies of the two pictures; none when the catalogue lacks either.
+  static std::optional<ButtonFaces> buttonFaces(IAssetAccess& assets, const std::string& upAsset,
+                                                const std::string& downAsset, const std::string& gameName,
+                                                const FontFxSettings* fontFx, const std::optional<MString>& upStr,
+                                                int upFontSize, const std::optional<MString>& downStr,
+                                                int downFontSize, bool center, int xOffset, int yOffset,
+                                                int maxTWidth, int maxTHeight, const BitmapPtr& fontShader,
+                                                bool suppressZarv, bool useFixedBitmap);
+  // The hit area of a button with this up face.
+  static DisplayObjectPtr hitArea(const DisplayObjectPtr& upFace);
+
   // A centred value window on the graphic, with negative values allowed; none without a graphic.
   static MWindowPtr createWindow(const DisplayObjectPtr& graphic, std::optional<Point> offset,
                                  std::optional<Point> size, const FontFxSettings* fontFx, bool showZeroDigits = true,
                                  const DisplayObjectPtr& fontShader = nullptr, bool suppressZarv = false);
 
-  // A shape holding one 1x1 square centred on each pixel whose alpha is not 0; only ever a hit area.
+  // A shape covering a 1x1 square centred on each pixel whose alpha is not 0; only ever a hit area.
   static ShapePtr getHitTestShape(const BitmapData& bitmapData);
 
  private:

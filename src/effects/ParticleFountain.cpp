@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clip/Clip.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
 
@@ -20,16 +21,32 @@ double ParticleFountain::randNormal(double amplitude) {
   return amplitude * (2 * (sum / 4) - 1);
 }
 
+namespace {
+void copyTransform(const DisplayObject& from, DisplayObject& to) {
+  to.setX(from.x());
+  to.setY(from.y());
+  to.setScaleX(from.scaleX());
+  to.setScaleY(from.scaleY());
+  to.setRotation(from.rotation());
+  to.setColorTransform(from.colorTransform());
+}
+}  // namespace
+
 DisplayObjectPtr ParticleFountain::clone(const DisplayObjectPtr& object) {
-  auto bitmap = std::dynamic_pointer_cast<Bitmap>(object);
-  if (!bitmap || !bitmap->bitmapData()) return nullptr;
-  auto copy = std::make_shared<Bitmap>(bitmap->bitmapData()->clone());
-  copy->setX(bitmap->x());
-  copy->setY(bitmap->y());
-  copy->setScaleX(bitmap->scaleX());
-  copy->setScaleY(bitmap->scaleY());
-  copy->setRotation(bitmap->rotation());
-  copy->setColorTransform(bitmap->colorTransform());
+  if (auto bitmap = std::dynamic_pointer_cast<Bitmap>(object)) {
+    if (!bitmap->bitmapData()) return nullptr;
+    auto copy = std::make_shared<Bitmap>(bitmap->bitmapData()->clone());
+    copyTransform(*bitmap, *copy);
+    return copy;
+  }
+  auto clip = std::dynamic_pointer_cast<Clip>(object);
+  // A plain holder whose first child is the clip stands for that clip.
+  if (auto holder = std::dynamic_pointer_cast<Container>(object); !clip && holder && holder->numChildren() > 0)
+    clip = std::dynamic_pointer_cast<Clip>(holder->getChildAt(0));
+  if (!clip) return nullptr;
+  auto copy = std::make_shared<Clip>(clip->parts());
+  copyTransform(*clip, *copy);
+  copy->setFilters(clip->filters());
   return copy;
 }
 
@@ -71,8 +88,8 @@ void ParticleFountain::setup(std::shared_ptr<const FountainSetup> config) {
       if (entry.speed.randomY != 0) vy += randNormal(entry.speed.randomY);
       if (entry.randomDelay != 0) delay = std::max(0, static_cast<int>(delay + randNormal(entry.randomDelay)));
       if (stream != 0) delay = static_cast<int>(delay + stream * k / copies);
-      object->setVisible(false);
       Ballistic& particle = _particles.emplace_back(object);
+      particle.show(false);
       particle.setup(_gravity, _drag, x, y, vx, vy, delay, entry.repeat);
     }
   }

@@ -33,7 +33,7 @@ class ParticleFountain {
   double drag() const { return _drag; }
   const std::vector<Ballistic>& particles() const { return _particles; }
 
-  // The copy used for duplicates: pictures only (anything else is not copied: null).
+  // The copy used for duplicates: pictures and animated clips (anything else is not copied: null).
   static DisplayObjectPtr clone(const DisplayObjectPtr& object);
   // Bell-shaped jitter in (-amplitude, amplitude): the mean of four uniform numbers, spread.
   static double randNormal(double amplitude);

@@ -1,9 +1,9 @@
 #include "widgets/MWindow.h"
 
 #include <charconv>
-#include <utility>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "app/money/MoneyFormatting.h"
 #include "app/strings/MSTable.h"
@@ -55,14 +55,13 @@ MWindow::MWindow(const WindowSettings& settings, const FontFxSettings* fontFx, b
 MWindow::~MWindow() = default;
 
 void MWindow::styleTextBox(const WindowSettings& settings, const FontFxSettings& fx) {
-  _defaultFontSize = static_cast<int>(settings.number("fontSize", 0));
+  // The required font's minimum size raises both the format and the window's default size.
+  _defaultFontSize = static_cast<int>(applyMinimumFontSize(static_cast<int>(settings.number("fontSize", 0))));
   _format.size = _defaultFontSize;
   _format.color = recordColour(settings, "colour", 0x000000);
   const ChosenFont font = chooseFont(settings);
   _format.font = font.font;
   _textBox->field().setEmbedFonts(font.embed);
-  _defaultFontSize = static_cast<int>(applyMinimumFontSize(_defaultFontSize));
-  _format.size = _defaultFontSize;
   _format.italic = settings.flag("Italic", false);
   _format.bold = settings.flag("Bold", false);
   _format.letterSpacing = fx.number("Spacing", 0);
@@ -192,6 +191,10 @@ void MWindow::onStep() {
 }
 
 void MWindow::setText(const MString& text) {
+  if (text.type() != MString::STRING && text.type() != MString::PHRASE) {
+    _textBox->setText(text);  // refused by the field, as any text of no kind is
+    return;
+  }
   const std::string given = text.toString();
   const std::string shownText = !_showZeroDigits && readsAsZero(given) ? " " : given + " ";
   _textBox->setText(MString(shownText));

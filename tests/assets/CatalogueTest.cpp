@@ -5,6 +5,7 @@
 #include "assets/LiveEmbbededAssets.h"
 #include "assets/MediaFolder.h"
 #include "assets/SupportAssets.h"
+#include "platform/clip/Clip.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -36,6 +37,10 @@ TEST_F(Catalogue, InitWaitsForAllSevenClips) {
   EXPECT_EQ(clip, catalogue->getDisplayObject("MainSlots", "Foreground14"));
   EXPECT_DOUBLE_EQ(clip->width(), 147);
   EXPECT_DOUBLE_EQ(clip->height(), 440);
+  auto frames = std::dynamic_pointer_cast<Clip>(clip);
+  ASSERT_NE(frames, nullptr);
+  EXPECT_EQ(frames->totalFrames(), 20);
+  EXPECT_EQ(frames->soundVolume(), 0);  // the clip's own sound is muted once it is decoded
   EXPECT_NE(catalogue->getDisplayObject("SupportGame", "arrowClip"), nullptr);
 }
 
@@ -161,6 +166,14 @@ TEST_F(Catalogue, OverrideFolderReplacesFilesByName) {
   EXPECT_EQ(catalogue->getBitmap("MainSlots", "Frame")->bitmapData()->width(), 678);
   MediaFolder::setOverrideFolder({});
   EXPECT_EQ(catalogue->getBitmap("MainSlots", "Background")->bitmapData()->width(), 960);
+}
+
+TEST_F(Catalogue, AnOverrideFolderThatIsNotThereIsReported) {
+  LogCapture log;
+  MediaFolder::setOverrideFolder("/no/such/folder");
+  EXPECT_TRUE(log.contains("Media folder /no/such/folder is not a folder; the built-in media are used"));
+  EXPECT_EQ(catalogue->getBitmap("MainSlots", "Background")->bitmapData()->width(), 960);
+  MediaFolder::setOverrideFolder({});
 }
 
 TEST_F(Catalogue, AMissingFileShowsAPlaceholderAndSaysSo) {

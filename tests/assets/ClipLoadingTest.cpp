@@ -4,9 +4,10 @@
 
 #include "AssetTestSupport.h"
 #include "assets/EmbeddedClipLoader.h"
-#include "assets/IOErrorEvent.h"
+#include "platform/clip/ClipLoader.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 
 namespace vt {
 namespace {
@@ -114,6 +115,21 @@ TEST_F(ClipLoading, DisposeUnloadsInReverseAndLateNoticesAreDropped) {
   EXPECT_EQ(decoder->unloadOrder(), (std::vector<std::string>{"clip2", "clip1", "clip0"}));
   late.handlers.init(nullptr);  // a notice that was already on its way
   EXPECT_EQ(events.events(), (std::vector<std::string>{"Asset Loaded"}));
+}
+
+TEST_F(ClipLoading, TheStoreCanBeDisposedInsideItsOwnInit) {
+  VirtualScheduler scheduler;
+  auto store = AssetEmbbeded::create<TableStore>(clipTables(1));
+  int inits = 0;
+  store->addEventListener("init", [&](Event&) {
+    ++inits;
+    store->dispose();  // the application tears down on a failure raised from here
+  });
+  store->load();
+  decoder->finish("clip0");
+  scheduler.settle();
+  EXPECT_EQ(inits, 1);
+  EXPECT_FALSE(store->containsMedia("Game", "Clip0"));
 }
 
 }  // namespace

@@ -111,6 +111,13 @@ TEST(GraphicUtilsTest, HitShapeHasOneSquarePerOpaquePixel) {
   EXPECT_TRUE(g.contains({0, 0}));
   EXPECT_TRUE(g.contains({2, 0}));
   EXPECT_FALSE(g.contains({1, 0}));
+
+  BitmapData ring(5, 3, true, 0xFF000000);
+  ring.setPixel32(2, 1, 0x00FFFFFF);
+  const auto hole = M2GraphicUtils::getHitTestShape(ring);
+  const Graphics& h = std::as_const(*hole).graphics();
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(h.contains({double(x), double(y)}), !(x == 2 && y == 1)) << x << "," << y;
 }
 
 }  // namespace

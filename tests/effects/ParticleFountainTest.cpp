@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "effects/ParticleFountain.h"
+#include "platform/clip/Clip.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
 
 namespace vt {
 namespace {
@@ -193,6 +195,47 @@ TEST_F(FountainTest, ParticlesFlyOnTheDisplayFrames) {
     EXPECT_NEAR(b.y(), 400 - 300 * t + 150 * t * t, 1e-6);
     EXPECT_TRUE(b.particle()->visible());
   }
+}
+
+ClipPtr spinningClip() {
+  ClipParts parts;
+  parts.descriptor.sheet = "coin.png";
+  parts.descriptor.frameWidth = parts.descriptor.frameHeight = 8;
+  parts.descriptor.frameCount = 4;
+  parts.descriptor.frameRate = 24;
+  parts.sheet = std::make_shared<BitmapData>(32, 8);
+  return std::make_shared<Clip>(std::move(parts));
+}
+
+TEST_F(FountainTest, ClipParticlesAreCopiedAndPlayOnlyWhileShown) {
+  auto coin = spinningClip();
+  coin->setScaleX(0.5);
+  auto holder = std::make_shared<Container>();
+  holder->addChild(coin);
+  auto copy = std::dynamic_pointer_cast<Clip>(ParticleFountain::clone(holder));
+  ASSERT_NE(copy, nullptr) << "a holder stands for the clip it holds";
+  EXPECT_NE(copy, coin);
+  EXPECT_EQ(copy->scaleX(), 0.5);
+  EXPECT_EQ(copy->totalFrames(), 4);
+  EXPECT_EQ(ParticleFountain::clone(std::make_shared<Shape>()), nullptr) << "anything else is not copied";
+
+  auto setup = std::make_shared<FountainSetup>();
+  ParticleSetup entry;
+  entry.object = coin;
+  entry.duplicate = 2;
+  entry.delay = 200;
+  setup->particles.push_back(entry);
+  ParticleFountain fountain(stage);
+  fountain.setup(setup);
+  fountain.start();
+  sched.advance(100);
+  EXPECT_FALSE(coin->isPlaying());
+  sched.advance(200);
+  EXPECT_TRUE(coin->visible());
+  EXPECT_TRUE(coin->isPlaying());
+  fountain.stop();
+  EXPECT_FALSE(coin->isPlaying());
+  EXPECT_FALSE(coin->visible());
 }
 
 }  // namespace

@@ -173,5 +173,21 @@ TEST_F(ButtonManagerTest, StopFlashingShowsTheChosenButtonAndDisposeStripsFaces)
   EXPECT_EQ(first.button->downState(), nullptr);
 }
 
+TEST_F(ButtonManagerTest, AGroupDroppedByItsOwnClickHandlerIsSafe) {
+  auto group = std::make_unique<ButtonManager>(clickSound, 500);
+  Button b = makeButton();
+  int count = 0;
+  group->addButton(b.button, [&](Event&) {
+    ++count;
+    group->dispose();
+    group.reset();
+  });
+  group->enableAll();
+  click(b.button);
+  click(b.button);
+  sched.advance(1000);
+  EXPECT_EQ(count, 1);
+}
+
 }  // namespace
 }  // namespace vt

@@ -6,6 +6,8 @@
 
 #include "app/money/MoneyFormatting.h"
 #include "app/strings/RequiredFont.h"
+#include "platform/core/FatalError.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Bitmap.h"
 #include "widgets/MWindow.h"
@@ -123,6 +125,10 @@ TEST_F(MWindowTest, ZeroDigitsNegativeValuesAndPlainText) {
   EXPECT_EQ(shown(positive), "LINES ");
   positive.setText(caller);
   EXPECT_EQ(caller.toString(), "LINES") << "the caller's text does not grow";
+  EXPECT_EQ(shown(positive), "LINES ");
+
+  LogCapture logs;
+  EXPECT_THROW(positive.setText(MString()), FatalError) << "a text of no kind is refused";
   EXPECT_EQ(shown(positive), "LINES ");
 }
 

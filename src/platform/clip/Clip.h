@@ -37,6 +37,8 @@ class Clip : public Container {
   explicit Clip(ClipParts parts);
   ~Clip() override;
 
+  // What the clip is made of: a copy of the clip is made from them.
+  const ClipParts& parts() const { return _parts; }
   int currentFrame() const { return _timeline.currentFrame(); }
   int totalFrames() const { return _timeline.totalFrames(); }
   double frameRate() const { return _timeline.frameRate(); }

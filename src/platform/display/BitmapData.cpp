@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/Log.h"
 #include "platform/display/ImageDecoding.h"
 #include "platform/render/BoxBlur.h"
 #include "platform/render/CairoMatrix.h"
@@ -29,6 +30,14 @@ void pathRect(cairo_t* cr, const Rectangle& r) { cairo_rectangle(cr, r.x, r.y, r
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : _width(std::max(0, width)), _height(std::max(0, height)), _transparent(transparent), _id(nextBitmapId++) {
   _surface = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, _width, _height);
+  if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
+    log("picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels cannot be made: " +
+        cairo_status_to_string(cairo_surface_status(_surface)));
+    cairo_surface_destroy(_surface);
+    _surface = nullptr;
+    _width = _height = 0;
+    return;
+  }
   fillRect(rect(), transparent ? fillColor : (fillColor | 0xFF000000u));
 }
 

@@ -18,16 +18,25 @@ struct Box {
       : whole(static_cast<int>(std::floor(half))), part(float(half - whole)), norm(float(1.0 / (2 * half + 1))) {}
 };
 
-// Blurs `count` values of one row in place with a running sum; `line` is scratch of count values.
+// Blurs `count` values of one row in place with a running sum; `line` is scratch, padded with zeros
+// beyond both ends so that the loop needs no bounds checks.
 void blurRow(float* data, int count, const Box& box, std::vector<float>& line) {
-  line.assign(data, data + count);
-  auto at = [&](int i) { return i < 0 || i >= count ? 0.0f : line[i]; };
-  double sum = 0;
-  for (int i = -box.whole; i <= box.whole; ++i) sum += at(i);
-  for (int i = 0; i < count; ++i) {
-    const float edges = box.part > 0 ? at(i - box.whole - 1) + at(i + box.whole + 1) : 0.0f;
-    data[i] = float(sum + box.part * edges) * box.norm;
-    sum += at(i + box.whole + 1) - at(i - box.whole);
+  const int pad = box.whole + 1;
+  line.assign(std::size_t(count) + 2 * pad + 1, 0.0f);
+  std::copy(data, data + count, line.begin() + pad);
+  const float* in = line.data() + pad;  // in[-pad .. count + pad] are readable
+  float sum = 0;
+  for (int i = -box.whole; i <= box.whole; ++i) sum += in[i];
+  if (box.part > 0) {
+    for (int i = 0; i < count; ++i) {
+      data[i] = (sum + box.part * (in[i - box.whole - 1] + in[i + box.whole + 1])) * box.norm;
+      sum += in[i + box.whole + 1] - in[i - box.whole];
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      data[i] = sum * box.norm;
+      sum += in[i + box.whole + 1] - in[i - box.whole];
+    }
   }
 }
 

@@ -67,6 +67,7 @@ void composeColour(Image& image, const Plane& amount, const Rgba& colour, Stack 
       std::uint32_t& p = image.pixel(x, y);
       const float la = amount.at(x, y) * colour.a;
       if (la <= 0 && stack != Stack::Alone) continue;
+      if (stack == Stack::Behind && (p >> 24) == 255) continue;  // the object covers the layer
       const float lr = colour.r * la, lg = colour.g * la, lb = colour.b * la;
       const float oa = (p >> 24) / 255.0f, orr = ((p >> 16) & 0xFF) / 255.0f, og = ((p >> 8) & 0xFF) / 255.0f,
                   ob = (p & 0xFF) / 255.0f;
@@ -155,6 +156,36 @@ Rgba gradientAt(const GradientBevelFilter& f, double ratio) {
   return rgba(f.colors[n - 1], f.alphas[n - 1]);
 }
 
+// Filter values held to the ranges the effects are made for; a value that is not a number counts as 0.
+double held(double v, double lo, double hi) { return std::isnan(v) ? 0.0 : std::clamp(v, lo, hi); }
+
+struct Hold {
+  template <class F>
+  static void common(F& f) {
+    f.blurX = held(f.blurX, 0, 255);
+    f.blurY = held(f.blurY, 0, 255);
+    f.quality = std::clamp(f.quality, 1, 15);
+  }
+  template <class F>
+  static void shaped(F& f) {
+    common(f);
+    f.strength = held(f.strength, 0, 255);
+  }
+  template <class F>
+  static void placed(F& f) {
+    shaped(f);
+    f.distance = held(f.distance, -255, 255);
+    f.angle = held(f.angle, -3600, 3600);
+  }
+  BitmapFilter operator()(BlurFilter f) const { return common(f), f; }
+  BitmapFilter operator()(GlowFilter f) const { return shaped(f), f.alpha = held(f.alpha, 0, 1), f; }
+  BitmapFilter operator()(DropShadowFilter f) const { return placed(f), f.alpha = held(f.alpha, 0, 1), f; }
+  BitmapFilter operator()(BevelFilter f) const { return placed(f), f; }
+  BitmapFilter operator()(GradientBevelFilter f) const { return placed(f), f; }
+};
+
+BitmapFilter holdToRange(const BitmapFilter& filter) { return std::visit(Hold{}, filter); }
+
 double blurReach(double blur, int quality) { return std::ceil(std::max(0.0, blur / 2) * std::max(1, quality)) + 1; }
 
 struct ReachOf {
@@ -216,13 +247,14 @@ struct Apply {
 FilterReach filterReach(const FilterList& filters) {
   FilterReach total;
   for (const auto& filter : filters) {
-    const FilterReach r = std::visit(ReachOf{}, filter);
+    const FilterReach r = std::visit(ReachOf{}, holdToRange(filter));
     total.left += r.left, total.top += r.top, total.right += r.right, total.bottom += r.bottom;
   }
   return total;
 }
 
-void applyFilter(cairo_surface_t* surface, const BitmapFilter& filter) {
+void applyFilter(cairo_surface_t* surface, const BitmapFilter& given) {
+  const BitmapFilter filter = holdToRange(given);
   if (std::holds_alternative<BlurFilter>(filter)) {
     boxBlur(surface, std::get<BlurFilter>(filter).blurX, std::get<BlurFilter>(filter).blurY,
             std::get<BlurFilter>(filter).quality);

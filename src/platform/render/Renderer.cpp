@@ -97,6 +97,10 @@ Rectangle deviceClip(cairo_t* cr) {
 cairo_surface_t* renderProcessed(const DisplayObject& o, const Matrix& world, int left, int top, int width,
                                  int height) {
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {  // too large for memory: nothing is shown
+    cairo_surface_destroy(image);
+    return nullptr;
+  }
   cairo_t* cr = cairo_create(image);
   setMatrix(cr, world.concat(Matrix::translation(-left, -top)));
   drawPlain(cr, o, 1.0);
@@ -150,6 +154,7 @@ void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
     fresh->linear = linear;
     fresh->offsetX = offsetX, fresh->offsetY = offsetY, fresh->width = width, fresh->height = height;
     fresh->image = renderProcessed(o, world, left, top, width, height);
+    if (!fresh->image) return;
     if (!keepImages) {
       cairo_save(cr);
       cairo_identity_matrix(cr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../sound/RecordingMixer.h"
 #include "../sound/ToneFile.h"
 #include "platform/clip/ClipLoader.h"
 #include "platform/core/Scheduler.h"
@@ -190,17 +191,20 @@ TEST_F(ClipTest, BrokenAndEscapingDescriptorsEndInOneErrorEvent) {
 }
 
 TEST_F(ClipTest, LastFrameEventAndItsOwnSoundAtItsOwnVolume) {
+  test::RecordingMixer speakers(4);  // installed over the fixture's silent mixer
   auto clip = loadClip(descriptor(30, R"(, "sound": {"file": "Sound.wav", "frame": 2})"));
   ASSERT_NE(clip, nullptr) << errorText;
   int lastFrames = 0;
   clip->addEventListener(Clip::LAST_FRAME, [&](Event&) { ++lastFrames; });
   clip->setSoundVolume(0.5);
   clip->gotoAndPlay(1);
-  EXPECT_EQ(mixer.busyChannels(), 0);
+  EXPECT_EQ(speakers.busyChannels(), 0);
   nextGameFrame();
   ASSERT_EQ(clip->currentFrame(), 2);
-  EXPECT_EQ(mixer.busyChannels(), 1) << "the sound starts on its frame";
-  clip->setSoundVolume(0);  // muting reaches the sound that plays
+  EXPECT_EQ(speakers.busyChannels(), 1) << "the sound starts on its frame";
+  EXPECT_DOUBLE_EQ(speakers.outputs[0].gain, 0.5);
+  clip->setSoundVolume(0);
+  EXPECT_DOUBLE_EQ(speakers.outputs[0].gain, 0.0) << "muting reaches the sound that plays";
   nextGameFrame();
   nextGameFrame();
   EXPECT_EQ(clip->currentFrame(), 4);
@@ -208,11 +212,11 @@ TEST_F(ClipTest, LastFrameEventAndItsOwnSoundAtItsOwnVolume) {
   for (int i = 0; i < 4; ++i) nextGameFrame();
   EXPECT_EQ(lastFrames, 2);
   clip->gotoAndPlay(2);
-  EXPECT_EQ(mixer.busyChannels(), 1) << "entering the sound's frame again starts it over";
+  EXPECT_EQ(speakers.busyChannels(), 1) << "entering the sound's frame again starts it over";
   clip->stop();
-  EXPECT_EQ(mixer.busyChannels(), 1) << "the sound plays on when the clip stops";
+  EXPECT_EQ(speakers.busyChannels(), 1) << "the sound plays on when the clip stops";
   loader->unloadAndStop();
-  EXPECT_EQ(mixer.busyChannels(), 0) << "unloading ends it";
+  EXPECT_EQ(speakers.busyChannels(), 0) << "unloading ends it";
 }
 
 TEST_F(ClipTest, UnloadStopsTheClipTakesItOffAndCancelsALoad) {

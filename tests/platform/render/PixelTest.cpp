@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -301,6 +302,31 @@ TEST(Pixels, ProcessedImagesAreReusedUntilTheSubtreeChanges) {
   third.draw(*root);
   EXPECT_NE(holder->renderCache(), kept);
   EXPECT_EQ(third.at(4, 1), 0xFF0000FFu);
+}
+
+TEST(Pixels, OutOfRangeFilterValuesAreHeldNotObeyed) {
+  auto item = rect(0xFFFFFF, 1, 10, 10, 4, 4);
+  const double nan = std::nan("");
+  item->setFilters({GlowFilter{.blurX = 1e12, .blurY = nan, .strength = -5, .quality = 1000},
+                    DropShadowFilter{.distance = 1e300, .angle = nan, .blurX = -3},
+                    BlurFilter{nan, 1e9, -2}});
+  Canvas canvas(24, 24);
+  canvas.draw(*item);  // no crash, no giant offscreen image
+  EXPECT_LE(canvas.totalAlpha(), 24 * 24 * 255);
+}
+
+TEST(Pixels, AnImpossiblePictureSizeIsReportedAndEmpty) {
+  LogCapture log;
+  BitmapData huge(1 << 20, 1 << 20);
+  EXPECT_TRUE(huge.disposed());
+  EXPECT_EQ(huge.width(), 0);
+  EXPECT_EQ(huge.getPixel32(0, 0), 0u);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("cannot be made"), std::string::npos);
+  auto shown = std::make_shared<Bitmap>(std::make_shared<BitmapData>(1 << 20, 1));
+  Canvas canvas(2, 2);
+  canvas.draw(*shown);
+  EXPECT_EQ(canvas.totalAlpha(), 0);
 }
 
 TEST(Pixels, StageRendersASceneToPng) {

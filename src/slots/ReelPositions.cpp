@@ -1,0 +1,56 @@
+#include "slots/ReelPositions.h"
+
+#include "app/log/Loging.h"
+#include "platform/core/Random.h"
+
+namespace vt {
+
+ReelPositions::ReelPositions(int numReels, ReelStripPtr reelStrip, int numRows)
+    : _numReels(numReels), _numRows(numRows), _reelStrip(std::move(reelStrip)) {
+  Loging::assertTrue(_numReels > 0, "Tried to create a game with no reels.");
+  Loging::assertTrue(_reelStrip && _reelStrip->numReels() >= _numReels && _reelStrip->getReelLength(0) > 0,
+                     "Tried to create a game with no reel stops.");
+  _heldReels.assign(static_cast<std::size_t>(_numReels), false);
+  _stops.assign(static_cast<std::size_t>(_numReels), 0);
+  resetPositions();
+}
+
+void ReelPositions::resetPositions() {
+  auto& random = Random::shared();
+  for (int reel = 0; reel < _numReels; ++reel) {
+    if (_heldReels[static_cast<std::size_t>(reel)]) continue;
+    const auto length = static_cast<std::size_t>(_reelStrip->getReelLength(reel));
+    _stops[static_cast<std::size_t>(reel)] = static_cast<int>(random.index(length));
+  }
+}
+
+void ReelPositions::nextReelPositions() { resetPositions(); }
+
+ReelAndStop ReelPositions::position2Stop(const ReelAndRow& cell) const {
+  const int length = _reelStrip->getReelLength(cell.reel);
+  return {cell.reel, ((*this)[cell.reel] + cell.row) % length, cell.row};
+}
+
+std::string ReelPositions::toString() const {
+  std::string text;
+  for (const int stop : _stops) text += std::to_string(stop) + ", ";
+  return text;
+}
+
+void ReelPositions::setHeldReels(const ReelHolds& heldReels) {
+  _heldReels.assign(static_cast<std::size_t>(_numReels), false);
+  for (std::size_t i = 0; i < _heldReels.size() && i < heldReels.size(); ++i) _heldReels[i] = heldReels[i];
+}
+
+void ReelPositions::changeReelStrip(ReelStripPtr reelStrip) {
+  Loging::assertTrue(reelStrip && reelStrip->numReels() >= _numReels, "Asked for bad reel.");
+  _reelStrip = std::move(reelStrip);
+  _heldReels.assign(static_cast<std::size_t>(_numReels), false);
+}
+
+int ReelPositions::operator[](int reel) const {
+  Loging::assertTrue(reel >= 0 && reel < _numReels, "Asked for bad reel.");
+  return _stops[static_cast<std::size_t>(reel)];
+}
+
+}  // namespace vt

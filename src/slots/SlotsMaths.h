@@ -1,0 +1,265 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/maths/GameMaths.h"
+#include "platform/core/Timer.h"
+#include "slots/GameLevelConfig.h"
+#include "slots/IReelPositions.h"
+#include "slots/PayTable.h"
+#include "slots/WinResults.h"
+
+namespace vt {
+
+// The game maths of a five-reel line slot: stake per line and lines with the stake ladder, the
+// reel positions, the spin cycle ("REQUEST_SPIN", then the stops 250 ms later and "LOADED"), the
+// evaluation of the screen (calcWin), free spins, the progressive jackpot, and the optional reel
+// extras (hidden and sticky symbols, holds, the random pick bonus). Generic: a machine subclass
+// supplies its numbers through the virtual getters. One object serves one game (one spin); the
+// next object takes over what must outlive the spin through init().
+//
+// Build with SlotsMaths::create<Machine>(balance, bonus, paytable): the set-up reads the machine's
+// getters, so it runs after construction.
+class SlotsMaths : public GameMaths {
+ public:
+  static inline const std::string ABORT_BET = "NoWin";
+  static inline const std::string END_OF_BET = "EndOfBet";
+  static constexpr Millis FAKE_BET_DELAY = 250;
+  static constexpr int RANDOM_BONUS_RESULT = 40;  // index of "RandomBonus1"
+
+  template <class T = SlotsMaths, class... Args>
+  static std::shared_ptr<T> create(Args&&... args) {
+    return makeBuilt<T>(std::forward<Args>(args)...);
+  }
+  ~SlotsMaths() override;
+  // Stops the spin timer and drops every listener.
+  void dispose();
+
+  // The result names by index (45 entries).
+  static const std::vector<std::string>& resultsMap();
+
+  // --- hand-over and spin cycle ----------------------------------------------------------------
+  void init(const SlotsMaths& oldMaths);
+  // Takes the total bet from the balance. Refuses (and returns false) when the balance does not
+  // cover it, so the balance never goes negative through a stake.
+  bool startBet();
+  void startSpining();
+  void startingReelPositions();
+  const std::shared_ptr<IReelPositions>& reelPositions() const { return _reelPosition; }
+  const PayTablePtr& currentPaytable() const { return _paytable; }
+  Money startingWin() const { return Money::zero; }
+
+  // --- evaluation ------------------------------------------------------------------------------
+  CalcWinResult calcWin(bool dontUpdateFreeSpinValues = false);
+  LineWinsResult lineWins(int wildWinMultiplier, int numBonusSyms);
+  int numberOfMaxLineRunWins() const { return _numberOfMaxLineRunWins; }
+  OptionalSymbol mainScatterSymbol() const;
+  int numOfBonusSymbols() const { return _paytable->numOfBonusSymbols(); }
+  OptionalSymbol getBonusSymNumFromID(int id) const { return _paytable->getBonusSymNumFromID(id); }
+
+  // --- free spins ------------------------------------------------------------------------------
+  void startFreeSpins();
+  void doFreeSpin();
+  void endFreeSpins();
+  bool inFreeSpin() const override { return _inFreeSpin; }
+  std::int32_t freeSpins() const override { return _freeSpins; }
+  bool freeSpinModeActive() const override { return _freeSpinModeActive; }
+  int lastFreeSpins() const { return _lastFreeSpinsWon; }
+  Money freeSpinWin() const { return _freeSpinWin; }
+  int freeSpinsWinMultiplier() const { return _freeSpinsWinMultiplier; }
+  bool freeSpinsWinMultiplierChanged() const;
+  int freeSpinsScatterMultiplier() const { return _freeSpinsScatterMultiplier; }
+
+  // --- end of a game ---------------------------------------------------------------------------
+  void reportGameFinished(Money win, const std::string& result);
+  // Reads `freeplays` and `multiplier` from the PickResultRow a bonus game handed back.
+  void checkResults(const std::any& resultTable);
+  void collect() override;
+  void askForEndOfBet();
+
+  // --- jackpots and status ---------------------------------------------------------------------
+  virtual void resetProgressive();
+  void updateProgressive(Money newValue, std::int32_t updatePeriod, std::int32_t jackpotID) override;
+  bool progressiveAvailable() const override;
+  void raiseStatusEvents() override;
+
+  // --- stakes and lines ------------------------------------------------------------------------
+  Money stake() const { return _stake; }
+  int lines() const { return _lines; }
+  Money totalBet() const { return Money(_stake.value() * _lines); }
+  std::optional<Money> slotTotalBet() const override { return totalBet(); }
+  std::int32_t slotLines() const override { return _lines; }
+  const std::vector<Money>& stakeSteps() const { return _stakeSteps; }
+  void updateStakeSteps();
+  void stakeIncrease(bool wrap);
+  void stakeDecrease(bool wrap);
+  void linesIncrease(bool wrap);
+  void linesDecrease(bool wrap);
+  void betMax();
+  void setStake(Money newValue);
+  void setLinesAndStakePerLine(int newLines, Money newStake);
+  void betChanged();
+  bool canPlaceBet() const;
+  void setGameLevel(std::int32_t level) override;
+  int minLines() const { return 1; }
+  Money prevMaxStake() const;
+  int prevMaxLines() const;
+
+  // --- autoplay and presentation hooks ---------------------------------------------------------
+  void startAutoplay() {}
+  void stopAutoplay() {}
+  bool canDoAutoPlay() const { return true; }
+  bool skipWin() const { return false; }
+  void rigResult(const std::vector<int>& resultStops) { _reelPosition->rigResult(resultStops); }
+  void forceRandomBonus(double bonusNum) { _forceRandomBonus = bonusNum; }
+  void setSpinResult(int newCollectables, int endBonusSymbolCount);
+
+  // --- the machine's settings (overridable; engine values) -------------------------------------
+  virtual bool randomBonusNonFreeSpin() const { return true; }
+  virtual const GameLevelConfigTable& gameLevelConfigs() const;
+  virtual bool randomBonusInFreeSpin() const { return false; }
+  virtual int maxLines() const;
+  virtual bool randomSymbolAtStickyEnd() const { return true; }
+  virtual bool scatterX2WinsInFreeSpins() const { return levelConfig().fsMult != 0; }
+  virtual Money maxStake() const;
+  virtual Money minStake() const { return Money(2); }
+  virtual int endFreespinsTrigger() const { return 0; }
+  virtual int wildWinMultiplier() const;
+  virtual int baseFreeSpinsWinMultiplier() const;
+  virtual bool useScatterEndBonusSymbol() const { return true; }
+  virtual int endBonusSymbol() const { return 8; }
+  virtual int winPerCollectable() const { return 1; }
+  virtual bool stakeToBonus() const { return false; }
+  virtual int hiddenEnabledMode() const { return 0; }
+  virtual int wildReelHolds() const { return levelConfig().wildHold; }
+  virtual int scatterReelHolds() const { return levelConfig().scatHold; }
+
+  // The row of the current level (all zeros, the defaults, when the table has none).
+  GameLevelConfig levelConfig() const;
+
+  // --- extras: hidden and sticky symbols, holds, random bonus, collectables --------------------
+  bool hiddenEnabled() const;
+  const SymbolOverlay& hiddenOverlay() const { return _hiddenOverlay; }
+  OptionalSymbol hiddenSymbol() const;
+  OptionalSymbol hiddenRevealAnimSymbol() const;
+  int numOfHiddenSyms() const { return _currentHideables; }
+  const SymbolOverlay& stickyOverlay() const { return _stickyOverlay; }
+  bool stickyEnabled() const;
+  bool showSticky() const { return stickyEnabled(); }
+  bool stickyStart() const { return stickyEnabled() && !_inFreeSpin; }
+  bool stickySpinsEnded() const;
+  bool lastSpinWasHiddenSticky() const { return _lastSpinWasHiddenSticky; }
+  bool lastSpinWasStickyEnd() const { return _lastSpinWasStickyEnd; }
+  bool hasHolds() const;
+  ReelHolds holds() const { return _holdReels; }
+  bool areWildHolds() const { return _wildHoldsLeft > 0; }
+  bool areScatterHolds() const { return _scatterHoldsLeft > 0; }
+  const std::vector<int>& randomBonusSelectedSyms() const { return _randomBonusSelectedSyms; }
+  const std::vector<int>& randomBonusNotSelectedSyms() const { return _randomBonusNotSelectedSyms; }
+  int collectables() const { return _collectables; }
+  int newCollectables() const { return _newCollectables; }
+  int endBonusSymbolCount() const { return _endBonusSymbolCount; }
+
+  void clearHolds();
+  void useHolds();
+  void setWildHold(int reel);
+  void setScatterHold(int reel);
+  void resetReelsForHiddenSymbols();
+  void resetReelsForPostOverlaySpin();
+  void changeDisplayedSticky(OptionalSymbol newSymbol);
+  ScreenSymbols symbolsOnScreen() const;
+
+ protected:
+  SlotsMaths(Money balance, Money bonus, PayTablePtr paytable);
+  // The second construction step (stake ladder, lines, positions, multipliers, losing start).
+  void build();
+
+  virtual std::vector<Money> setupStakeSteps() const;
+  virtual std::shared_ptr<IReelPositions> createReelPositions(const PayTable& paytable) const;
+  virtual int numSteps() const { return 50; }
+  virtual int stepTime() const { return 10000; }
+
+  Money defaultStake() const;
+  int defaultLines() const { return maxLines(); }
+  bool respinTrigger() const;
+  bool keepSticky() const;
+  int baseFreespinsScatterMultiplier() const;
+  void serverSetsMulitplier(int newMultiper) { _freeSpinsWinMultiplier = newMultiper; }
+  std::vector<int> minimumTriggerRunsNeeded(int numBonusSyms) const;
+
+  // The sticky step after each draw; true when the sticky symbols were replaced by one random
+  // symbol (then the hidden step is skipped).
+  bool trySetStickyReel();
+  void tryReplaceHiddenSymbols();
+  SymbolOverlay generateHiddenOverlay(const ScreenSymbols& screen, const SymbolOverlay& currentOverlay,
+                                      bool replaceSticky = false);
+  SymbolOverlay updateStickyOverlay(const ScreenSymbols& screen, const SymbolOverlay& currentOverlay) const;
+  int getRandomNormalSymbolIdInReelStrip() const;
+  void reelHolds(const std::vector<BonusSymbolCell>& allSymbols);
+
+ private:
+  struct Screen;
+
+  void fakeBetReceived();
+  int pickReelStrip() const;
+  void useStripSet(int id);
+  void layOverlay(const SymbolOverlay& overlay);
+  void readScreen(Screen& screen) const;
+  WinLine singleLineWin(const Screen& screen, int line, int wildWinMultiplier) const;
+  LineWinsResult lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms);
+  OnScreenWinsResult onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
+                                  int scatterMultiplier, int numBonusSyms) const;
+  ScreenSymbols symbolsOnScreen(const Screen& screen) const;
+  bool isWin() const;
+  void randomPickBonus(int count, int& resultIndex, int& award, bool lineCheck);
+  int findStakeIndex() const;
+  std::optional<Money> drawnJackpot();
+
+  PayTablePtr _paytable;
+  int _lines = 0;
+  std::shared_ptr<IReelPositions> _normalReelPosition;
+  std::shared_ptr<IReelPositions> _reelPosition;
+  bool _hasBonus = false;
+  Money _bonus;
+  int _collectables = 0;
+  int _newCollectables = 0;
+  int _endBonusSymbolCount = 0;
+  int _wildHoldsLeft = 0;
+  int _scatterHoldsLeft = 0;
+  bool _inFreeSpin = false;
+  int _freeSpins = 0;
+  int _lastFreeSpinsWon = 0;
+  bool _freeSpinModeActive = false;
+  bool _newStickyOnScreen = false;
+  bool _oldStickyOnScreen = false;
+  int _preOverlayReelStripID = 0;
+  bool _lastSpinWasHiddenSticky = false;
+  bool _lastSpinWasStickyEnd = false;
+  int _currentHideables = 0;
+  OptionalSymbol _stickyRandomReplacementSym = NO_SYMBOL;
+  double _forceRandomBonus = NO_SYMBOL;
+  int _randomBonusIndex = RANDOM_BONUS_RESULT;
+  int _numberOfMaxLineRunWins = 0;
+  Money _stake;
+  std::vector<Money> _stakeSteps;
+  ReelHolds _holdReels;
+  Money _freeSpinWin;
+  int _freeSpinsWinMultiplier = 1;
+  int _oldFreeSpinsWinMultiplier = 1;
+  int _freeSpinsScatterMultiplier = 0;
+  SymbolOverlay _stickyOverlay;
+  SymbolOverlay _hiddenOverlay;
+  std::vector<int> _randomBonusSelectedSyms;
+  std::vector<int> _randomBonusNotSelectedSyms;
+  std::unique_ptr<Timer> _fakeBetTimer;
+  // The jackpot amount of the drawn screen: taken by the first evaluation after a draw and used by
+  // every later one, so that the amount shown on "LOADED" is the amount credited.
+  std::optional<Money> _spinJackpot;
+  bool _jackpotTaken = false;
+};
+
+}  // namespace vt

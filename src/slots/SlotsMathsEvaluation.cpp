@@ -1,0 +1,290 @@
+// Win evaluation of the slot maths: line runs, screen counts, bonus triggers, free-spin awards,
+// the jackpot and the result name.
+#include <algorithm>
+
+#include "app/log/Loging.h"
+#include "slots/SlotsMaths.h"
+#include "slots/SlotsMathsScreen.h"
+
+namespace vt {
+namespace {
+
+bool entry(const std::vector<bool>& row, int count) {
+  return count >= 1 && static_cast<std::size_t>(count) <= row.size() && row[static_cast<std::size_t>(count - 1)];
+}
+
+int entry(const std::vector<int>& row, int count) {
+  return count >= 1 && static_cast<std::size_t>(count) <= row.size() ? row[static_cast<std::size_t>(count - 1)] : 0;
+}
+
+}  // namespace
+
+void SlotsMaths::readScreen(Screen& screen) const {
+  const auto& strip = *_paytable->currentReels();
+  screen.reels = std::min(_paytable->numReels(), Screen::MAX_REELS);
+  screen.rows = _paytable->numRows();
+  Loging::assertTrue(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS, "Slot machine with an unsupported row count.");
+  for (int reel = 0; reel < screen.reels; ++reel) {
+    const int length = strip.getReelLength(reel);
+    for (int row = 0; row < screen.rows; ++row) {
+      const int stop = _reelPosition->position2Stop({reel, row}).stop % length;
+      screen.stops[reel][row] = stop;
+      screen.symbols[reel][row] = strip.stop2Symbol({reel, stop, row});
+    }
+  }
+}
+
+OptionalSymbol SlotsMaths::mainScatterSymbol() const {
+  for (int symbol = _paytable->getPayTableSymbolCount() - 1; symbol >= 0; --symbol)
+    if (_paytable->getSymbolType(symbol).mainScatter) return symbol;
+  return NO_SYMBOL;
+}
+
+ScreenSymbols SlotsMaths::symbolsOnScreen() const {
+  Screen screen;
+  readScreen(screen);
+  return symbolsOnScreen(screen);
+}
+
+ScreenSymbols SlotsMaths::symbolsOnScreen(const Screen& screen) const {
+  ScreenSymbols survey;
+  survey.screenLines.reserve(static_cast<std::size_t>(screen.rows));
+  for (int row = 0; row < screen.rows; ++row) {
+    ScreenLine line{row, {}, {}};
+    for (const auto& cell : _paytable->line2Positions(static_cast<unsigned>(row))) {
+      const int symbol = screen.symbolAt(cell);
+      line.symbols.push_back(symbol);
+      line.stops.push_back(screen.stopAt(cell));
+      const auto& type = _paytable->getSymbolType(symbol);
+      if (type.hasBonusId() && type.bonusId() < _paytable->numOfBonusSymbols() &&
+          !entry(_paytable->reelMaskOf(type.bonusId()), cell.reel + 1))
+        survey.allSymbols.push_back({symbol, row, cell.reel});
+      survey.stickyOnScreen |= type.sticky;
+      survey.mainScatterOnScreen |= type.mainScatter;
+      survey.hideablesOnScreen += type.canHide ? 1 : 0;
+    }
+    survey.screenLines.push_back(std::move(line));
+  }
+  return survey;
+}
+
+WinLine SlotsMaths::singleLineWin(const Screen& screen, int line, int wildWinMultiplier) const {
+  const auto& cells = _paytable->line2Positions(static_cast<unsigned>(line));
+  WinLine result;
+  result.number = line;
+  for (const auto& cell : cells) result.symbols.push_back(screen.symbolAt(cell));
+  const RunResult run = _paytable->symbols2Run(result.symbols, static_cast<int>(result.symbols.size()));
+  result.run = run.run;
+  result.winSymbol = run.symbol;
+  bool wildInRun = false;
+  for (std::size_t reel = 0; reel < cells.size(); ++reel) {
+    const bool inRun = static_cast<int>(reel) < run.run;
+    const bool wild = inRun && _paytable->isWild(result.symbols[reel]);
+    wildInRun |= wild;
+    result.winLineWilds.push_back(wild ? result.symbols[reel] : NO_SYMBOL);
+    if (inRun) result.stops.push_back(screen.stopAt(cells[reel]));
+  }
+  double win = _paytable->calcSymbolWin(run.symbol, run.run, _stake.value());
+  if (wildInRun && win != 0) win *= wildWinMultiplier;
+  result.win = Money(win);
+  return result;
+}
+
+bool SlotsMaths::isWin() const {
+  Screen screen;
+  readScreen(screen);
+  for (int line = 0; line < maxLines(); ++line)
+    if (singleLineWin(screen, line, 1).win.value() > 0) return true;
+  return false;
+}
+
+LineWinsResult SlotsMaths::lineWins(int wildWinMultiplier, int numBonusSyms) {
+  Screen screen;
+  readScreen(screen);
+  return lineWins(screen, wildWinMultiplier, numBonusSyms);
+}
+
+LineWinsResult SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms) {
+  LineWinsResult result;
+  result.bonusSymbolRuns.assign(static_cast<std::size_t>(numBonusSyms), 0);
+  result.bonusSymbolWins.assign(static_cast<std::size_t>(numBonusSyms), 0.0);
+  _numberOfMaxLineRunWins = 0;
+  double total = 0;
+  for (int number = 0; number < _lines; ++number) {
+    WinLine line = singleLineWin(screen, number, wildWinMultiplier);
+    const auto& type = _paytable->getSymbolType(line.winSymbol);
+    const int id = type.hasBonusId() ? type.bonusId() : -1;
+    const bool triggers = id >= 0 && id < numBonusSyms && line.run > 0 && entry(_paytable->triggersOf(id), line.run);
+    result.bonusSetForAnimate |= triggers;
+    const bool lineSymbol = !type.scatterMode || hasSymbol(type.dualModeSym);
+    if (!(triggers || line.win.value() > 0) || !lineSymbol) continue;
+    total += line.win.value();
+    result.maxRun = std::max(result.maxRun, line.run);
+    if (line.run == _paytable->numReels()) ++_numberOfMaxLineRunWins;
+    if (id >= 0 && id < numBonusSyms) {
+      auto& run = result.bonusSymbolRuns[static_cast<std::size_t>(id)];
+      auto& win = result.bonusSymbolWins[static_cast<std::size_t>(id)];
+      run = std::max(run, line.run);
+      win = std::max(win, line.win.value());
+    }
+    // Machines that count the end-bonus symbol on lines: the longest run paying as that symbol.
+    if (!useScatterEndBonusSymbol() && line.winSymbol == endBonusSymbol())
+      result.endBonusSymbolRun = std::max(result.endBonusSymbolRun, line.run);
+    result.winingLines.push_back(std::move(line));
+  }
+  result.winTotal = Money(total);
+  return result;
+}
+
+OnScreenWinsResult SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
+                                            int scatterMultiplier, int n) const {
+  const auto& table = *_paytable;
+  const OptionalSymbol mainScatter = mainScatterSymbol();
+  OnScreenWinsResult result;
+  result.bonusSymbolRuns.assign(static_cast<std::size_t>(n), 0);
+  result.bonusSymbolWins.assign(static_cast<std::size_t>(n), 0.0);
+  result.animateBonus.assign(static_cast<std::size_t>(n), NO_SYMBOL);
+  for (int id = 0; id < n; ++id) result.bonusSymbols.push_back(table.bonusSymbolOf(id));
+  auto& counts = result.bonusSymbolRuns;
+  for (const auto& cell : allSymbols) {
+    const auto& type = table.getSymbolType(cell.symbol);
+    if (type.hasBonusId() && type.bonusId() < n && type.countsOnScreen()) ++counts[static_cast<std::size_t>(type.bonusId())];
+    if (type.collectable) {
+      result.collectSymbol = cell.symbol;
+      if (inFreeSpins && winPerCollectable() != 0) ++result.collectables;
+    }
+    if (useScatterEndBonusSymbol() && cell.symbol == endBonusSymbol()) ++result.endBonusSymbolCount;
+  }
+  // Linked ids pool their counts; every count is capped at the trigger table's length.
+  const auto cap = static_cast<int>(table.triggersOf(0).size());
+  for (int a = 0; a < n; ++a) {
+    auto& count = counts[static_cast<std::size_t>(a)];
+    const auto& linksOfA = table.wildScattersOf(a);
+    for (int b = 0; b < n; ++b) {
+      const auto& linksOfB = table.wildScattersOf(b);
+      const bool aToB = static_cast<std::size_t>(b) < linksOfA.size() && linksOfA[static_cast<std::size_t>(b)];
+      const bool bToA = static_cast<std::size_t>(a) < linksOfB.size() && linksOfB[static_cast<std::size_t>(a)];
+      if (a > b && aToB && bToA) count = counts[static_cast<std::size_t>(b)];
+      if (a < b && aToB) count += counts[static_cast<std::size_t>(b)];
+    }
+    count = std::min(count, cap);
+  }
+  for (int id = 0; id < n; ++id) {
+    const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
+    if (!hasSymbol(symbol)) continue;
+    const int s = static_cast<int>(symbol);
+    const auto& type = table.getSymbolType(s);
+    const int count = counts[static_cast<std::size_t>(id)];
+    if (type.countsOnScreen()) {
+      double win = table.calcSymbolWin(s, count, totalBet().value());
+      if (symbol == mainScatter) win *= scatterMultiplier;
+      result.bonusSymbolWins[static_cast<std::size_t>(id)] = win;
+      result.totalScatterWin += win;
+    }
+    if (entry(table.triggersOf(id), count)) {
+      result.setForAnimate = true;
+      OptionalSymbol animate = hasSymbol(type.dualModeSym) ? type.dualModeSym : symbol;
+      if (inFreeSpins && hasSymbol(type.freeSpinSym)) animate = type.freeSpinSym;
+      result.animateBonus[static_cast<std::size_t>(id)] = animate;
+    }
+  }
+  if (inFreeSpins) result.totalScatterWin += static_cast<double>(winPerCollectable()) * result.collectables;
+  return result;
+}
+
+std::vector<int> SlotsMaths::minimumTriggerRunsNeeded(int numBonusSyms) const {
+  std::vector<int> runs = _paytable->minimumRunsNeeded();
+  for (int id = 0; id < numBonusSyms; ++id) {
+    const OptionalSymbol symbol = _paytable->bonusSymbolOf(id);
+    if (!hasSymbol(symbol)) continue;
+    const auto& triggers = _paytable->triggersOf(id);
+    const auto first = std::find(triggers.begin(), triggers.end(), true);
+    auto& value = runs[static_cast<std::size_t>(symbol)];
+    if (first != triggers.end() && first - triggers.begin() < value) value = static_cast<int>(first - triggers.begin()) + 1;
+  }
+  return runs;
+}
+
+CalcWinResult SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
+  const auto& table = *_paytable;
+  const int n = table.numOfBonusSymbols();
+  Screen screen;
+  readScreen(screen);
+  ScreenSymbols survey = symbolsOnScreen(screen);
+  CalcWinResult result;
+  result.minimumRunsNeeded = minimumTriggerRunsNeeded(n);
+  result.lineResults = lineWins(screen, wildWinMultiplier(), n);
+  double total = result.lineResults.winTotal.value();
+  const int scatterMultiplier = _inFreeSpin && _freeSpinsScatterMultiplier > 0 ? _freeSpinsScatterMultiplier : 1;
+  result.onScreenResults = onScreenWins(survey.allSymbols, _inFreeSpin, scatterMultiplier, n);
+  const auto& screenWins = result.onScreenResults;
+  total += screenWins.totalScatterWin;
+  // Collectables are gathered once per spin, by the settling evaluation.
+  const int collected = _inFreeSpin && !dontUpdateFreeSpinValues ? screenWins.collectables : 0;
+  const int endBonusCount = result.lineResults.endBonusSymbolRun + (_inFreeSpin ? screenWins.endBonusSymbolCount : 0);
+  setSpinResult(collected, endBonusCount);
+
+  const int maxRun = result.lineResults.maxRun;
+  int index = maxRun;
+  const int lineAward = entry(table.lineFreeSpins(), maxRun);
+  int bonusAward = 0;
+  double jackpot = 0;
+  for (int id = 0; id < n; ++id) {
+    const OptionalSymbol symbol = table.bonusSymbolOf(id);
+    if (!hasSymbol(symbol)) continue;
+    const auto& type = table.getSymbolType(static_cast<int>(symbol));
+    const auto& triggers = table.triggersOf(id);
+    const int lineRun = result.lineResults.bonusSymbolRuns[static_cast<std::size_t>(id)];
+    const int screenCount = screenWins.bonusSymbolRuns[static_cast<std::size_t>(id)];
+    const bool lineCheck = entry(triggers, lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));
+    const bool screenCheck = entry(triggers, screenCount) && type.countsOnScreen();
+    for (const auto& [holds, count, onLine] : {std::tuple{lineCheck, lineRun, true}, {screenCheck, screenCount, false}}) {
+      if (!holds) continue;
+      int award = entry(table.freeSpinsOf(id), count);
+      if (type.sticky && !_newStickyOnScreen) award = 0;
+      if (type.jackpot && progressiveAvailable()) {
+        if (const auto value = drawnJackpot()) {
+          jackpot = value->value();
+          result.progressiveTriggered = true;
+        }
+      }
+      const bool randomAllowed = _inFreeSpin ? randomBonusInFreeSpin() : randomBonusNonFreeSpin();
+      if (symbol == table.randomBonusTriggerSymbol() && randomAllowed)
+        randomPickBonus(count, index, award, onLine);
+      else
+        index = 5 * (1 + id) + count;
+      bonusAward = std::max(bonusAward, award);
+    }
+  }
+  const auto& names = resultsMap();
+  Loging::assertTrue(index >= 0 && index < static_cast<int>(names.size()), "Slot result out of range.");
+  result.bonusResult = names[static_cast<std::size_t>(index)];
+  result.progressiveWin = Money(jackpot);
+  total += jackpot;
+
+  _lastFreeSpinsWon = std::max(lineAward, bonusAward);
+  if (_inFreeSpin && !respinTrigger()) _lastFreeSpinsWon = 0;
+  if (!dontUpdateFreeSpinValues) {
+    _freeSpins += _lastFreeSpinsWon;
+    if (_inFreeSpin) {
+      if (survey.mainScatterOnScreen && scatterX2WinsInFreeSpins() && !stickyEnabled()) {
+        _oldFreeSpinsWinMultiplier = _freeSpinsWinMultiplier;
+        _freeSpinsWinMultiplier *= 2;
+      }
+      for (auto& line : result.lineResults.winingLines) line.win = Money(line.win.value() * _freeSpinsWinMultiplier);
+      total *= _freeSpinsWinMultiplier;
+      _freeSpinWin = Money(_freeSpinWin.value() + total);
+      reelHolds(survey.allSymbols);
+    } else if (_freeSpins > 0) {
+      _freeSpinWin = Money(total);
+      _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = baseFreeSpinsWinMultiplier();
+    }
+  }
+  if (endFreespinsTrigger() > 0 && endBonusCount >= endFreespinsTrigger()) _freeSpins = 0;
+  _freeSpinModeActive = _freeSpins > 0 || _inFreeSpin;
+  result.winTotal = cappedValue(Money(total));
+  result.screenLines = std::move(survey.screenLines);
+  return result;
+}
+
+}  // namespace vt

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "effects/M2GraphicUtils.h"
+#include "effects/MobileUtils.h"
+#include "platform/display/Bitmap.h"
+
+namespace vt {
+namespace {
+
+// A catalogue holding the named pictures of one game; every fetch is a fresh picture.
+class FakeAssets : public IAssetAccess {
+ public:
+  explicit FakeAssets(std::set<std::string> pictures) : _pictures(std::move(pictures)) {}
+  std::shared_ptr<DisplayObject> getDisplayObject(const std::string& game, const std::string& name) override {
+    return getBitmap(game, name);
+  }
+  std::shared_ptr<Bitmap> getBitmap(const std::string&, const std::string& name) override {
+    ++fetched;
+    return _pictures.contains(name) ? std::make_shared<Bitmap>(std::make_shared<BitmapData>(120, 40, true, 0xFF204060))
+                                    : nullptr;
+  }
+  std::shared_ptr<Sound> getSound(const std::string&, const std::string&) override { return nullptr; }
+  bool containsBitmap(const std::string& game, const std::string& name) override {
+    return game == "MainSlots" && _pictures.contains(name);
+  }
+  bool containsMedia(const std::string&, const std::string&) override { return false; }
+  bool containsSound(const std::string&, const std::string&) override { return false; }
+  void load() override {}
+  void dispose() override {}
+  ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener, ListenerKey key,
+                                 bool useCapture) override {
+    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture);
+  }
+  int fetched = 0;
+
+ private:
+  std::set<std::string> _pictures;
+  EventDispatcher _events;
+};
+
+const M2TextField* faceText(const DisplayObjectPtr& face) {
+  auto holder = std::dynamic_pointer_cast<Container>(face);
+  if (!holder || holder->numChildren() < 2) return nullptr;
+  return dynamic_cast<const M2TextField*>(holder->getChildAt(1).get());
+}
+
+TEST(PictureButtonTest, TheDownFaceBorrowsTheUpTextAndSize) {
+  FakeAssets assets({"SpinUp", "SpinDown"});
+  const FontFxSettings fx{{"fontSize", 18}};
+  auto button = M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots", &fx, MString("SPIN"), 12);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(assets.fetched, 2) << "a fresh copy of each picture";
+  EXPECT_EQ(button->upState(), button->overState());
+  EXPECT_NE(button->upState(), button->downState());
+  const M2TextField* up = faceText(button->upState());
+  const M2TextField* down = faceText(button->downState());
+  ASSERT_TRUE(up && down);
+  EXPECT_EQ(down->plainText(), "SPIN");
+  EXPECT_EQ(up->defaultTextFormat().size, 12);
+  EXPECT_EQ(down->defaultTextFormat().size, 12);
+  EXPECT_EQ(button->hitTestState(), button->upState()) << "a container face is its own hit area";
+
+  auto own = M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots", &fx, MString("SPIN"), 12,
+                                          MString("GO"), 14);
+  EXPECT_EQ(faceText(own->downState())->plainText(), "GO");
+  EXPECT_EQ(faceText(own->downState())->defaultTextFormat().size, 14);
+}
+
+TEST(PictureButtonTest, AMissingPictureGivesNoButton) {
+  FakeAssets assets({"SpinUp"});
+  EXPECT_EQ(M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots"), nullptr);
+  EXPECT_EQ(M2GraphicUtils::createButton(assets, "SpinDown", "SpinUp", "MainSlots"), nullptr);
+  EXPECT_EQ(MobileUtils::createWebButton(assets, "SpinUp", "SpinDown", "MainSlots"), nullptr);
+  EXPECT_EQ(M2GraphicUtils::createWebButton(assets, "SpinUp", "SpinUp", "Common"), nullptr);
+  EXPECT_EQ(assets.fetched, 0);
+}
+
+TEST(PictureButtonTest, AFixedBitmapButtonReactsOnlyOnItsOpaquePixels) {
+  FakeAssets assets({"SoundOn", "SoundOff"});
+  auto button = M2GraphicUtils::createButton(assets, "SoundOn", "SoundOff", "MainSlots", nullptr, std::nullopt, 0,
+                                             std::nullopt, 0, true, 0, 0, 0, 0, nullptr, false, true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<Bitmap>(button->upState()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<Shape>(button->hitTestState()), nullptr);
+}
+
+TEST(PictureButtonTest, MoreGamesLinkButtonCarriesItsTextOnBothFaces) {
+  FakeAssets assets({"MoreGamesUp", "MoreGamesDown"});
+  const FontFxSettings fx{{"colour", 0xFFFFFF}};
+  auto link = MobileUtils::createWebButton(assets, "MoreGamesUp", "MoreGamesDown", "MainSlots", &fx,
+                                           MString("More Games"), 16, std::nullopt, 0, true, 0, 0,
+                                           "https://store.example.com/brevanox");
+  ASSERT_NE(link, nullptr);
+  for (const auto& face : {link->upState(), link->downState()}) {
+    ASSERT_NE(faceText(face), nullptr);
+    EXPECT_EQ(faceText(face)->plainText(), "More Games");
+    EXPECT_EQ(faceText(face)->defaultTextFormat().size, 16);
+  }
+  EXPECT_EQ(link->hitTestState(), link->upState());
+  EXPECT_EQ(link->navigateURL(), "https://store.example.com/brevanox");
+  EXPECT_EQ(link->pollInterval(), 60000);
+}
+
+}  // namespace
+}  // namespace vt
