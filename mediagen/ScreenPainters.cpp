@@ -68,6 +68,10 @@ void paintScene(Canvas& c, const PaintJob& job) {
   if (std::string(job.row.caption) == "level") {
     double t = job.number / 20.0;
     base = Colour{0.16 + 0.5 * std::sin(t * PI), 0.08 + 0.3 * t, 0.35 + 0.3 * std::cos(t * PI * 1.5), 1};
+  } else if (job.game.starts_with("SubSimpleScreen")) {
+    // Each help page in its own shade of the house colour.
+    int page = std::stoi(job.game.substr(15));
+    base = Colour{base.r + 0.02 * (page % 4), base.g + 0.03 * (page % 3), base.b + 0.04 * (page % 5), 1};
   }
   c.verticalGradient(0, 0, c.width(), c.height(), base.darker(0.6), base.lighter(0.15));
   c.radialGlow(c.width() * 0.5, c.height() * 0.35, c.width() * 0.55, base.lighter(0.5).withAlpha(0.45));

@@ -29,13 +29,21 @@ BitmapDataPtr gradientPicture(int w, int h, std::uint32_t from, std::uint32_t to
 // buttons, captions with outline and shadow, glowing winning cells and a dimming layer.
 struct SlotScene {
   Stage stage;
+  std::shared_ptr<Container> main = std::make_shared<Container>();
   std::vector<std::shared_ptr<Container>> reelStrips;
   std::vector<std::shared_ptr<Container>> glowing;
   std::vector<TextFieldPtr> captions;
   int frame = 0;
 
   SlotScene() {
-    stage.addChild(std::make_shared<Bitmap>(gradientPicture(960, 576, 0x203060, 0x601030, true)));
+    // As in the game: everything sits in one container masked to the design area.
+    auto screenMask = std::make_shared<Shape>();
+    screenMask->graphics().beginFill(0x000000);
+    screenMask->graphics().drawRect(0, 0, 960, 576);
+    stage.addChild(main);
+    main->addChild(screenMask);
+    main->setMask(screenMask);
+    main->addChild(std::make_shared<Bitmap>(gradientPicture(960, 576, 0x203060, 0x601030, true)));
     const auto cells = gradientPicture(CELL, CELL * 10, 0xF0E0A0, 0x806020, false);
     for (int r = 0; r < REELS; ++r) {
       auto view = std::make_shared<Container>();
@@ -52,14 +60,14 @@ struct SlotScene {
       }
       view->addChild(strip);
       reelStrips.push_back(strip);
-      stage.addChild(view);
+      main->addChild(view);
     }
     const auto button = gradientPicture(110, 48, 0x40C040, 0x106010, false);
     for (int i = 0; i < 20; ++i) {
       auto b = std::make_shared<Bitmap>(button);
       b->setX(20 + (i % 10) * 93);
       b->setY(i < 10 ? 470 : 520);
-      stage.addChild(b);
+      main->addChild(b);
     }
     for (int i = 0; i < 12; ++i) {
       auto field = std::make_shared<TextField>();
@@ -76,13 +84,13 @@ struct SlotScene {
                          DropShadowFilter{.distance = 2, .angle = 45, .alpha = 1, .blurX = 4, .blurY = 4, .strength = 2,
                                           .quality = 3}});
       captions.push_back(field);
-      stage.addChild(field);
+      main->addChild(field);
     }
     auto dim = std::make_shared<Shape>();
     dim->graphics().beginFill(0x808080);
     dim->graphics().drawRect(0, 0, 960, 576);
     dim->setBlendMode(BlendMode::Multiply);
-    stage.addChild(dim);
+    main->addChild(dim);
     for (int i = 0; i < 3; ++i) {
       auto item = std::make_shared<Container>();
       item->addChild(std::make_shared<Bitmap>(gradientPicture(CELL, CELL, 0xFFFFFF, 0xC0A000, false)));
@@ -90,7 +98,7 @@ struct SlotScene {
       item->setY(90 + CELL);
       item->setFilters({GlowFilter{.color = 0xFFFF80, .alpha = 1, .blurX = 20, .blurY = 20, .strength = 2, .quality = 2}});
       glowing.push_back(item);
-      stage.addChild(item);
+      main->addChild(item);
     }
   }
 

@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "app/log/Loging.h"
-#include "app/strings/STable.h"
 #include "assets/EmbeddedClipLoader.h"
 #include "platform/clip/ClipLoader.h"
 #include "platform/core/Scheduler.h"
@@ -104,7 +103,7 @@ bool AssetEmbbeded::containsSound(const std::string& game, const std::string& na
     case Redirect::Kind::Silenced:
       return false;
     case Redirect::Kind::Malformed:
-      Loging::log("Sound asset " + STable::getSetting(game + "_" + name).value_or("") +
+      Loging::log("Sound asset " + redirect.value +
                   " has an incorrect name format. There is no '_' character to delinate the game name from the "
                   "asset name.");
       return false;

@@ -22,6 +22,7 @@ struct Redirect {
   Kind kind = Kind::None;
   std::string game;
   std::string name;
+  std::string value;  // the setting as read
 };
 
 class AssetRedirect {

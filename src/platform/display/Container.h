@@ -41,6 +41,7 @@ class Container : public DisplayObject {
   Rectangle contentBounds() const override;
   void drawContent(cairo_t* cr, double alpha) const override;
   bool contentContains(Point p) const override;
+  const Graphics* vectorDrawing() const override { return _children.empty() ? _graphics.get() : nullptr; }
   const std::vector<DisplayObjectPtr>& displayedChildren() const override { return _children; }
   bool isInteractive() const override { return true; }
   bool childrenMouseEnabled() const override { return _mouseChildren; }

@@ -16,6 +16,7 @@ namespace vt {
 
 class Container;
 class DisplayObject;
+class Graphics;
 class Stage;
 struct RenderCache;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
@@ -118,6 +119,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual void drawContent(cairo_t*, double /*alpha*/) const {}
   // Whether a point in content space is on the own drawing.
   virtual bool contentContains(Point p) const { return contentBounds().contains(p.x, p.y); }
+  // The vector drawing that is this object's whole content, if it is nothing else (no children).
+  virtual const Graphics* vectorDrawing() const { return nullptr; }
   // Children drawn after the own content, bottom first.
   virtual const std::vector<DisplayObjectPtr>& displayedChildren() const;
   // Children used to find what the pointer is over (the displayed ones unless a hit area is set).

@@ -225,6 +225,26 @@ void Graphics::draw(cairo_t* cr, double alpha) const {
   cairo_restore(cr);
 }
 
+bool Graphics::isSingleFill() const {
+  int fills = 0;
+  for (const Command& command : _commands) {
+    if (const auto* line = std::get_if<SetLine>(&command); line && line->line) return false;
+    if (const auto* fill = std::get_if<SetFill>(&command); fill && fill->fill) ++fills;
+  }
+  return fills <= 1;
+}
+
+void Graphics::addFillPath(cairo_t* cr) const {
+  cairo_path_t* outline = nullptr;
+  replay(cr, [&](const Fill* fill, const LineStyle*) {
+    if (fill && !outline) outline = cairo_copy_path(cr);
+  });
+  cairo_new_path(cr);
+  if (!outline) return;
+  cairo_append_path(cr, outline);
+  cairo_path_destroy(outline);
+}
+
 bool Graphics::contains(Point p) const {
   if (!_bounds.inflated(1, 1).contains(p.x, p.y)) return false;
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);

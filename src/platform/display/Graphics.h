@@ -65,6 +65,10 @@ class Graphics {
   std::uint64_t version() const { return _version; }
 
   void draw(cairo_t* cr, double alpha) const;
+  // Whether the drawing is at most one fill and no lines, so that its outline can serve as a clip.
+  bool isSingleFill() const;
+  // Adds the outline of that fill to the context's path.
+  void addFillPath(cairo_t* cr) const;
   bool contains(Point p) const;
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/display/HtmlText.h"
 
+#include "platform/display/TextFormat.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -13,7 +15,7 @@ namespace vt {
 namespace {
 
 struct Token {
-  enum Kind { Text, Open, Close, Break } kind;
+  enum Kind { Text, Open, Close, Break, ParagraphStart, ParagraphEnd } kind;
   std::string text;  // plain text, or the tag name (b, i, font)
   std::string span;  // for an opening font tag: the Pango span attributes
 };
@@ -101,7 +103,8 @@ bool isHexColour(const std::string& v) {
 std::optional<double> parseSize(const std::string& v) {
   if (v.empty() || v.size() > 6 || !std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
-  return std::stod(v);
+  // Sizes are pixels; beyond a screenful of glyph the value is held, as the field could not show it.
+  return std::min(std::stod(v), double(TextFormat::MAX_SIZE));
 }
 
 // The Pango span attributes for a <font> tag; attributes it does not know are dropped.
@@ -131,6 +134,9 @@ std::size_t parseTag(std::string_view s, std::vector<Token>& tokens) {
   const bool bare = rest.find_first_not_of(" \t") == std::string_view::npos;
   if (name == "br" && bare && !closing) {
     tokens.push_back({Token::Break, {}, {}});
+  } else if (name == "p" && (rest.empty() || std::isspace(static_cast<unsigned char>(rest[0])))) {
+    // Paragraph attributes (alignment) are not taken over: the field's format aligns its text.
+    tokens.push_back({closing ? Token::ParagraphEnd : Token::ParagraphStart, {}, {}});
   } else if ((name == "b" || name == "i") && bare) {
     tokens.push_back({closing ? Token::Close : Token::Open, name, {}});
   } else if (name == "font" && (closing ? bare : (rest.empty() || std::isspace(static_cast<unsigned char>(rest[0]))))) {
@@ -139,6 +145,35 @@ std::size_t parseTag(std::string_view s, std::vector<Token>& tokens) {
     return 0;
   }
   return end + 1;
+}
+
+// Paragraphs become line breaks: one before a paragraph that does not start a line, one after each
+// paragraph except at the very end of the text.
+std::vector<Token> breakParagraphs(const std::vector<Token>& tokens) {
+  std::vector<Token> out;
+  bool lineHasText = false;
+  bool endedParagraph = false;
+  for (const Token& t : tokens) {
+    if (t.kind == Token::ParagraphStart || t.kind == Token::ParagraphEnd) {
+      if (t.kind == Token::ParagraphEnd || lineHasText) out.push_back({Token::Break, {}, {}});
+      endedParagraph = t.kind == Token::ParagraphEnd;
+      lineHasText = false;
+      continue;
+    }
+    if (t.kind == Token::Text) lineHasText = lineHasText || !t.text.empty();
+    if (t.kind == Token::Break) lineHasText = false;
+    if (t.kind == Token::Text || t.kind == Token::Break) endedParagraph = false;
+    out.push_back(t);
+  }
+  if (endedParagraph) {
+    // The last break came from the closing paragraph: drop it, keeping any closing tags after it.
+    for (auto it = out.rbegin(); it != out.rend(); ++it)
+      if (it->kind == Token::Break) {
+        out.erase(std::next(it).base());
+        break;
+      }
+  }
+  return out;
 }
 
 std::vector<Token> tokenize(const std::string& source) {
@@ -170,7 +205,7 @@ std::vector<Token> tokenize(const std::string& source) {
     text += html[i++];
   }
   flushText();
-  return tokens;
+  return breakParagraphs(tokens);
 }
 
 std::string openMarkup(const Token& t) { return t.text == "font" ? "<span" + t.span + ">" : "<" + t.text + ">"; }
@@ -185,6 +220,8 @@ std::string HtmlText::toPangoMarkup(const std::string& html) {
     switch (token.kind) {
       case Token::Text: out += escape(token.text); break;
       case Token::Break: out += "\n"; break;
+      case Token::ParagraphStart:
+      case Token::ParagraphEnd: break;  // already turned into breaks
       case Token::Open:
         open.push_back(token);
         out += openMarkup(token);

@@ -3,8 +3,8 @@
 
 namespace vt {
 
-// The small HTML subset text fields accept, <b>, <i>, <br>, <font color size face>, turned into Pango
-// markup. Everything else, unknown tags included, is escaped and shows as written. Entities &amp; &lt;
+// The small HTML subset text fields accept, <b>, <i>, <br>, <p>, <font color size face>, turned into
+// Pango markup; paragraphs become line breaks. Everything else, unknown tags included, is escaped and shows as written. Entities &amp; &lt;
 // &gt; &quot; &apos; and numeric ones are decoded.
 struct HtmlText {
   // Pango markup for the text; sizes are written as given (pixels when the layout runs at 72 dpi).

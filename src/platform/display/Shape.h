@@ -20,6 +20,7 @@ class Shape : public DisplayObject {
   Rectangle contentBounds() const override { return _graphics.bounds(); }
   void drawContent(cairo_t* cr, double alpha) const override { _graphics.draw(cr, alpha); }
   bool contentContains(Point p) const override { return _graphics.contains(p); }
+  const Graphics* vectorDrawing() const override { return &_graphics; }
 
  private:
   Graphics _graphics;

@@ -95,6 +95,26 @@ void TextField::setMultiline(bool v) {
   relayout();
 }
 
+void TextField::setBackground(bool v) {
+  _background = v;
+  changed();
+}
+
+void TextField::setBackgroundColor(std::uint32_t rgb) {
+  _backgroundColor = rgb;
+  changed();
+}
+
+void TextField::setBorder(bool v) {
+  _border = v;
+  changed();
+}
+
+void TextField::setBorderColor(std::uint32_t rgb) {
+  _borderColor = rgb;
+  changed();
+}
+
 double TextField::width() const { return _boxWidth * std::abs(scaleX()); }
 double TextField::height() const { return _boxHeight * std::abs(scaleY()); }
 
@@ -153,8 +173,35 @@ int TextField::numLines() const { return pango_layout_get_line_count(layout()); 
 
 std::uint64_t TextField::contentVersion() const { return DisplayObject::contentVersion() * 1000003u + _layoutVersion; }
 
+namespace {
+void setRgb(cairo_t* cr, std::uint32_t c) {
+  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+}
+}  // namespace
+
 void TextField::drawContent(cairo_t* cr, double alpha) const {
-  if (_text.empty() || alpha <= 0) return;
+  if (alpha <= 0) return;
+  if (alpha < 1) cairo_push_group(cr);
+  if (_background) {
+    setRgb(cr, _backgroundColor);
+    cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);
+    cairo_fill(cr);
+  }
+  if (_border) {
+    setRgb(cr, _borderColor);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, _boxWidth - 1), std::max(0.0, _boxHeight - 1));
+    cairo_stroke(cr);
+  }
+  drawText(cr);
+  if (alpha < 1) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+}
+
+void TextField::drawText(cairo_t* cr) const {
+  if (_text.empty()) return;
   PangoLayout* lay = layout();
   PangoRectangle logical;
   pango_layout_get_pixel_extents(lay, nullptr, &logical);
@@ -163,15 +210,9 @@ void TextField::drawContent(cairo_t* cr, double alpha) const {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);
   cairo_clip(cr);
-  if (alpha < 1) cairo_push_group(cr);
-  const std::uint32_t c = _format.color;
-  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+  setRgb(cr, _format.color);
   cairo_move_to(cr, left, GUTTER);
   pango_cairo_show_layout(cr, lay);
-  if (alpha < 1) {
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  }
   cairo_restore(cr);
 }
 

@@ -49,6 +49,16 @@ class TextField : public DisplayObject {
   void setMultiline(bool v);
   bool selectable() const { return _selectable; }
   void setSelectable(bool v) { _selectable = v; }
+  // An opaque box behind the text and a one-pixel frame around it.
+  bool background() const { return _background; }
+  void setBackground(bool v);
+  std::uint32_t backgroundColor() const { return _backgroundColor; }
+  void setBackgroundColor(std::uint32_t rgb);
+  bool border() const { return _border; }
+  void setBorder(bool v);
+  std::uint32_t borderColor() const { return _borderColor; }
+  void setBorderColor(std::uint32_t rgb);
+
   bool embedFonts() const { return _embedFonts; }
   void setEmbedFonts(bool v) { _embedFonts = v; }
   // Glyph rendering hints kept for callers; text is always drawn with grey-scale anti-aliasing from the
@@ -79,6 +89,7 @@ class TextField : public DisplayObject {
 
  private:
   PangoLayout* layout() const;
+  void drawText(cairo_t* cr) const;
   void relayout();
 
   std::string _text;
@@ -95,6 +106,10 @@ class TextField : public DisplayObject {
   bool _multiline = false;
   bool _selectable = true;
   bool _embedFonts = false;
+  bool _background = false;
+  bool _border = false;
+  std::uint32_t _backgroundColor = 0xFFFFFF;
+  std::uint32_t _borderColor = 0x000000;
   double _boxWidth = 100, _boxHeight = 100;
   mutable PangoLayout* _layout = nullptr;
   std::uint64_t _layoutVersion = 0;

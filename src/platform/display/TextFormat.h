@@ -11,6 +11,9 @@ enum class AutoSize { None, Left, Center, Right };
 // The look of a text field's text. Sizes and spacing are in pixels; the face is a family name that the
 // game's font configuration maps to an installed font ("Arial", "Arial Black", "_sans" ...).
 struct TextFormat {
+  // Font sizes are held to 1..MAX_SIZE pixels.
+  static constexpr int MAX_SIZE = 1000;
+
   std::string font = "_sans";
   double size = 12;
   std::uint32_t color = 0x000000;

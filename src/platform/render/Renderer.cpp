@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <bit>
 #include <cmath>
 
+#include "platform/display/Graphics.h"
 #include "platform/render/CairoMatrix.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/MultiplyBlend.h"
@@ -16,8 +18,15 @@ namespace {
 // Off while probing single pixels, so that a probe does not replace an object's kept image.
 bool keepImages = true;
 
+// A mask that is a plain vector drawing cuts by its outline, with no offscreen image.
+bool masksByOutline(const DisplayObject& mask) {
+  const Graphics* drawing = mask.vectorDrawing();
+  return drawing && !mask.scrollRect() && drawing->isSingleFill();
+}
+
 bool needsOffscreen(const DisplayObject& o) {
-  return !o.filterList().empty() || o.mask() || !o.colorTransform().isIdentity() || o.blendMode() != BlendMode::Normal;
+  return !o.filterList().empty() || (o.mask() && !masksByOutline(*o.mask())) || !o.colorTransform().isIdentity() ||
+         o.blendMode() != BlendMode::Normal;
 }
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
@@ -25,12 +34,7 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
   return h;
 }
 
-std::uint64_t mixDouble(std::uint64_t h, double v) {
-  std::uint64_t bits;
-  static_assert(sizeof bits == sizeof v);
-  __builtin_memcpy(&bits, &v, sizeof bits);
-  return mix(h, bits);
-}
+std::uint64_t mixDouble(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
 
 // Identifies the state of everything that a subtree's pixels depend on. The placement of the subtree's
 // root is left out: the image is made in the root's own space.
@@ -62,12 +66,24 @@ cairo_operator_t blendOperator(BlendMode mode) {
 void drawChild(cairo_t* cr, const DisplayObject& o, double alpha);
 void drawBody(cairo_t* cr, const DisplayObject& o, double alpha);
 
+// Clips to the outline of a vector mask.
+void clipToMask(cairo_t* cr, const DisplayObject& o, const DisplayObject& mask) {
+  cairo_save(cr);
+  transform(cr, maskToObject(o, mask));
+  mask.vectorDrawing()->addFillPath(cr);
+  cairo_restore(cr);  // the path stays where it was built
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+}
+
 // Content and children at the context's transform (the object's own space), without offscreen work.
-void drawPlain(cairo_t* cr, const DisplayObject& o, double alpha) {
+// A vector mask clips here unless the caller applies the mask to the finished image.
+void drawPlain(cairo_t* cr, const DisplayObject& o, double alpha, bool clipByMask = true) {
   const auto& children = o.displayedChildren();
   const bool hasContent = !o.contentBounds().isEmpty();
   const bool group = alpha < 1 && (children.size() + (hasContent ? 1 : 0)) > 1;
   cairo_save(cr);
+  if (clipByMask && o.mask()) clipToMask(cr, o, *o.mask());
   if (const auto& scroll = o.scrollRect()) {
     cairo_rectangle(cr, 0, 0, scroll->width, scroll->height);
     cairo_clip(cr);
@@ -103,7 +119,7 @@ cairo_surface_t* renderProcessed(const DisplayObject& o, const Matrix& world, in
   }
   cairo_t* cr = cairo_create(image);
   setMatrix(cr, world.concat(Matrix::translation(-left, -top)));
-  drawPlain(cr, o, 1.0);
+  drawPlain(cr, o, 1.0, false);
   cairo_destroy(cr);
   for (const auto& filter : o.filterList()) applyFilter(image, filter);
   if (!o.colorTransform().isIdentity()) applyColorTransform(image, o.colorTransform());

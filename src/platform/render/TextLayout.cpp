@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/FontSetup.h"
 
@@ -21,7 +22,8 @@ PangoFontDescription* fontOf(const TextFormat& format) {
   PangoFontDescription* font = pango_font_description_new();
   // The family is passed as it is: "Arial Bold" is a face name that the font configuration maps.
   pango_font_description_set_family(font, format.font.c_str());
-  pango_font_description_set_absolute_size(font, std::max(1.0, format.size) * PANGO_SCALE);
+  const double size = std::isnan(format.size) ? 12.0 : std::clamp(format.size, 1.0, double(TextFormat::MAX_SIZE));
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
   pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(font, format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   return font;

@@ -168,6 +168,22 @@ TEST(TextField, DrawsTextInItsColour) {
   EXPECT_EQ(other, 0);
 }
 
+TEST(TextField, BackgroundAndBorderFillTheBox) {
+  auto f = field("");
+  f->setWidth(10);
+  f->setHeight(8);
+  f->setBackground(true);
+  f->setBackgroundColor(0x0000FF);
+  f->setBorder(true);
+  f->setBorderColor(0xFF0000);
+  BitmapData picture(12, 10, true, 0);
+  picture.draw(*f);
+  EXPECT_EQ(picture.getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(picture.getPixel32(9, 7), 0xFFFF0000u);
+  EXPECT_EQ(picture.getPixel32(4, 4), 0xFF0000FFu);
+  EXPECT_EQ(picture.getPixel32(10, 4), 0u);
+}
+
 TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
   const std::pair<const char*, const char*> cases[] = {
       {"plain", "plain"},
@@ -177,6 +193,7 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
       {"<font color=\"#FF0000\" size='20' face=\"Arial Black\">x</font>",
        "<span foreground=\"#FF0000\" size=\"20480\" font_family=\"Arial Black\">x</span>"},
       {"<font color=\"red\" size=\"big\">x</font>", "<span>x</span>"},
+      {"<font size='99999'>x</font>", "<span size=\"1024000\">x</span>"},
       {"<font face=\"A&quot; weight=&quot;bold\">x</font>", "<span font_family=\"A&quot; weight=&quot;bold\">x</span>"},
       {"<span foreground='red'>x</span>", "&lt;span foreground=&apos;red&apos;&gt;x&lt;/span&gt;"},
       {"<script>", "&lt;script&gt;"},
@@ -187,6 +204,14 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
       {"<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>"},
   };
   for (auto [html, markup] : cases) EXPECT_EQ(HtmlText::toPangoMarkup(html), markup) << html;
+  const std::pair<const char*, const char*> paragraphs[] = {
+      {"<p>one</p><p>two</p>", "one\ntwo"},
+      {"<P align='center'>x</P>", "x"},
+      {"a<p>b</p>c", "a\nb\nc"},
+      {"<FONT SIZE='22'> <P><B></B></P> <P>\nfailed</P></FONT>", " \n\n \n\nfailed"},
+  };
+  for (auto [html, plain] : paragraphs) EXPECT_EQ(HtmlText::toPlainText(html), plain) << html;
+  EXPECT_EQ(HtmlText::toPangoMarkup("<font size='22'><p>x</p></font>"), "<span size=\"22528\">x</span>");
   EXPECT_EQ(HtmlText::toPlainText("<b>Win</b><br>&lt;3 <u>"), "Win\n<3 <u>");
 }
 

@@ -262,6 +262,36 @@ TEST(Pixels, MaskCutsABitmap) {
   EXPECT_EQ(moved.at(6, 3), 0xFF00FF00u);
 }
 
+TEST(Pixels, PictureMasksUseTheirAlphaAndMasksCutFilteredImagesToo) {
+  // A picture as the mask: its opaque pixels let the object through, its clear ones do not.
+  auto coverage = std::make_shared<BitmapData>(8, 8, true, 0);
+  coverage->fillRect({0, 0, 4, 8}, 0xFF000000);
+  auto root = std::make_shared<Container>();
+  auto item = rect(0x0000FF, 1, 0, 0, 8, 8);
+  auto mask = std::make_shared<Bitmap>(coverage);
+  root->addChild(item);
+  root->addChild(mask);
+  item->setMask(mask);
+  Canvas canvas(8, 8);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.at(1, 4), 0xFF0000FFu);
+  EXPECT_EQ(canvas.alpha(6, 4), 0);
+
+  // A glow reaching past a vector mask is cut by it.
+  auto glowing = rect(0xFFFFFF, 1, 10, 10, 4, 4);
+  glowing->setFilters({GlowFilter{.color = 0xFF0000, .blurX = 8, .blurY = 8, .strength = 4}});
+  auto window = rect(0, 1, 0, 0, 12, 24);
+  auto scene = std::make_shared<Container>();
+  scene->addChild(glowing);
+  scene->addChild(window);
+  glowing->setMask(window);
+  Canvas cut(24, 24);
+  cut.draw(*scene);
+  EXPECT_GT(cut.alpha(9, 12), 100) << "glow inside the mask";
+  EXPECT_EQ(cut.alpha(16, 12), 0) << "glow outside the mask";
+  EXPECT_EQ(cut.alpha(12, 12), 0) << "the object outside the mask";
+}
+
 TEST(Pixels, ScrollRectShowsAWindowOfTheContent) {
   auto strip = std::make_shared<BitmapData>(2, 6, true, 0);
   strip->fillRect({0, 0, 2, 2}, 0xFFFF0000);
