@@ -31,8 +31,11 @@ std::vector<std::shared_ptr<ReelStrip>> PayTable::createReelLayouts() const {
 // --- construction ----------------------------------------------------------------------------
 
 void PayTable::build() {
+  _types = &SymbolTypeLookup();
+  _pays = &PayTableLookup();
+  _maxLines = MaxLines();
   for (auto& set : createReelLayouts()) _reelLayouts.push_back(std::move(set));
-  Loging::assertTrue(!_reelLayouts.empty(), "Asked for non-existent reel strip.");
+  if (_reelLayouts.empty()) Loging::fail("Asked for non-existent reel strip.");
   _currentReelLayout = 0;
   _lineLayout = &chooseLineLayout();
   for (int id = 0; id < numOfBonusSymbols(); ++id) {
@@ -59,20 +62,19 @@ const std::vector<std::vector<ReelAndRow>>& PayTable::chooseLineLayout() const {
 const ReelStripPtr& PayTable::currentReels() const { return reelStripSet(_currentReelLayout); }
 
 const ReelStripPtr& PayTable::reelStripSet(int id) const {
-  Loging::assertTrue(id >= 0 && id < static_cast<int>(_reelLayouts.size()), "Asked for non-existent reel strip.");
+  if (!(id >= 0 && id < static_cast<int>(_reelLayouts.size()))) Loging::fail("Asked for non-existent reel strip.");
   return _reelLayouts[static_cast<std::size_t>(id)];
 }
 
 void PayTable::switchReelStrip(int newReel) {
-  Loging::assertTrue(newReel >= 0 && newReel < numReelStrips() && newReel < static_cast<int>(_reelLayouts.size()),
-                     "Asked for non-existent reel strip.");
+  if (!(newReel >= 0 && newReel < numReelStrips() && newReel < static_cast<int>(_reelLayouts.size()))) Loging::fail("Asked for non-existent reel strip.");
   _currentReelLayout = newReel;
 }
 
 void PayTable::createModifiedCurrentStrip(const SymbolOverlay& overlay, const IReelPositions& positions) {
   const auto& current = currentReels();
   std::shared_ptr<ReelStrip> copy = current->clone();
-  Loging::assertTrue(copy.get() != current.get(), " ERROR - trying to modify original reelStrip");
+  if (!(copy.get() != current.get())) Loging::fail(" ERROR - trying to modify original reelStrip");
   constexpr int REELS = 5;
   for (int reel = 0; reel < REELS; ++reel) {
     const int length = copy->getReelLength(reel);
@@ -85,7 +87,7 @@ void PayTable::createModifiedCurrentStrip(const SymbolOverlay& overlay, const IR
     }
   }
   const int slot = placeHolderReelId();
-  Loging::assertTrue(slot >= 0 && slot < static_cast<int>(_reelLayouts.size()), "Asked for non-existent reel strip.");
+  if (!(slot >= 0 && slot < static_cast<int>(_reelLayouts.size()))) Loging::fail("Asked for non-existent reel strip.");
   _reelLayouts[static_cast<std::size_t>(slot)] = std::move(copy);
 }
 
@@ -93,7 +95,7 @@ void PayTable::createModifiedCurrentStrip(const SymbolOverlay& overlay, const IR
 
 const std::vector<ReelAndRow>& PayTable::line2Positions(unsigned line) const {
   const auto& layout = *_lineLayout;
-  if (line >= layout.size() || line >= static_cast<unsigned>(MaxLines()))
+  if (line >= layout.size() || line >= static_cast<unsigned>(_maxLines))
     Loging::fail("Paytable asked about bad line:" + std::to_string(line));
   return layout[line];
 }
@@ -126,22 +128,12 @@ double PayTable::calcSymbolWin(int symbol, int run, double stake) const {
 
 // --- look-ups --------------------------------------------------------------------------------
 
-const SymbolType& PayTable::getSymbolType(int symbol) const {
-  const auto& types = SymbolTypeLookup();
-  if (symbol < 0 || symbol >= static_cast<int>(types.size()))
-    Loging::fail("Paytable asked to determine Type for unknown symbol.");
-  return types[static_cast<std::size_t>(symbol)];
-}
+void PayTable::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }
+void PayTable::unknownPays() { Loging::fail("Paytable asked for win for unknown symbol."); }
 
 bool PayTable::isNonJackpotBonus(int symbol) const {
   const auto& type = getSymbolType(symbol);
   return type.hasBonusId() && !type.jackpot;
-}
-
-const SymbolPays& PayTable::getSymbolWins(int index) const {
-  const auto& pays = PayTableLookup();
-  if (index < 0 || index >= static_cast<int>(pays.size())) Loging::fail("Paytable asked for win for unknown symbol.");
-  return pays[static_cast<std::size_t>(index)];
 }
 
 OptionalSymbol PayTable::getBonusSymNumFromID(int bonusSymID) const {
@@ -205,8 +197,7 @@ bool PayTable::missingReelSymbols() const {
 // --- bonus rows as built ---------------------------------------------------------------------
 
 const PayTable::BonusRows& PayTable::bonusRows(int bonusId) const {
-  Loging::assertTrue(bonusId >= 0 && bonusId < static_cast<int>(_bonusRows.size()),
-                     "Paytable asked about unknown bonus id " + std::to_string(bonusId));
+  if (!(bonusId >= 0 && bonusId < static_cast<int>(_bonusRows.size()))) Loging::fail("Paytable asked about unknown bonus id " + std::to_string(bonusId));
   return _bonusRows[static_cast<std::size_t>(bonusId)];
 }
 

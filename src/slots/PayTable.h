@@ -70,14 +70,20 @@ class PayTable {
   double calcSymbolWin(int symbol, int run, double stake) const;
 
   // --- look-ups --------------------------------------------------------------------------------
-  const SymbolType& getSymbolType(int symbol) const;
+  const SymbolType& getSymbolType(int symbol) const {
+    if (symbol < 0 || static_cast<std::size_t>(symbol) >= _types->size()) unknownType();
+    return (*_types)[static_cast<std::size_t>(symbol)];
+  }
   bool isNonJackpotBonus(int symbol) const;
   bool isWild(int symbol) const { return getSymbolType(symbol).wild; }
   bool isSticky(int symbol) const { return getSymbolType(symbol).sticky; }
   bool isHideable(int symbol) const { return getSymbolType(symbol).canHide; }
   bool isScatter(int symbol) const { return getSymbolType(symbol).scatterMode; }
-  const SymbolPays& getSymbolWins(int index) const;
-  int getPayTableSymbolCount() const { return static_cast<int>(PayTableLookup().size()); }
+  const SymbolPays& getSymbolWins(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= _pays->size()) unknownPays();
+    return (*_pays)[static_cast<std::size_t>(index)];
+  }
+  int getPayTableSymbolCount() const { return static_cast<int>(_pays->size()); }
   OptionalSymbol getBonusSymNumFromID(int bonusSymID) const;
   int randomBonusLookupCount() const { return static_cast<int>(RandomBonusLookup().size()); }
   std::vector<int> minimumRunsNeeded() const;
@@ -118,8 +124,14 @@ class PayTable {
   };
 
   const std::vector<std::vector<ReelAndRow>>& chooseLineLayout() const;
+  [[noreturn]] static void unknownType();
+  [[noreturn]] static void unknownPays();
   const BonusRows& bonusRows(int bonusId) const;
 
+  // The machine's constant tables, looked up once when the table is built.
+  const std::vector<SymbolType>* _types = &SymbolTypeLookup();
+  const std::vector<SymbolPays>* _pays = &PayTableLookup();
+  int _maxLines = 0;
   std::vector<ReelStripPtr> _reelLayouts;
   int _currentReelLayout = 0;
   const std::vector<std::vector<ReelAndRow>>* _lineLayout = nullptr;

@@ -7,9 +7,8 @@ namespace vt {
 
 ReelPositions::ReelPositions(int numReels, ReelStripPtr reelStrip, int numRows)
     : _numReels(numReels), _numRows(numRows), _reelStrip(std::move(reelStrip)) {
-  Loging::assertTrue(_numReels > 0, "Tried to create a game with no reels.");
-  Loging::assertTrue(_reelStrip && _reelStrip->numReels() >= _numReels && _reelStrip->getReelLength(0) > 0,
-                     "Tried to create a game with no reel stops.");
+  if (!(_numReels > 0)) Loging::fail("Tried to create a game with no reels.");
+  if (!(_reelStrip && _reelStrip->numReels() >= _numReels && _reelStrip->getReelLength(0) > 0)) Loging::fail("Tried to create a game with no reel stops.");
   _heldReels.assign(static_cast<std::size_t>(_numReels), false);
   _stops.assign(static_cast<std::size_t>(_numReels), 0);
   resetPositions();
@@ -43,13 +42,13 @@ void ReelPositions::setHeldReels(const ReelHolds& heldReels) {
 }
 
 void ReelPositions::changeReelStrip(ReelStripPtr reelStrip) {
-  Loging::assertTrue(reelStrip && reelStrip->numReels() >= _numReels, "Asked for bad reel.");
+  if (!(reelStrip && reelStrip->numReels() >= _numReels)) Loging::fail("Asked for bad reel.");
   _reelStrip = std::move(reelStrip);
   _heldReels.assign(static_cast<std::size_t>(_numReels), false);
 }
 
 int ReelPositions::operator[](int reel) const {
-  Loging::assertTrue(reel >= 0 && reel < _numReels, "Asked for bad reel.");
+  if (!(reel >= 0 && reel < _numReels)) Loging::fail("Asked for bad reel.");
   return _stops[static_cast<std::size_t>(reel)];
 }
 

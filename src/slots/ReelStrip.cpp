@@ -15,7 +15,7 @@ std::vector<int> ReelStrip::allSymbols() const {
 }
 
 void ReelStrip::checkCell(int reel, int stop) const {
-  Loging::assertTrue(reel >= 0 && reel < numReels(), "Asked for bad reel.");
+  if (!(reel >= 0 && reel < numReels())) Loging::fail("Asked for bad reel.");
   const auto length = static_cast<int>(_reels[static_cast<std::size_t>(reel)].size());
   if (stop < 0 || stop >= length)
     Loging::fail("Asked for stop " + std::to_string(stop) + " of reel " + std::to_string(reel) + ", which has " +
@@ -28,7 +28,7 @@ int ReelStrip::stop2Symbol(const ReelAndStop& reelAndStop) const {
 }
 
 int ReelStrip::getReelLength(int reelId) const {
-  Loging::assertTrue(reelId >= 0 && reelId < numReels(), "Asked for bad reel.");
+  if (!(reelId >= 0 && reelId < numReels())) Loging::fail("Asked for bad reel.");
   return static_cast<int>(_reels[static_cast<std::size_t>(reelId)].size());
 }
 

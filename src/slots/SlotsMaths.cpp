@@ -14,12 +14,20 @@ namespace vt {
 
 SlotsMaths::SlotsMaths(Money balance, Money bonus, PayTablePtr paytable)
     : GameMaths(balance), _paytable(std::move(paytable)), _bonus(bonus) {
-  Loging::assertTrue(_paytable != nullptr, "Tried to create a slot game without a pay table.");
+  if (!(_paytable != nullptr)) Loging::fail("Tried to create a slot game without a pay table.");
 }
 
 SlotsMaths::~SlotsMaths() = default;
 
+void SlotsMaths::readPaytableFigures() {
+  _mainScatter = NO_SYMBOL;
+  for (int symbol = _paytable->getPayTableSymbolCount() - 1; symbol >= 0 && !hasSymbol(_mainScatter); --symbol)
+    if (_paytable->getSymbolType(symbol).mainScatter) _mainScatter = symbol;
+  _minimumTriggerRuns = minimumTriggerRunsNeeded(_paytable->numOfBonusSymbols());
+}
+
 void SlotsMaths::build() {
+  readPaytableFigures();
   _lines = defaultLines();
   _stakeSteps = setupStakeSteps();
   _stake = defaultStake();
@@ -71,6 +79,7 @@ void SlotsMaths::init(const SlotsMaths& old) {
   _freeSpinsWinMultiplier = old._freeSpinsWinMultiplier;
   _oldFreeSpinsWinMultiplier = old._oldFreeSpinsWinMultiplier;
   _paytable = old._paytable;
+  readPaytableFigures();
   _preOverlayReelStripID = old._preOverlayReelStripID;
   setLastGameLevel(old.lastGameLevel());
 }

@@ -57,7 +57,7 @@ class SlotsMaths : public GameMaths {
   CalcWinResult calcWin(bool dontUpdateFreeSpinValues = false);
   LineWinsResult lineWins(int wildWinMultiplier, int numBonusSyms);
   int numberOfMaxLineRunWins() const { return _numberOfMaxLineRunWins; }
-  OptionalSymbol mainScatterSymbol() const;
+  OptionalSymbol mainScatterSymbol() const { return _mainScatter; }
   int numOfBonusSymbols() const { return _paytable->numOfBonusSymbols(); }
   OptionalSymbol getBonusSymNumFromID(int id) const { return _paytable->getBonusSymNumFromID(id); }
 
@@ -203,13 +203,15 @@ class SlotsMaths : public GameMaths {
 
  private:
   struct Screen;
+  struct LineEvaluation;
 
   void fakeBetReceived();
   int pickReelStrip() const;
   void useStripSet(int id);
   void layOverlay(const SymbolOverlay& overlay);
   void readScreen(Screen& screen) const;
-  WinLine singleLineWin(const Screen& screen, int line, int wildWinMultiplier) const;
+  LineEvaluation evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const;
+  WinLine singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation) const;
   LineWinsResult lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms);
   OnScreenWinsResult onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
                                   int scatterMultiplier, int numBonusSyms) const;
@@ -218,8 +220,12 @@ class SlotsMaths : public GameMaths {
   void randomPickBonus(int count, int& resultIndex, int& award, bool lineCheck);
   int findStakeIndex() const;
   std::optional<Money> drawnJackpot();
+  // Figures of the pay table that every evaluation reads.
+  void readPaytableFigures();
 
   PayTablePtr _paytable;
+  OptionalSymbol _mainScatter = NO_SYMBOL;
+  std::vector<int> _minimumTriggerRuns;
   int _lines = 0;
   std::shared_ptr<IReelPositions> _normalReelPosition;
   std::shared_ptr<IReelPositions> _reelPosition;

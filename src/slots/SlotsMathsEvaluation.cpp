@@ -23,7 +23,7 @@ void SlotsMaths::readScreen(Screen& screen) const {
   const auto& strip = *_paytable->currentReels();
   screen.reels = std::min(_paytable->numReels(), Screen::MAX_REELS);
   screen.rows = _paytable->numRows();
-  Loging::assertTrue(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS, "Slot machine with an unsupported row count.");
+  if (!(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
   for (int reel = 0; reel < screen.reels; ++reel) {
     const int length = strip.getReelLength(reel);
     for (int row = 0; row < screen.rows; ++row) {
@@ -32,12 +32,6 @@ void SlotsMaths::readScreen(Screen& screen) const {
       screen.symbols[reel][row] = strip.stop2Symbol({reel, stop, row});
     }
   }
-}
-
-OptionalSymbol SlotsMaths::mainScatterSymbol() const {
-  for (int symbol = _paytable->getPayTableSymbolCount() - 1; symbol >= 0; --symbol)
-    if (_paytable->getSymbolType(symbol).mainScatter) return symbol;
-  return NO_SYMBOL;
 }
 
 ScreenSymbols SlotsMaths::symbolsOnScreen() const {
@@ -51,6 +45,8 @@ ScreenSymbols SlotsMaths::symbolsOnScreen(const Screen& screen) const {
   survey.screenLines.reserve(static_cast<std::size_t>(screen.rows));
   for (int row = 0; row < screen.rows; ++row) {
     ScreenLine line{row, {}, {}};
+    line.symbols.reserve(static_cast<std::size_t>(screen.reels));
+    line.stops.reserve(static_cast<std::size_t>(screen.reels));
     for (const auto& cell : _paytable->line2Positions(static_cast<unsigned>(row))) {
       const int symbol = screen.symbolAt(cell);
       line.symbols.push_back(symbol);
@@ -68,25 +64,35 @@ ScreenSymbols SlotsMaths::symbolsOnScreen(const Screen& screen) const {
   return survey;
 }
 
-WinLine SlotsMaths::singleLineWin(const Screen& screen, int line, int wildWinMultiplier) const {
+SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const {
+  const auto& cells = _paytable->line2Positions(static_cast<unsigned>(line));
+  LineEvaluation evaluation;
+  evaluation.cells = std::min(static_cast<int>(cells.size()), Screen::MAX_REELS);
+  for (int reel = 0; reel < evaluation.cells; ++reel)
+    evaluation.symbols[static_cast<std::size_t>(reel)] = screen.symbolAt(cells[static_cast<std::size_t>(reel)]);
+  const std::span<const int> symbols(evaluation.symbols.data(), static_cast<std::size_t>(evaluation.cells));
+  evaluation.run = _paytable->symbols2Run(symbols, evaluation.cells);
+  for (int reel = 0; reel < evaluation.run.run; ++reel)
+    evaluation.wildInRun |= _paytable->isWild(symbols[static_cast<std::size_t>(reel)]);
+  evaluation.win = _paytable->calcSymbolWin(evaluation.run.symbol, evaluation.run.run, _stake.value());
+  if (evaluation.wildInRun && evaluation.win != 0) evaluation.win *= wildWinMultiplier;
+  return evaluation;
+}
+
+WinLine SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation) const {
   const auto& cells = _paytable->line2Positions(static_cast<unsigned>(line));
   WinLine result;
   result.number = line;
-  for (const auto& cell : cells) result.symbols.push_back(screen.symbolAt(cell));
-  const RunResult run = _paytable->symbols2Run(result.symbols, static_cast<int>(result.symbols.size()));
-  result.run = run.run;
-  result.winSymbol = run.symbol;
-  bool wildInRun = false;
-  for (std::size_t reel = 0; reel < cells.size(); ++reel) {
-    const bool inRun = static_cast<int>(reel) < run.run;
-    const bool wild = inRun && _paytable->isWild(result.symbols[reel]);
-    wildInRun |= wild;
-    result.winLineWilds.push_back(wild ? result.symbols[reel] : NO_SYMBOL);
-    if (inRun) result.stops.push_back(screen.stopAt(cells[reel]));
+  result.run = evaluation.run.run;
+  result.winSymbol = evaluation.run.symbol;
+  result.win = Money(evaluation.win);
+  for (int reel = 0; reel < evaluation.cells; ++reel) {
+    const int symbol = evaluation.symbols[static_cast<std::size_t>(reel)];
+    const bool inRun = reel < result.run;
+    result.symbols.push_back(symbol);
+    result.winLineWilds.push_back(inRun && _paytable->isWild(symbol) ? symbol : NO_SYMBOL);
+    if (inRun) result.stops.push_back(screen.stopAt(cells[static_cast<std::size_t>(reel)]));
   }
-  double win = _paytable->calcSymbolWin(run.symbol, run.run, _stake.value());
-  if (wildInRun && win != 0) win *= wildWinMultiplier;
-  result.win = Money(win);
   return result;
 }
 
@@ -94,7 +100,7 @@ bool SlotsMaths::isWin() const {
   Screen screen;
   readScreen(screen);
   for (int line = 0; line < maxLines(); ++line)
-    if (singleLineWin(screen, line, 1).win.value() > 0) return true;
+    if (evaluateLine(screen, line, 1).win > 0) return true;
   return false;
 }
 
@@ -111,13 +117,15 @@ LineWinsResult SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier,
   _numberOfMaxLineRunWins = 0;
   double total = 0;
   for (int number = 0; number < _lines; ++number) {
-    WinLine line = singleLineWin(screen, number, wildWinMultiplier);
-    const auto& type = _paytable->getSymbolType(line.winSymbol);
+    const LineEvaluation evaluation = evaluateLine(screen, number, wildWinMultiplier);
+    const auto& type = _paytable->getSymbolType(evaluation.run.symbol);
     const int id = type.hasBonusId() ? type.bonusId() : -1;
-    const bool triggers = id >= 0 && id < numBonusSyms && line.run > 0 && entry(_paytable->triggersOf(id), line.run);
+    const bool triggers =
+        id >= 0 && id < numBonusSyms && evaluation.run.run > 0 && entry(_paytable->triggersOf(id), evaluation.run.run);
     result.bonusSetForAnimate |= triggers;
     const bool lineSymbol = !type.scatterMode || hasSymbol(type.dualModeSym);
-    if (!(triggers || line.win.value() > 0) || !lineSymbol) continue;
+    if (!(triggers || evaluation.win > 0) || !lineSymbol) continue;
+    WinLine line = singleLineWin(screen, number, evaluation);
     total += line.win.value();
     result.maxRun = std::max(result.maxRun, line.run);
     if (line.run == _paytable->numReels()) ++_numberOfMaxLineRunWins;
@@ -212,7 +220,7 @@ CalcWinResult SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   readScreen(screen);
   ScreenSymbols survey = symbolsOnScreen(screen);
   CalcWinResult result;
-  result.minimumRunsNeeded = minimumTriggerRunsNeeded(n);
+  result.minimumRunsNeeded = _minimumTriggerRuns;
   result.lineResults = lineWins(screen, wildWinMultiplier(), n);
   double total = result.lineResults.winTotal.value();
   const int scatterMultiplier = _inFreeSpin && _freeSpinsScatterMultiplier > 0 ? _freeSpinsScatterMultiplier : 1;
@@ -257,7 +265,7 @@ CalcWinResult SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
     }
   }
   const auto& names = resultsMap();
-  Loging::assertTrue(index >= 0 && index < static_cast<int>(names.size()), "Slot result out of range.");
+  if (!(index >= 0 && index < static_cast<int>(names.size()))) Loging::fail("Slot result out of range.");
   result.bonusResult = names[static_cast<std::size_t>(index)];
   result.progressiveWin = Money(jackpot);
   total += jackpot;

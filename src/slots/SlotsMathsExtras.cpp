@@ -98,7 +98,7 @@ SymbolOverlay SlotsMaths::generateHiddenOverlay(const ScreenSymbols& screen, con
 
 int SlotsMaths::getRandomNormalSymbolIdInReelStrip() const {
   const std::vector<int> normal = _paytable->getNormalSymbols();
-  Loging::assertTrue(!normal.empty(), "The machine has no plain symbol to show in place of a hidden one.");
+  if (normal.empty()) Loging::fail("The machine has no plain symbol to show in place of a hidden one.");
   const auto onStrips = _paytable->currentReels()->allSymbols();
   int pick = normal.front();
   for (int attempt = 0; attempt < 5; ++attempt) {

@@ -20,4 +20,13 @@ struct SlotsMaths::Screen {
   ReelAndStop stopAt(const ReelAndRow& cell) const { return {cell.reel, stops[cell.reel][cell.row], cell.row}; }
 };
 
+// One pay line's symbols, run and pay before any record is made of it.
+struct SlotsMaths::LineEvaluation {
+  std::array<int, Screen::MAX_REELS> symbols{};
+  int cells = 0;
+  RunResult run;
+  double win = 0;
+  bool wildInRun = false;
+};
+
 }  // namespace vt
