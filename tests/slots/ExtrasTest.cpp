@@ -87,11 +87,7 @@ TEST_F(ExtrasTest, HoldsCountDownAndAHeldReelKeepsItsStop) {
 
 TEST_F(ExtrasTest, AScatterInAFreeSpinHoldsItsReel) {
   auto maths = makeMaths();
-  spinTo(*maths, {9, 9, 9, 3, 3});
-  maths->calcWin(false);
-  pushStops(LOSING);
-  maths->startFreeSpins();
-  maths->doFreeSpin();
+  enterFreeSpin(*maths);
   spinTo(*maths, {3, 3, 3, 9, 3});
   maths->calcWin(false);
   EXPECT_TRUE(maths->areScatterHolds());
@@ -141,11 +137,7 @@ TEST_F(ExtrasTest, RandomPickBonusWithoutAwardsIsAFailure) {
 
 TEST_F(ExtrasTest, CollectablesAreGatheredOncePerFreeSpin) {
   auto maths = makeMaths();
-  spinTo(*maths, {9, 9, 9, 3, 3});
-  maths->calcWin(false);
-  pushStops(LOSING);
-  maths->startFreeSpins();
-  maths->doFreeSpin();
+  enterFreeSpin(*maths);
   spinTo(*maths, {6, 3, 3, 3, 3});
   const auto shown = maths->calcWin(true);
   const auto settled = maths->calcWin(false);
@@ -158,11 +150,7 @@ TEST_F(ExtrasTest, CollectablesAreGatheredOncePerFreeSpin) {
 
 TEST_F(ExtrasTest, StickySymbolsStayThroughFreeSpins) {
   auto maths = makeMaths();
-  spinTo(*maths, {9, 9, 9, 3, 3});
-  maths->calcWin(false);
-  pushStops(LOSING);
-  maths->startFreeSpins();
-  maths->doFreeSpin();
+  enterFreeSpin(*maths);
   // Reel 0 shows the sticky symbol on its top row; it enters the overlay and the placeholder set.
   spinTo(*maths, {12, 3, 3, 3, 3});
   EXPECT_TRUE(maths->stickyEnabled());
@@ -173,6 +161,48 @@ TEST_F(ExtrasTest, StickySymbolsStayThroughFreeSpins) {
   spinTo(*maths, {3, 3, 3, 3, 3});
   const auto result = maths->calcWin(true);
   EXPECT_EQ(screenRow(result, 1)[0], 8);
+}
+
+// With two sticky sets, both can be chosen for a sticky spin.
+TEST_F(ExtrasTest, StickySpinsDrawFromEveryStickySet) {
+  struct TwoStickySets : TestPayTable {
+    int placeHolderReelId() const override { return 4; }
+  };
+  for (const auto& [pick, set] : {std::pair{0.2, 2}, {0.8, 3}}) {
+    pushStops(LOSING);
+    auto maths = SlotsMaths::create<TestSlotsMaths>(Money(100000), Money::zero,
+                                                    PayTablePtr(PayTable::create<TwoStickySets>()));
+    maths->setLinesAndStakePerLine(3, Money(10));
+    enterFreeSpin(*maths);
+    spinTo(*maths, {12, 3, 3, 3, 3});  // the sticky symbol lands
+    ASSERT_TRUE(maths->stickyEnabled());
+    maths->doFreeSpin();
+    random->push(pick);
+    pushStops({3, 3, 3, 3, 3});
+    maths->startSpining();
+    sched.advance(SlotsMaths::FAKE_BET_DELAY);
+    EXPECT_EQ(maths->reelPositions()->reelStrip(), maths->currentPaytable()->reelStripSet(set)) << pick;
+  }
+}
+
+// A machine that counts its end-bonus symbol on lines: the runs of winning lines paying as it.
+TEST_F(ExtrasTest, EndBonusRunsComeFromTheWinningLinesThemselves) {
+  struct LineEndBonus : TestSlotsMaths {
+    using TestSlotsMaths::TestSlotsMaths;
+    bool useScatterEndBonusSymbol() const override { return false; }
+    int endBonusSymbol() const override { return 1; }
+    int endFreespinsTrigger() const override { return 5; }
+  };
+  pushStops(LOSING);
+  auto maths = SlotsMaths::create<LineEndBonus>(Money(100000), Money::zero, PayTablePtr(PayTable::create<TestPayTable>()));
+  maths->setLinesAndStakePerLine(3, Money(10));
+  enterFreeSpin(*maths);
+  ASSERT_GT(maths->freeSpins(), 0);
+  spinTo(*maths, {3, 3, 3, 3, 3});  // top row 1 1 1 1 1, middle 2 2 2 2 2, bottom 3 3 3 3 3
+  const auto result = maths->calcWin(false);
+  EXPECT_EQ(result.lineResults.endBonusSymbolRun, 5);
+  EXPECT_EQ(maths->endBonusSymbolCount(), 5);
+  EXPECT_EQ(maths->freeSpins(), 0);  // the end-bonus count ends the free spins
 }
 
 }  // namespace

@@ -105,6 +105,14 @@ class TestMachineFixture : public ::testing::Test {
     sched.advance(SlotsMaths::FAKE_BET_DELAY);
     ASSERT_EQ(random->remaining(), 0u);
   }
+  // Three scatters award free spins; the run starts and its first spin is taken.
+  void enterFreeSpin(SlotsMaths& maths) {
+    spinTo(maths, {9, 9, 9, 3, 3});
+    maths.calcWin(false);
+    pushStops(LOSING);
+    maths.startFreeSpins();
+    maths.doFreeSpin();
+  }
   static std::vector<int> screenRow(const CalcWinResult& result, int line) {
     return result.screenLines[static_cast<std::size_t>(line)].symbols;
   }
