@@ -1,11 +1,11 @@
 #include "cli/GameStart.h"
 
+#include "app/shell/StartVantrello.h"
 #include "platform/host/Host.h"
 
 namespace vt {
 
-// The application shell's launcher goes on the stage here once it exists; until then the stage
-// stays black.
-void startGame(Host& /*host*/, const CommandLine& /*options*/) {}
+// The launcher goes on the stage: its splash shows at once and it loads the main object.
+void startGame(Host& host, const CommandLine& options) { startVantrello(host.stage(), options); }
 
 }  // namespace vt

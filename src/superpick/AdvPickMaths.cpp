@@ -29,7 +29,7 @@ std::vector<std::int32_t> AdvPickMaths::getWinTable() const {
     return table;
   }
   const auto split = static_cast<std::ptrdiff_t>(
-      std::clamp<std::size_t>(static_cast<std::size_t>(std::max(indexOf1stMultiplierType(), 0)), 0, table.size()));
+      std::min(table.size(), static_cast<std::size_t>(std::max(indexOf1stMultiplierType(), 0))));
   std::vector<std::int32_t> quantities(table.begin(), table.begin() + split);
   std::vector<std::int32_t> multipliers(table.begin() + split, table.end());
   Utility::shuffle(quantities);

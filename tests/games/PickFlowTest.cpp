@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/events/GameFinishedEvent.h"
+
 #include "app/flow/LiveAppMaths.h"
 #include "games/RegisterPickMaths.h"
 #include "games/SubAdvancedPick2Maths.h"
 #include "games/SubAdvancedPick3Maths.h"
+#include "machine/MainSlotsMaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
@@ -65,6 +68,25 @@ TEST_F(PickFlowTest, BigWinLeadsToTheGambleStakedWithTheRoundWin) {
   EXPECT_EQ(app.gameName(), "MainSlots");
   EXPECT_EQ(app.maths()->balance().value(), 15000) << "the staked round win is lost";
   sched.settle();
+}
+
+TEST(PickResultsRowTest, AFreePlayAwardReachesTheSlotMathsAsFreeSpins) {
+  AdvPickRules rules;
+  rules.winType = PickTypes::FreePlayWins;
+  rules.playType = PickTypes::PickForX;
+  rules.numItems = 4;
+  rules.winList = {4, 1, 9, 0};
+  AdvPickMaths pick(Money(20000), Money(100), rules);
+  std::any table;
+  pick.addEventListener(GameFinishedEvent::GAME_FINISHED,
+                        [&](Event& e) { table = static_cast<GameFinishedEvent&>(e).resultsTable(); });
+  for (std::int32_t item : {0, 1, 2}) pick.itemClicked(item);
+  pick.reportEndOfGame();  // three winning picks: 10 free spins at twice the wins
+
+  auto slots = MainSlotsMaths::make(Money(20000), Money::zero);
+  slots->checkResults(table);
+  EXPECT_EQ(slots->freeSpins(), 10);
+  EXPECT_EQ(slots->freeSpinsWinMultiplier(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/shell/GameFactoryTable.h"
+#include "app/shell/ShellServices.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Container.h"
+
+namespace vt {
+
+class DataStore;
+class FatalErrorPanel;
+class FreeBonus;
+class GameBase;
+class GameFinishedEvent;
+class GameMaths;
+class GameProgressBar;
+class LiveAppMaths;
+class Money;
+class Stage;
+
+// The main application object: it builds and holds every long-lived service, opens the three
+// start gates (minimum splash time, assets loaded, maths loaded), shows the first game, switches
+// games as the flow table says, offers the free coin bonus, answers the keys and the lifecycle,
+// and replaces everything by a full-screen message when a fatal failure is reported.
+//
+// It is itself the container into which games, the loading bar and the error panel are placed.
+class VantrelloMain : public Container {
+ public:
+  static constexpr int SCREEN_WIDTH = 960;
+  static constexpr int SCREEN_HEIGHT = 576;
+  static constexpr double PROGRESS_STEP = 0.005;
+  static constexpr Millis PROGRESS_TICK_MS = 20;
+  static constexpr Millis MIN_SPLASH_MS = 6000;
+  static constexpr Millis FREE_BONUS_POLL_MS = 1000;
+  static constexpr double STARTING_BALANCE = 20000;
+  static constexpr double ACTIVE_FRAME_RATE = 30;
+  static constexpr double INACTIVE_FRAME_RATE = 0.25;
+  static inline const std::string MODULE_NAME = "VantrelloMain";
+  static inline const std::string VERSION = "BV1.17";
+  static inline const std::string ANALYTICS_VERSION = "Vantrello_BV1.17";
+  static inline const std::string TRANSLATION_FILE = "Vantrello-translations-ENG.xml";
+  static inline const std::string WAIT_MESSAGE = "Game Loading .... ";
+
+  explicit VantrelloMain(ShellServices services);
+  ~VantrelloMain() override;
+
+  // The asset catalogue built at start-up (none before it, or after a fatal failure).
+  std::shared_ptr<AssetEmbbeded> assets() const { return _loader; }
+  // A current game exists and is inside the container.
+  bool gameActive() const;
+
+  void toggleGlobalSound(bool sound);
+  // Drops every game and service; the store and the free-bonus rules stay.
+  void dispose();
+  void clearDataStore();
+  // Makes `handler` the fatal-error listener. Called before the object reaches the stage, it
+  // replaces the built-in error panel; called later, it listens beside it.
+  void catchFatalError(std::function<void(const std::string&)> handler);
+
+  // Operations for an embedding host; nothing in this application calls them.
+  void loaderLock() { _launchSettingsHeld = false; }
+  void loaderUnlock();
+  void abortBet();
+  void continueBet();
+  void forceUpdate();
+  void bettingHistoryRequest();
+
+  // The state the screens show (tests and the host read it).
+  bool fatalErrorShown() const { return _fatalError; }
+  bool gameStarted() const { return _gameStarted; }
+  const std::shared_ptr<GameBase>& currentGame() const { return _currentGame; }
+  const std::shared_ptr<GameBase>& defaultGame() const { return _game; }
+  const std::shared_ptr<LiveAppMaths>& appMaths() const { return _appMaths; }
+  const std::shared_ptr<GameProgressBar>& progressBar() const { return _progressBar; }
+  const std::shared_ptr<FatalErrorPanel>& errorPanel() const { return _errorPanel; }
+  const std::shared_ptr<FreeBonus>& freeBonus() const { return _freeBonus; }
+  bool soundOn() const { return _soundOn; }
+
+ private:
+  // Start-up (VantrelloMain.cpp).
+  void addedToStage();
+  void init();
+  void initSteps();
+  void listenToAppMaths();
+  void tryLoadAppMaths();
+  void animateProgress();
+  void splashTimeout();
+  void tryLoadGame();
+  void startFirstGame();
+  void applyStoredProgress(GameMaths& maths);
+  void dropTimer(std::unique_ptr<Timer>& timer);
+  // The stage and the loop slow down together while the application is in the background.
+  void setFrameRate(double framesPerSecond);
+
+  // Game switching (VantrelloMainSwitching.cpp).
+  void gameFinished(const GameFinishedEvent& event);
+  void returnToDefaultGame(const GameFinishedEvent& event, const std::shared_ptr<GameBase>& finished);
+  void showOtherGame(const GameFinishedEvent& event, const std::shared_ptr<GameBase>& finished);
+  std::shared_ptr<GameBase> buildGame(const std::string& name, Money bonus, std::shared_ptr<GameMaths> maths);
+  void disposeGame(const std::shared_ptr<GameBase>& game);
+  void saveAfterSwitch();
+
+  // Keys, free bonus and lifecycle (VantrelloMainControls.cpp).
+  void listenToLifecycle();
+  void stageKeyDown(Event& event);
+  void appKeyDown(Event& event);
+  void destroyApp();
+  void disableApp();
+  void enableApp();
+  void logLifecycleEvent(const std::string& name);
+  void startFreeBonusPoll();
+  void idleCheckForFreeBonus();
+  void tryEnableFreeBonus();
+  void applyFreeBonus();
+
+  // Failure and teardown (VantrelloMainTeardown.cpp).
+  void fatalError(const std::string& message);
+
+  ListenerKey key(const char* tag) const { return ListenerKey{this, tag}; }
+
+  ShellServices _services;
+  std::shared_ptr<DataStore> _data;
+  std::shared_ptr<LiveAppMaths> _appMaths;
+  std::shared_ptr<FreeBonus> _freeBonus;
+  std::shared_ptr<AssetEmbbeded> _loader;
+  std::shared_ptr<GameProgressBar> _progressBar;
+  std::unique_ptr<Timer> _progressTimer;
+  std::unique_ptr<Timer> _splashTime;
+  std::unique_ptr<Timer> _extCreditTimer;
+  std::shared_ptr<FatalErrorPanel> _errorPanel;
+  GameFactoryTable _gameCreation;
+  std::shared_ptr<GameBase> _game;
+  std::shared_ptr<GameBase> _currentGame;
+  Stage* _stage = nullptr;
+  double _firstStartTime;
+  // The module's launch settings are held until the maths is loaded (see loaderLock).
+  bool _launchSettingsHeld = true;
+  bool _splashTimeFinished = false;
+  bool _assetsLoaded = false;
+  bool _appMathsLoaded = false;
+  bool _appMathsReady = false;
+  bool _initStarted = false;
+  bool _gameStarted = false;
+  bool _active = true;
+  bool _soundOn = true;
+  bool _fatalError = false;
+  bool _handlerInstalled = false;
+  std::function<void(const std::string&)> _errorHandler;
+  ListenerToken _errorToken = 0;
+};
+
+}  // namespace vt

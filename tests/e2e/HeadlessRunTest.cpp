@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/store/SqliteStore.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh data folder for one test, removed afterwards.
+struct DataFolderRig {
+  fs::path folder;
+  DataFolderRig() {
+    std::string pattern = (fs::temp_directory_path() / "vantrello-e2e-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+  }
+  ~DataFolderRig() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
+struct RunResult {
+  int status = -1;
+  std::string log;
+};
+
+// Runs the game binary headless with the given arguments; its log (standard error) is kept.
+RunResult runGame(const fs::path& dataFolder, const std::string& arguments, const std::string& logName) {
+  const fs::path logFile = dataFolder / logName;
+  const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + VANTRELLO_BINARY +
+                              "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >/dev/null 2>'" +
+                              logFile.string() + "'";
+  RunResult result;
+  const int raw = std::system(command.c_str());
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(logFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.log = text.str();
+  return result;
+}
+
+std::vector<std::string> linesWith(const fs::path& file, const std::string& text) {
+  std::vector<std::string> found;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(text) != std::string::npos) found.push_back(line);
+  return found;
+}
+
+// The size of a PNG, and a digest of its pixels to tell two pictures apart.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;
+};
+
+Picture readPng(const fs::path& file) {
+  Picture picture;
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    picture.width = cairo_image_surface_get_width(surface);
+    picture.height = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    picture.pixels.assign(data, data + cairo_image_surface_get_stride(surface) * picture.height);
+  }
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+TEST(HeadlessRunTest, GameStartsShowsTheFirstGameAndTheNextRunContinuesWithTheStoredBalance) {
+  DataFolderRig rig;
+  const auto loading = rig.folder / "loading.png";
+  const auto playing = rig.folder / "playing.png";
+  const auto first = runGame(rig.folder,
+                             "--run-ms 9000 --screenshot '" + loading.string() + "@1000' --screenshot '" +
+                                 playing.string() + "@8500'",
+                             "first.log");
+  ASSERT_EQ(first.status, 0) << first.log;
+  EXPECT_NE(first.log.find("canShowGame - Game Loaded"), std::string::npos) << first.log;
+  EXPECT_NE(first.log.find("removeSplash"), std::string::npos);
+  EXPECT_EQ(first.log.find("!!!!!!!!"), std::string::npos) << "no fatal failure:\n" << first.log;
+
+  const auto loadingPicture = readPng(loading);
+  const auto playingPicture = readPng(playing);
+  EXPECT_EQ(playingPicture.width, 960);
+  EXPECT_EQ(playingPicture.height, 576);
+  EXPECT_NE(loadingPicture.pixels, playingPicture.pixels) << "the first game replaced the loading screen";
+
+  const auto events = rig.folder / "analytics-events.jsonl";
+  auto loaded = linesWith(events, "\"Game Loaded\"");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_NE(loaded[0].find("\"balance\":\"20000\""), std::string::npos) << loaded[0];
+  EXPECT_NE(loaded[0].find("\"gameName\":\"MainSlots\""), std::string::npos) << loaded[0];
+
+  double firstStart = 0;
+  {
+    SqliteStore store(rig.folder);
+    ASSERT_TRUE(store.get("balance"));
+    ASSERT_TRUE(store.get("firstStartUpTime"));
+    firstStart = *store.get("firstStartUpTime");
+    // Play happened: the next run must find the balance the player left.
+    store.set("balance", 12345);
+    store.flush();
+  }
+
+  const auto second = runGame(rig.folder, "--run-ms 7000", "second.log");
+  ASSERT_EQ(second.status, 0) << second.log;
+  loaded = linesWith(events, "\"Game Loaded\"");
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_NE(loaded[1].find("\"balance\":\"12345\""), std::string::npos) << loaded[1];
+  SqliteStore store(rig.folder);
+  EXPECT_EQ(store.get("firstStartUpTime"), firstStart) << "the second run is not a first start";
+  EXPECT_EQ(store.get("balance"), 12345);
+}
+
+}  // namespace
+}  // namespace vt
