@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/flow/GameFlowTable.h"
 #include "app/shell/GameFactoryTable.h"
 
 namespace vt {
@@ -11,6 +10,7 @@ namespace vt {
 class Analytics;
 class AssetEmbbeded;
 class KeyValueStore;
+class LiveAppMaths;
 
 // What the main object is started with: the platform services it talks to, and the games and
 // maths it can build. The program passes the real ones (see startVantrello); tests pass a memory
@@ -22,8 +22,9 @@ struct ShellServices {
   // Builds the asset catalogue once the translations (and so the asset redirections) are read.
   std::function<std::shared_ptr<AssetEmbbeded>()> makeAssets;
   GameFactoryTable games;
-  // The maths of the games whose maths live outside the flow engine (the slot and pick games).
-  MathsFactoryTable maths;
+  // Gives the flow engine the maths of the games whose maths live outside it (the slot and pick
+  // games), before it loads.
+  std::function<void(LiveAppMaths&)> registerMaths;
 };
 
 }  // namespace vt

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 
-#include "app/maths/GameMaths.h"
+#include "app/flow/LiveAppMaths.h"
 #include "app/shell/ModuleLoader.h"
 #include "app/shell/SplashArt.h"
 #include "app/shell/Vantrello.h"
 #include "app/shell/VantrelloMain.h"
 #include "assets/LiveEmbbededAssets.h"
 #include "assets/SupportAssets.h"
+#include "games/RegisterPickMaths.h"
+#include "machine/MainSlotsMaths.h"
 #include "platform/analytics/AnalyticsKey.h"
 #include "platform/analytics/FileAnalytics.h"
 #include "platform/core/Log.h"
@@ -28,7 +30,12 @@ ShellServices programServices(const std::filesystem::path& dataFolder) {
     return AssetEmbbeded::create<LiveEmbbededAssets>(AssetEmbbeded::SubAssets{AssetEmbbeded::create<SupportAssets>()});
   };
   services.games = vantrelloGameFactories();
-  services.maths["MainSlots"] = [](Money balance, Money) { return std::make_shared<GameMaths>(balance); };
+  services.registerMaths = [](LiveAppMaths& app) {
+    app.setMathsFactory("MainSlots", [](Money balance, Money bonus) -> std::shared_ptr<GameMaths> {
+      return MainSlotsMaths::make(balance, bonus);
+    });
+    registerPickMaths(app);
+  };
   return services;
 }
 }  // namespace

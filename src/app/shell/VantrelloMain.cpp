@@ -49,7 +49,7 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
     balance = STARTING_BALANCE;
   }
   _appMaths = std::make_shared<LiveAppMaths>(balance, _data);
-  for (const auto& [game, factory] : _services.maths) _appMaths->setMathsFactory(game, factory);
+  if (_services.registerMaths) _services.registerMaths(*_appMaths);
   _freeBonus = std::make_shared<FreeBonus>(_data, _firstStartTime);
   if (_data->readValue(StoreKeys::VOLUME) <= 0) toggleGlobalSound(false);
   _appMaths->setTranslationFile(TRANSLATION_FILE);

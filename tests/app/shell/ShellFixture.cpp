@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/flow/AppMaths.h"
+#include "app/flow/LiveAppMaths.h"
 #include "app/log/Loging.h"
 #include "platform/clip/ClipLoader.h"
 #include "platform/text/NumberText.h"
@@ -84,8 +84,11 @@ ShellRig::ShellRig(ShellOptions opts) : options(std::move(opts)) {
       return game;
     };
   }
-  for (const char* name : {"MainSlots", "SubAdvancedPick2", "SubAdvancedPick3"})
-    services.maths[name] = [](Money balance, Money) { return std::make_shared<GameMaths>(balance); };
+  // Plain maths for the slot and pick games: the fake games report their results themselves.
+  services.registerMaths = [](LiveAppMaths& app) {
+    for (const char* name : {"MainSlots", "SubAdvancedPick2", "SubAdvancedPick3"})
+      app.setMathsFactory(name, [](Money balance, Money) { return std::make_shared<GameMaths>(balance); });
+  };
   main = std::make_shared<VantrelloMain>(std::move(services));
 }
 
