@@ -1,5 +1,6 @@
 #include "slots/PayTable.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/log/Loging.h"
@@ -41,6 +42,7 @@ void PayTable::build() {
   for (int id = 0; id < numOfBonusSymbols(); ++id) {
     BonusRows rows{getBonusTriggers(id), getBonusReelMask(id), getWildScatters(id), getBonusFreeSpinsTable(id)};
     rows.symbol = getBonusSymNumFromID(id);
+    _wildScatterLinks |= std::find(rows.wildScatters.begin(), rows.wildScatters.end(), true) != rows.wildScatters.end();
     _bonusRows.push_back(std::move(rows));
   }
   _lineFreeSpins = getLineFreeSpinsTable();

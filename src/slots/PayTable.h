@@ -98,6 +98,8 @@ class PayTable {
   const std::vector<bool>& wildScattersOf(int bonusId) const;
   const std::vector<int>& freeSpinsOf(int bonusId) const;
   const std::vector<int>& lineFreeSpins() const { return _lineFreeSpins; }
+  // Whether any bonus id's screen count is linked with another's.
+  bool hasWildScatterLinks() const { return _wildScatterLinks; }
   // The symbol that carries a bonus id (NaN for none), as found when the table was built.
   OptionalSymbol bonusSymbolOf(int bonusId) const;
 
@@ -132,6 +134,7 @@ class PayTable {
   const std::vector<SymbolType>* _types = &SymbolTypeLookup();
   const std::vector<SymbolPays>* _pays = &PayTableLookup();
   int _maxLines = 0;
+  bool _wildScatterLinks = false;
   std::vector<ReelStripPtr> _reelLayouts;
   int _currentReelLayout = 0;
   const std::vector<std::vector<ReelAndRow>>* _lineLayout = nullptr;

@@ -42,6 +42,7 @@ ScreenSymbols SlotsMaths::symbolsOnScreen() const {
 
 ScreenSymbols SlotsMaths::symbolsOnScreen(const Screen& screen) const {
   ScreenSymbols survey;
+  survey.allSymbols.reserve(static_cast<std::size_t>(screen.reels));
   survey.screenLines.reserve(static_cast<std::size_t>(screen.rows));
   for (int row = 0; row < screen.rows; ++row) {
     ScreenLine line{row, {}, {}};
@@ -165,10 +166,11 @@ OnScreenWinsResult SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& 
   }
   // Linked ids pool their counts; every count is capped at the trigger table's length.
   const auto cap = static_cast<int>(table.triggersOf(0).size());
+  const bool linked = table.hasWildScatterLinks();
   for (int a = 0; a < n; ++a) {
     auto& count = counts[static_cast<std::size_t>(a)];
     const auto& linksOfA = table.wildScattersOf(a);
-    for (int b = 0; b < n; ++b) {
+    for (int b = 0; linked && b < n; ++b) {
       const auto& linksOfB = table.wildScattersOf(b);
       const bool aToB = static_cast<std::size_t>(b) < linksOfA.size() && linksOfA[static_cast<std::size_t>(b)];
       const bool bToA = static_cast<std::size_t>(a) < linksOfB.size() && linksOfB[static_cast<std::size_t>(a)];
