@@ -11,6 +11,7 @@
 
 namespace vt {
 
+class AboutBox;
 class DataStore;
 class FatalErrorPanel;
 class FreeBonus;
@@ -60,6 +61,9 @@ class VantrelloMain : public Container {
   // Makes `handler` the fatal-error listener. Called before the object reaches the stage, it
   // replaces the built-in error panel; called later, it listens beside it.
   void catchFatalError(std::function<void(const std::string&)> handler);
+  // A developer's about panel, centred on the design area. No game of this catalogue has its
+  // picture, so the request is then only logged.
+  void showAbout(bool show);
 
   // Operations for an embedding host; nothing in this application calls them.
   void loaderLock() { _launchSettingsHeld = false; }
@@ -132,6 +136,7 @@ class VantrelloMain : public Container {
   std::unique_ptr<Timer> _splashTime;
   std::unique_ptr<Timer> _extCreditTimer;
   std::shared_ptr<FatalErrorPanel> _errorPanel;
+  std::shared_ptr<AboutBox> _aboutBox;
   GameFactoryTable _gameCreation;
   std::shared_ptr<GameBase> _game;
   std::shared_ptr<GameBase> _currentGame;

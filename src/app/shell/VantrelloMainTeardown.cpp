@@ -5,6 +5,7 @@
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
+#include "app/shell/AboutBox.h"
 #include "app/shell/FatalErrorPanel.h"
 #include "app/store/DataStore.h"
 #include "app/util/Utility.h"
@@ -55,6 +56,7 @@ void VantrelloMain::dispose() {
   _currentGame.reset();
   _game.reset();
   _progressBar.reset();
+  _aboutBox.reset();
   _gameCreation.clear();
   _launchSettingsHeld = false;
 }
@@ -75,6 +77,22 @@ void VantrelloMain::clearDataStore() {
     Loging::log(std::string("Error trying to clear the store: ") + error.what());
   }
   destroyApp();
+}
+
+void VantrelloMain::showAbout(bool show) {
+  if (show && !_aboutBox && _loader) {
+    if (!_loader->containsBitmap("", AboutBox::PICTURE)) {
+      Loging::log("No about picture in the catalogue; the about panel is not shown");
+      return;
+    }
+    _aboutBox = std::make_shared<AboutBox>(_loader, "");
+    _aboutBox->setX(SCREEN_WIDTH / 2.0 - _aboutBox->width() / 2);
+    _aboutBox->setY(SCREEN_HEIGHT / 2.0 - _aboutBox->height() / 2);
+    addChild(_aboutBox);
+  } else if (!show && _aboutBox) {
+    if (contains(_aboutBox.get())) removeChild(_aboutBox);
+    _aboutBox.reset();
+  }
 }
 
 void VantrelloMain::abortBet() {

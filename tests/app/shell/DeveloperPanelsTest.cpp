@@ -3,12 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "app/shell/AboutBox.h"
 #include "app/shell/DebugModeIndicator.h"
 #include "app/shell/KeysPanel.h"
 #include "app/shell/ResultLog.h"
+#include "app/shell/ShellFixture.h"
 #include "app/shell/SplashChoice.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
+#include "widgets/M2TextField.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Shape.h"
@@ -106,6 +111,55 @@ TEST(DebugModeIndicatorTest, LabelKeepsItsRightEdgeAndSitsAboveTheTopBar) {
   EXPECT_EQ(indicator.getChildIndex(indicator.box().get()), 0) << "the box lies beneath the label";
   indicator.dispose();
   EXPECT_EQ(indicator.numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A catalogue holding one picture: a game's about background.
+class AboutPictureAssets : public IAssetAccess {
+ public:
+  std::shared_ptr<DisplayObject> getDisplayObject(const std::string& g, const std::string& n) override { return getBitmap(g, n); }
+  std::shared_ptr<Bitmap> getBitmap(const std::string& game, const std::string& name) override {
+    asked = game + ":" + name;
+    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(300, 200));
+  }
+  std::shared_ptr<Sound> getSound(const std::string&, const std::string&) override { return nullptr; }
+  bool containsBitmap(const std::string&, const std::string& name) override { return name == AboutBox::PICTURE; }
+  bool containsMedia(const std::string&, const std::string&) override { return false; }
+  bool containsSound(const std::string&, const std::string&) override { return false; }
+  void load() override {}
+  void dispose() override {}
+  ListenerToken addEventListener(const std::string&, EventDispatcher::Listener, ListenerKey, bool) override { return 0; }
+  std::string asked;
+};
+
+TEST(AboutBoxTest, VersionStandsNearThePicturesBottomLeftInLightGrey) {
+  GameSettings::GameSize = {960, 576};
+  GameSettings::VersionNumber = "BV1.17";
+  auto assets = std::make_shared<AboutPictureAssets>();
+  AboutBox box(assets, "MainSlots");
+  EXPECT_EQ(assets->asked, "MainSlots:about_background");
+  auto text = box.versionText();
+  EXPECT_EQ(text->plainText(), "BV1.17");
+  EXPECT_DOUBLE_EQ(text->x(), 20);
+  EXPECT_DOUBLE_EQ(text->y(), 200 - 35);
+  EXPECT_DOUBLE_EQ(text->defaultTextFormat().size, 13);
+  EXPECT_EQ(text->defaultTextFormat().color, 0xCFCFCFu);
+  EXPECT_EQ(box.getChildIndex(text.get()), box.numChildren() - 1) << "the text stands on its box";
+}
+
+TEST(AboutBoxTest, MainObjectOnlyLogsWhenTheCatalogueHasNoAboutPicture) {
+  shelltest::ShellRig rig;
+  rig.startAndPlay();
+  const int children = rig.main->numChildren();
+  rig.main->showAbout(true);
+  EXPECT_EQ(rig.main->numChildren(), children);
+  EXPECT_TRUE(rig.logs.contains("No about picture in the catalogue; the about panel is not shown"));
+  EXPECT_FALSE(rig.main->fatalErrorShown());
 }
 
 }  // namespace
