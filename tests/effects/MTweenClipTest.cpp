@@ -10,14 +10,7 @@ class MTweenClip : public MTweenFixture {
  protected:
   MTweenClip() {
     GameSettings::FrameRate = 30;
-    ClipParts parts;
-    parts.descriptor.sheet = "clip.png";
-    parts.descriptor.frameWidth = parts.descriptor.frameHeight = 4;
-    parts.descriptor.frameCount = 30;
-    parts.descriptor.frameRate = 24;
-    parts.sheet = std::make_shared<BitmapData>(120, 4);
-    clip = std::make_shared<Clip>(std::move(parts));
-    parent->addChild(clip);
+    clip = makeClip(30);
     player = std::make_shared<MTween>(clip);
   }
   ~MTweenClip() override { GameSettings::FrameRate = _savedRate; }

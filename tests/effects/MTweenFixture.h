@@ -8,6 +8,7 @@
 
 #include "effects/EffectParams.h"
 #include "effects/MTween.h"
+#include "platform/clip/Clip.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
@@ -35,6 +36,18 @@ class MTweenFixture : public ::testing::Test {
     return std::make_shared<TweenStageList>(stages);
   }
   int count(const std::string& type) { return events[type]; }
+  // An animated clip of `frames` 4x4 frames at 24 frames per second, on the parent.
+  ClipPtr makeClip(int frames) {
+    ClipParts parts;
+    parts.descriptor.sheet = "clip.png";
+    parts.descriptor.frameWidth = parts.descriptor.frameHeight = 4;
+    parts.descriptor.frameCount = frames;
+    parts.descriptor.frameRate = 24;
+    parts.sheet = std::make_shared<BitmapData>(4 * frames, 4);
+    auto clip = std::make_shared<Clip>(std::move(parts));
+    parent->addChild(clip);
+    return clip;
+  }
 
   VirtualScheduler sched;
   std::shared_ptr<Container> parent = std::make_shared<Container>();
