@@ -24,7 +24,8 @@ class SimpleButton : public DisplayObject {
 
   Face face() const { return _face; }
   bool enabled() const { return _enabled; }
-  void setEnabled(bool v);
+  // Virtual so that a button with states of its own can follow its group enabling or disabling it.
+  virtual void setEnabled(bool v);
 
   const std::vector<DisplayObjectPtr>& displayedChildren() const override { return _shown; }
   const std::vector<DisplayObjectPtr>& hitChildren() const override { return _hitList; }
