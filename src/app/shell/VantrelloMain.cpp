@@ -213,11 +213,12 @@ void VantrelloMain::applyStoredProgress(GameMaths& maths) {
   const double progressive = _data->readQuantity(StoreKeys::PROGRESSIVE);
   if (!std::isnan(progressive)) maths.updateProgressive(Money(progressive), 0, 0);
   const double stored = _data->readValue(StoreKeys::GAME_LEVEL);
-  // A stored level outside the level table cannot have been reached; it is kept within it.
+  // The stored level is the highest one reached. The level played, and so the stake limits, is
+  // the one the balance gives (the maths derived it already); the stored one only tells which
+  // levels were already celebrated. A stored level outside the table is kept within it.
   const int level = std::isfinite(stored)
                         ? static_cast<int>(std::clamp(stored, 0.0, double(_appMaths->maxNumOfGameLevels() - 1)))
                         : maths.gameLevel();
-  if (std::isfinite(stored)) maths.setGameLevel(level);
   maths.setLastGameLevel(level);
   _appMaths->setLastGameLevel(level);
 }

@@ -108,12 +108,14 @@ TEST(StartupTest, StoredBalanceJackpotAndLevelCarryOver) {
   rig.startAndPlay();
   auto maths = rig.main->appMaths()->maths();
   EXPECT_DOUBLE_EQ(maths->balance().value(), 123456);
-  EXPECT_EQ(maths->gameLevel(), 7) << "whatever the balance";
+  // The level played (and its stake limits) is the one $1,234.56 gives; the stored 7 is the
+  // highest level reached, kept so that levels already celebrated are not celebrated again.
+  EXPECT_EQ(maths->gameLevel(), 4);
   EXPECT_EQ(maths->lastGameLevel(), 7);
   EXPECT_EQ(rig.main->appMaths()->lastGameLevel(), 7);
   EXPECT_DOUBLE_EQ(maths->progressiveJackpots().at(0).value(), 555555);
   EXPECT_EQ(rig.stored("firstStartUpTime"), 1) << "not a first start";
-  EXPECT_EQ(rig.events().back(), "Game Loaded{balance=123456,gameLevel=7,gameName=MainSlots}");
+  EXPECT_EQ(rig.events().back(), "Game Loaded{balance=123456,gameLevel=4,gameName=MainSlots}");
 }
 
 TEST(StartupTest, StoredLevelOutsideTheTableIsKeptWithinIt) {
