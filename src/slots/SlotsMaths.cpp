@@ -117,6 +117,7 @@ void SlotsMaths::fakeBetReceived() {
   if (hasHolds()) _reelPosition->setHeldReels(held);
   _reelPosition->nextReelPositions();
   _jackpotTaken = false;
+  _spinRandomPick.reset();
   if (!trySetStickyReel()) tryReplaceHiddenSymbols();
   ReelStopsLoadedEvent loaded(ReelStopsLoadedEvent::LOADED);
   dispatchEvent(loaded);

@@ -266,6 +266,8 @@ class SlotsMaths : public GameMaths {
   // every later one, so that the amount shown on "LOADED" is the amount credited.
   std::optional<Money> _spinJackpot;
   bool _jackpotTaken = false;
+  // Likewise the random pick bonus's pick: drawn once per drawn screen.
+  std::optional<int> _spinRandomPick;
 };
 
 }  // namespace vt

@@ -237,7 +237,10 @@ void SlotsMaths::randomPickBonus(int count, int& resultIndex, int& award, bool l
   _randomBonusNotSelectedSyms.clear();
   constexpr int MAX_PICKS = 5;
   const int locations = std::max(1, std::min({count, static_cast<int>(awards.size()), MAX_PICKS}));
-  const int pick = static_cast<int>(Random::shared().index(static_cast<std::size_t>(locations)));
+  // Both evaluations of a spin show and settle the same pick.
+  if (!_spinRandomPick || *_spinRandomPick >= locations)
+    _spinRandomPick = static_cast<int>(Random::shared().index(static_cast<std::size_t>(locations)));
+  const int pick = *_spinRandomPick;
   resultIndex = _randomBonusIndex + pick;
   const auto& picked = awards[static_cast<std::size_t>(pick)];
   award = hasSymbol(picked.freeSpins) ? static_cast<int>(picked.freeSpins) : 0;

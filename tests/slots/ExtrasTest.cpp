@@ -108,7 +108,9 @@ TEST_F(ExtrasTest, RandomPickBonusPicksAmongTheAwards) {
     auto maths = makeMaths();
     spinTo(*maths, {6, 6, 6, 3, 3});
     random->push(c.pick);
-    const auto result = maths->calcWin(false);
+    const auto shown = maths->calcWin(true);
+    const auto result = maths->calcWin(false);  // the same pick, drawn once
+    EXPECT_EQ(shown.bonusResult, result.bonusResult);
     EXPECT_EQ(result.bonusResult, c.result);
     EXPECT_EQ(maths->lastFreeSpins(), c.freeSpins);
     EXPECT_EQ(maths->randomBonusSelectedSyms(), c.selected);
