@@ -46,6 +46,7 @@ void MTween::start(TweenStageListPtr params, Millis repeatTime, Millis delayTime
 }
 
 void MTween::stop() {
+  trace(TESTMODE_BRIEF || TESTMODE_FULL, "stop");
   _active = false;
   disarmTimers();
   frameLoop(false);
@@ -79,6 +80,7 @@ void MTween::resume() {
 
 void MTween::restart() {
   if (_disposed) return;
+  trace(TESTMODE_BRIEF || TESTMODE_FULL, "restart");
   if (_repeatTimer) _repeatTimer->reset();
   frameLoop(false);
   _active = true;
@@ -153,6 +155,7 @@ void MTween::repeatTick() {
     return;
   }
   auto self = shared_from_this();
+  trace(TESTMODE_BRIEF || TESTMODE_FULL, "repeat");
   frameLoop(false);
   const TweenStageList& list = *_paramsArray;
   if (EffectParams::spriteEffectSpecified(list) || EffectParams::panEffectSpecified(list))
@@ -205,6 +208,7 @@ void MTween::frameStep() {
 }
 
 void MTween::endStage() {
+  trace(TESTMODE_BRIEF || TESTMODE_FULL, "end of stage " + std::to_string(_tweenSetNum));
   const bool hide = _w.hideAtEnd;
   if (_tweenSetNum + 1 < _paramsArray->size()) {
     ++_tweenSetNum;
@@ -225,6 +229,10 @@ void MTween::endStage() {
 void MTween::raise(const std::string& type) {
   Event event(type);
   dispatchEvent(event);
+}
+
+void MTween::trace(bool on, const std::string& what) const {
+  if (on) Loging::log(" MTween " + (_item ? _item->name() : std::string()) + " : " + what + " , effect '" + _w.effect + "'");
 }
 
 void MTween::frameLoop(bool on) {

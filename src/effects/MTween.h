@@ -83,6 +83,8 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
   void repeatTick();
   void endStage();
   void raise(const std::string& type);
+  // A diagnostic line, written when its switch is on.
+  void trace(bool on, const std::string& what) const;
   bool gone() const { return _disposed; }
 
   // Token steps of one frame (MTweenSteps.cpp).

@@ -72,6 +72,7 @@ void MTween::clipStep(double t) {
   if (c == nullptr || _swfCommand.empty()) return;
   const int last = c->totalFrames(), start = clipStartFrame(), current = c->currentFrame();
   const bool forward = !_w.reverse;
+  trace(LOG_SWF, "clip frame " + std::to_string(current) + " of " + std::to_string(last) + " , " + _swfCommand);
   if (_swfCommand == "playSWFfrom") {
     const bool eased = _w.holds("delay ") && _w.tFunction && !_w.tFunction->empty();
     const double frame = ease(eased ? "" : MEquations::LINEAR, t, start, last);

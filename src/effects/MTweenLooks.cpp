@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/log/Loging.h"
 #include "effects/MTween.h"
 #include "platform/clip/Clip.h"
 
@@ -135,6 +136,7 @@ void MTween::brightnessStep(double t) {
   if (_w.holds("fade ")) _item->setAlpha(ease("", t, _saved.alpha, level - 1));
   if (_w.holds("fadeDown ")) _item->setAlpha(ease("", t, 1, level - 1));
   if (_w.holds("fadeUp ")) _item->setAlpha(ease("", t, 0, level));
+  if (_w.holds("none ") && TESTMODE_FULL) Loging::log(" The 'none' effect was specified ");
   if (_w.holds("reset ")) {
     restoreOriginalSettings(_item);
     applyBrightness(1);

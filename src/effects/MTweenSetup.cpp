@@ -23,6 +23,7 @@ bool MTween::setupNextEffectCycle() {
   }
   _paramsSet = true;
   _glowIsSet = _blurIsSet = false;
+  trace(TESTMODE_BRIEF || TESTMODE_FULL, "start of stage " + std::to_string(_tweenSetNum));
   auto self = shared_from_this();
   const bool first = _tweenSetNum == 0;
   if (_w.effect.starts_with("specialFunctionEffect ")) {

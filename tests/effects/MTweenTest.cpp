@@ -154,6 +154,19 @@ TEST_F(MTweenPlayer, WorkingValuesCarryOverBetweenStages) {
   EXPECT_EQ(tween->workingValues().spriteDuration, 50);
 }
 
+TEST_F(MTweenPlayer, DiagnosticSwitchesAddLogLines) {
+  LogCapture capture;
+  tween->start(list({stage({{"effect", "none "}, {"duration", 50.0}})}));
+  sched.advance(200);
+  EXPECT_TRUE(capture.lines().empty());
+  tween->TESTMODE_FULL = true;
+  tween->start(list({stage({{"effect", "none "}, {"duration", 50.0}})}));
+  sched.advance(200);
+  EXPECT_TRUE(capture.contains("start of stage 0"));
+  EXPECT_TRUE(capture.contains("end of stage 0"));
+  EXPECT_TRUE(capture.contains(" The 'none' effect was specified "));
+}
+
 TEST_F(MTweenPlayer, AnUnknownStageKeyIsAFailureAndThePlayerStandsStill) {
   LogCapture capture;
   tween->start(list({stage({{"effect", "none "}, {"duration", 100.0}, {"speed", 3.0}})}));
