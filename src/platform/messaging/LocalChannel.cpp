@@ -74,9 +74,14 @@ LocalChannel::~LocalChannel() {
 }
 
 bool LocalChannel::validName(const std::string& name) {
-  if (name.empty() || name.size() > MAX_NAME_LENGTH) return false;
-  for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  // The translator's tool, or a language pack with its number from 0 to 999.
+  static const std::string TOOL = "_ZarvLanguageTool", PACK = "_ZarvLanguagePack";
+  if (name == TOOL) return true;
+  if (name.rfind(PACK, 0) != 0) return false;
+  const std::string number = name.substr(PACK.size());
+  if (number.empty() || number.size() > 3 || (number.size() > 1 && number[0] == '0')) return false;
+  for (char c : number)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
 }
 

@@ -60,12 +60,12 @@ struct LocalChannelSettings {
 class LocalChannel : public EventDispatcher {
  public:
   using Client = std::function<void(const ChannelCall& call)>;
-  static constexpr std::size_t MAX_NAME_LENGTH = 64;
 
   explicit LocalChannel(LocalChannelSettings settings = LocalChannelSettings::fromEnvironment());
   ~LocalChannel() override;
 
-  // Letters, digits and underscores only, 1 to 64 characters: a name never leaves the folder.
+  // "_ZarvLanguageTool", or "_ZarvLanguagePack" and a number from 0 to 999: the only channels the
+  // game has, and names that never leave the folder.
   static bool validName(const std::string& name);
 
   // Claims `name`; false when it is invalid, taken by a live channel, or messaging is off.

@@ -75,9 +75,12 @@ TEST_F(LocalChannelTest, NamesAreClaimedOnceAndFreedOnClose) {
 
 TEST_F(LocalChannelTest, InvalidNamesNeverReachTheFileSystem) {
   LocalChannel channel(settings);
-  for (const char* name : {"", "../escape", "a/b", "name with blank", "x.sock"}) EXPECT_FALSE(channel.connect(name)) << name;
-  EXPECT_FALSE(LocalChannel::validName(std::string(65, 'a')));
+  for (const char* name : {"", "../escape", "a/b", "name with blank", "x.sock", "_ZarvLanguagePack", "_ZarvLanguagePack1000",
+                           "_ZarvLanguagePack01", "_ZarvLanguagePack1/", "_ZarvLanguageToolX", "_Other"})
+    EXPECT_FALSE(channel.connect(name)) << name;
   EXPECT_TRUE(LocalChannel::validName("_ZarvLanguagePack999"));
+  EXPECT_TRUE(LocalChannel::validName("_ZarvLanguagePack0"));
+  EXPECT_TRUE(LocalChannel::validName("_ZarvLanguageTool"));
   std::vector<std::string> statuses;
   statusesOf(channel, statuses);
   channel.send("../../etc/x", "messageReceived", nullptr);
