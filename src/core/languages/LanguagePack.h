@@ -75,6 +75,8 @@ class LanguagePack : public EventDispatcher, public Destroyable {
   bool autoFontSize() const { return _autoFontSize; }
   bool inDebugMode() const { return _inDebugMode; }
   bool inDesignMode() const { return _inDesignMode; }
+  // Whether the last load was in dynamic-font mode (getFontFormat answers only then).
+  bool dynamicFonts() const { return _dynamicFonts; }
   double bytesLoaded() const { return _bytesLoaded; }
   double bytesTotal() const { return _bytesTotal; }
 

@@ -1,0 +1,350 @@
+#include "core/languages/MultilingualTextComponent.h"
+
+#include <cctype>
+
+#include "core/languages/LanguagePack.h"
+#include "core/utilities/StringUtils.h"
+#include "platform/text/NumberText.h"
+
+namespace vt {
+
+namespace {
+
+double orZero(double v) { return std::isnan(v) ? 0 : v; }
+
+std::string idText(double id) { return numberText(id); }
+
+TextAlign alignOf(const std::string& name) {
+  if (name == "center") return TextAlign::Center;
+  if (name == "right") return TextAlign::Right;
+  if (name == "justify") return TextAlign::Justify;
+  return TextAlign::Left;
+}
+
+std::string withCase(std::string text, const std::string& textCase) {
+  if (textCase != "uppercase" && textCase != "lowercase") return text;
+  for (char& c : text)
+    c = static_cast<char>(textCase == "uppercase" ? std::toupper(static_cast<unsigned char>(c))
+                                                  : std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+AbstractMultilingualTextComponent::AbstractMultilingualTextComponent() {
+  // Set-up: the overlay is made (not yet shown) and the text field stays hidden until drawn.
+  _debugArea = std::make_shared<DebugArea>();
+  _primaryTextField->setVisible(false);
+  addChild(_primaryTextField);
+  _initialX = Container::x();
+  _initialY = Container::y();
+  if (LanguagePack::getInstance().inDebugMode()) followPack();
+  setMouseEnabled(false);
+}
+
+AbstractMultilingualTextComponent::~AbstractMultilingualTextComponent() {
+  if (_pendingDraw && Scheduler::installed()) Scheduler::installed()->cancel(_pendingDraw);
+  if (_followingPack && LanguagePack::exists()) LanguagePack::getInstance().removeListenersOf(this);
+}
+
+void AbstractMultilingualTextComponent::followPack() {
+  auto& pack = LanguagePack::getInstance();
+  pack.addEventListener(LanguagePack::CHANGE, [this](Event&) { invalidate(); }, {this, "MLC"});
+  pack.addEventListener(LanguageUpdateEvent::ID_CHANGED, [this](Event& e) {
+    const std::string& changed = e.as<LanguageUpdateEvent>().id();
+    if (_type == "dynamic" && _phraseApplied == changed) {
+      setPhrase(*LanguagePack::getInstance().getPhrase(_phraseApplied, _args));
+    } else if (StringUtils::isNumeric(changed) && std::stod(changed) == _id) {
+      invalidate();
+    }
+  }, {this, "MLC"});
+  _followingPack = true;
+}
+
+void AbstractMultilingualTextComponent::invalidate() {
+  if (_drawing || _pendingDraw) return;
+  _pendingDraw = Scheduler::current().callLater([this] {
+    _pendingDraw = 0;
+    draw();
+  });
+}
+
+void AbstractMultilingualTextComponent::setX(double v) {
+  if (!_applyingAdjustments) _initialX = v;
+  Container::setX(v);
+  if (!_applyingAdjustments) invalidate();
+}
+void AbstractMultilingualTextComponent::setY(double v) {
+  if (!_applyingAdjustments) _initialY = v;
+  Container::setY(v);
+  if (!_applyingAdjustments) invalidate();
+}
+void AbstractMultilingualTextComponent::setWidth(double v) {
+  if (!_applyingAdjustments) _initialWidth = v;
+  _width = v;
+  if (!_applyingAdjustments) invalidate();
+}
+void AbstractMultilingualTextComponent::setHeight(double v) {
+  if (!_applyingAdjustments) _initialHeight = v;
+  _height = v;
+  if (!_applyingAdjustments) invalidate();
+}
+void AbstractMultilingualTextComponent::move(double x, double y) {
+  Container::setX(x);
+  Container::setY(y);
+}
+
+void AbstractMultilingualTextComponent::setId(double id) { _id = id, invalidate(); }
+void AbstractMultilingualTextComponent::setText(std::string text) {
+  _text = std::move(text);
+  draw();
+  invalidate();
+}
+void AbstractMultilingualTextComponent::setType(std::string type) { _type = std::move(type), invalidate(); }
+void AbstractMultilingualTextComponent::setMultiLine(std::string v) { _multiLine = std::move(v), invalidate(); }
+void AbstractMultilingualTextComponent::setTextCase(std::string v) { _textCase = std::move(v), invalidate(); }
+void AbstractMultilingualTextComponent::setAlignment(std::string v) { _alignment = std::move(v), invalidate(); }
+void AbstractMultilingualTextComponent::setAlignmentV(std::string v) { _alignmentV = std::move(v), invalidate(); }
+void AbstractMultilingualTextComponent::setColour(std::uint32_t colour) { _colour = colour, invalidate(); }
+void AbstractMultilingualTextComponent::setFontSize(double size) { _fontSize = size, invalidate(); }
+void AbstractMultilingualTextComponent::setLineSpacing(double spacing) { _lineSpacing = spacing, invalidate(); }
+
+void AbstractMultilingualTextComponent::setPhrase(const MultilingualPhrase& phrase) {
+  if (_type != "dynamic") return;
+  _phraseApplied = phrase.id().value_or("");
+  _sizeAdjustment = orZero(phrase.adjustSize());
+  _xAdjustment = orZero(phrase.adjustX());
+  _yAdjustment = orZero(phrase.adjustY());
+  _widthAdjustment = orZero(phrase.adjustWidth());
+  _heightAdjustment = orZero(phrase.adjustHeight());
+  _lineSpacingAdjustment = orZero(phrase.adjustLineSpacing());
+  _qa = phrase.qa();
+  setText(phrase.text());
+  _args = phrase.args().value_or(std::vector<std::string>{});
+  invalidate();
+}
+
+bool AbstractMultilingualTextComponent::staticOutsideDesign() const {
+  return _type == "static" && !LanguagePack::getInstance().inDesignMode();
+}
+
+void AbstractMultilingualTextComponent::setComponentSize(double width, double height) {
+  if (LanguagePack::getInstance().inDesignMode() && !_applyingAdjustments) {
+    _initialWidth = width;
+    _initialHeight = height;
+  }
+  _primaryTextField->setWidth(width);
+  _primaryTextField->setHeight(height);
+  if (_debugArea) _debugArea->setSize(width, height);
+}
+
+bool AbstractMultilingualTextComponent::overflows() const {
+  const auto& field = *_textFieldInUse;
+  return field.textWidth() > field.width() || field.textHeight() > field.height();
+}
+
+void AbstractMultilingualTextComponent::draw() {
+  if (_drawing) return;
+  _drawing = true;
+  auto& pack = LanguagePack::getInstance();
+  const bool debugging = pack.inDebugMode() || pack.inDesignMode();
+  if (debugging && _debugArea) {
+    if (_debugArea->parent() == this) removeChild(_debugArea);
+    _debugArea->destroy();
+    _debugArea = std::make_shared<DebugArea>();
+    addChild(_debugArea);
+  }
+  setComponentSize(_width, _height);
+  _textFieldInUse = _primaryTextField;
+  _textFieldInUse->setVisible(true);
+  if (_debugArea) _debugArea->setFieldRef(_textFieldInUse);
+  auto& field = *_textFieldInUse;
+  field.setTextColor(_colour.value_or(0x000000));
+  field.setMultiline(_multiLine == "true");
+  field.setWordWrap(_multiLine == "true");
+  std::shared_ptr<MultilingualPhrase> entry;
+  if (staticOutsideDesign()) entry = pack.getStatic(idText(_id));
+  field.setText(withCase(entry ? entry->text() : _text, _textCase));
+  TextFormat format = field.textFormat();
+  format.align = alignOf(_alignment);
+  format.size = _fontSize;
+  format.leading = _lineSpacing;
+  field.setTextFormat(format);
+  if (entry) {
+    _sizeAdjustment = orZero(entry->adjustSize());
+    _xAdjustment = orZero(entry->adjustX());
+    _yAdjustment = orZero(entry->adjustY());
+    _widthAdjustment = orZero(entry->adjustWidth());
+    _heightAdjustment = orZero(entry->adjustHeight());
+    _lineSpacingAdjustment = orZero(entry->adjustLineSpacing());
+  }
+  format.size = field.textFormat().size + _sizeAdjustment;
+  format.leading = _lineSpacing + _lineSpacingAdjustment;
+  field.setTextFormat(format);
+  applyFont();
+  _applyingAdjustments = true;
+  if (Container::x() != _initialX + _xAdjustment || Container::y() != _initialY + _yAdjustment)
+    move(_initialX + _xAdjustment, _initialY + _yAdjustment);
+  if (_width != _initialWidth + _widthAdjustment || _height != _initialHeight + _heightAdjustment)
+    setComponentSize(_initialWidth + _widthAdjustment, _initialHeight + _heightAdjustment);
+  _applyingAdjustments = false;
+  applyVerticalAlignment();
+  if (pack.autoFontSize()) applyAutoFontSize();
+  if (debugging && _debugArea) {
+    _debugArea->setVisible(true);
+    _debugArea->setEnabled(true);
+    applyDebug();
+    checkDebug();
+  } else if (_debugArea) {
+    _debugArea->setVisible(false);
+    _debugArea->setEnabled(false);
+    if (_debugArea->parent() == this) removeChild(_debugArea);
+  }
+  field.setVisible(true);
+  _drawing = false;
+}
+
+void AbstractMultilingualTextComponent::applyVerticalAlignment() {
+  auto& field = *_textFieldInUse;
+  const double H = _height, S = _fontSize, T = field.textHeight();
+  const bool fits = T <= field.height();
+  if (_alignmentV == std::optional<std::string>("top")) {
+    field.setY(0);
+    field.setHeight(H);
+    return;
+  }
+  if (!fits) return;
+  if (_alignmentV == std::optional<std::string>("center")) field.setY(H / 2 - T / 2 - (1 + S / 10));
+  if (_alignmentV == std::optional<std::string>("bottom")) field.setY(H - T - 4);
+  field.setHeight(H - field.y());
+}
+
+void AbstractMultilingualTextComponent::applyAutoFontSize() {
+  auto& field = *_textFieldInUse;
+  TextFormat format = field.textFormat();
+  while (format.size > 0 && overflows()) {
+    format.size -= 1;
+    field.setTextFormat(format);
+  }
+}
+
+double AbstractMultilingualTextComponent::getValidFontReduction() {
+  auto& field = *_textFieldInUse;
+  const TextFormat before = field.textFormat();
+  TextFormat format = before;
+  while (format.size > 0 && overflows()) {
+    format.size -= 1;
+    field.setTextFormat(format);
+  }
+  const double reduction = format.size - before.size;
+  field.setTextFormat(before);
+  return reduction;
+}
+
+void AbstractMultilingualTextComponent::checkDebug() {
+  auto& pack = LanguagePack::getInstance();
+  const bool truncated = overflows();
+  if (truncated) {
+    _debugArea->setBorder(true);
+    _debugArea->setTruncationFixValues(getValidFontReduction());
+    _debugArea->setFontInUse(_font);
+  } else {
+    _debugArea->resetTruncationFixValues();
+    _debugArea->setFontInUse(_font);
+    _debugArea->setBorder(false);
+  }
+  if (staticOutsideDesign()) _qa = pack.getStatic(idText(_id))->qa();
+  const std::string state = truncated ? "false" : _qa;
+  if (pack.inDesignMode()) {
+    _debugArea->setBackgroundColour(153, 153, 153);
+  } else if (state == "approved") {
+    _debugArea->setBackgroundColour(102, 255, 153);
+  } else if (state == "true") {
+    _debugArea->setBackgroundColour(255, 204, 153);
+  } else {
+    _debugArea->setBackgroundColour(255, 153, 153);
+  }
+}
+
+void AbstractMultilingualTextComponent::destroy() {
+  if (_followingPack && LanguagePack::exists()) LanguagePack::getInstance().removeListenersOf(this);
+  _followingPack = false;
+  if (_pendingDraw && Scheduler::installed()) Scheduler::installed()->cancel(_pendingDraw);
+  _pendingDraw = 0;
+  if (_debugArea) {
+    if (_debugArea->parent() == this) removeChild(_debugArea);
+    _debugArea->destroy();
+  }
+  _debugArea.reset();
+  _textFieldInUse.reset();
+  _text.clear();
+  _id = NAN;
+}
+
+void DynamicFontMultilingualTextComponent::setFont(std::string font) {
+  _font = std::move(font);
+  draw();
+  invalidate();
+}
+void DynamicFontMultilingualTextComponent::setDesignFontOverride(std::optional<std::string> v) {
+  _designFont = std::move(v);
+  draw();
+  invalidate();
+}
+void DynamicFontMultilingualTextComponent::setDesignFontBoldOverride(std::optional<std::string> v) {
+  _designBold = std::move(v);
+  draw();
+  invalidate();
+}
+void DynamicFontMultilingualTextComponent::setDesignFontItalicOverride(std::optional<std::string> v) {
+  _designItalic = std::move(v);
+  draw();
+  invalidate();
+}
+
+void DynamicFontMultilingualTextComponent::applyFont() {
+  auto& pack = LanguagePack::getInstance();
+  auto& field = *_textFieldInUse;
+  TextFormat format = field.textFormat();
+  if (!pack.inDesignMode()) {
+    // A pack without dynamic fonts leaves the text in the component's own font.
+    if (!pack.dynamicFonts()) return;
+    auto font = pack.getFontFormat(_font);
+    if (!font) return;
+    format.font = font->font;
+    format.bold = font->bold;
+    format.italic = font->italic;
+    field.setEmbedFonts(true);
+    field.setAntiAliasType("advanced");
+  } else if (_designFont) {
+    auto on = [](const std::optional<std::string>& v) { return !StringUtils::isNull(v) && *v != "normal"; };
+    format.font = *_designFont;
+    format.bold = on(_designBold);
+    format.italic = on(_designItalic);
+    field.setEmbedFonts(false);
+  } else {
+    return;
+  }
+  field.setDefaultTextFormat(format);
+  field.setTextFormat(format);
+}
+
+void DynamicFontMultilingualTextComponent::applyDebug() {
+  const auto& format = _textFieldInUse->textFormat();
+  _debugArea->setFontInUse(_font);
+  _debugArea->setEmbeddedFonts(format.font + (format.bold && format.italic ? " (Bold, Italic)"
+                                              : format.bold                 ? " (Bold)"
+                                              : format.italic               ? " (Italic)"
+                                                                            : ""));
+  if (_type == "static") _debugArea->setID(std::isnan(_id) ? "id" : idText(_id));
+  if (_type == "dynamic") _debugArea->setID(_phraseApplied.empty() ? "dynamic" : _phraseApplied);
+}
+
+void DynamicFontMultilingualTextComponent::destroy() {
+  AbstractMultilingualTextComponent::destroy();
+  _designFont.reset();
+  _designBold.reset();
+  _designItalic.reset();
+}
+
+}  // namespace vt

@@ -1,0 +1,170 @@
+#include "core/languages/MultilingualTextComponent.h"
+
+#include <gtest/gtest.h>
+
+#include "core/XmlText.h"
+#include "core/languages/LanguagePack.h"
+#include "core/utilities/Key.h"
+#include "platform/core/Scheduler.h"
+
+namespace vt {
+namespace {
+
+using Component = DynamicFontMultilingualTextComponent;
+
+class MultilingualTextComponentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LanguagePack::destroyInstance();
+    Key::destroyInstance();
+  }
+  void TearDown() override {
+    for (auto& c : made) c->destroy();
+    LanguagePack::destroyInstance();
+    sched.settle();
+  }
+  std::shared_ptr<Component> make(double width, double height, const std::string& text = "Text") {
+    auto c = std::make_shared<Component>();
+    c->setWidth(width);
+    c->setHeight(height);
+    c->setFontSize(20);
+    c->setText(text);
+    sched.settle();
+    made.push_back(c);
+    return c;
+  }
+  static std::uint32_t tint(const Component& c) {
+    const auto& t = c.debugArea()->background().colorTransform();
+    return (std::uint32_t(t.redOffset) << 16) | (std::uint32_t(t.greenOffset) << 8) | std::uint32_t(t.blueOffset);
+  }
+  void loadPack(const std::string& info, bool autoFontSize = false) {
+    LanguagePack::getInstance().setLanguageXML(parseXml(
+        "<p><info id='en' " + info + (autoFontSize ? " autoFontSize='true'" : "") + R"(/>
+          <multitext id="7" text="Seven" qa="approved" adjustx="abc"/>
+          <multitext id="8" text="Eight" qa="true"/>
+          <phrase id="win" text="Win %1" qa="approved"/>
+        </p>)"));
+  }
+  VirtualScheduler sched;
+  std::vector<std::shared_ptr<Component>> made;
+};
+
+TEST_F(MultilingualTextComponentTest, DesignModeShowsOwnTextUnderAGreyOverlay) {
+  auto c = make(200, 40, "Design text");
+  c->setId(7);
+  sched.settle();
+  EXPECT_EQ(c->textFieldInstance()->text(), "Design text");
+  EXPECT_EQ(tint(*c), 0x999999u);
+  EXPECT_EQ(c->debugArea()->detailsField().text(), "P - 7");
+
+  auto dynamic = make(200, 40);
+  dynamic->setType("dynamic");
+  sched.settle();
+  EXPECT_EQ(dynamic->debugArea()->detailsField().text(), "P - dynamic");
+  auto noId = make(200, 40);
+  EXPECT_EQ(noId->debugArea()->detailsField().text(), "P - id");
+}
+
+TEST_F(MultilingualTextComponentTest, StaticTextsComeFromThePackInTheColourOfTheirReview) {
+  loadPack("debug='true'");
+  const struct {
+    double id;
+    const char* text;
+    std::uint32_t colour;
+  } rows[] = {{7, "Seven", 0x66FF99}, {8, "Eight", 0xFFCC99}, {9, "", 0xFF9999}};
+  for (const auto& row : rows) {
+    auto c = make(300, 40);
+    c->setId(row.id);
+    sched.settle();
+    EXPECT_EQ(c->textFieldInstance()->text(), row.text) << row.id;
+    EXPECT_EQ(tint(*c), row.colour) << row.id;
+  }
+}
+
+TEST_F(MultilingualTextComponentTest, PhrasesApplyOnlyToDynamicComponents) {
+  loadPack("debug='true'");
+  auto c = make(300, 40, "own");
+  c->setType("static");
+  c->setPhrase(*LanguagePack::getInstance().getPhrase("win", std::vector<std::string>{"5"}));
+  c->setType("dynamic");
+  sched.settle();
+  EXPECT_EQ(c->textFieldInstance()->text(), "own");
+  c->setPhrase(*LanguagePack::getInstance().getPhrase("win", std::vector<std::string>{"5"}));
+  sched.settle();
+  EXPECT_EQ(c->textFieldInstance()->text(), "Win 5");
+  EXPECT_EQ(c->debugArea()->detailsField().text(), "P - win");
+
+  // A live change fetches the phrase again with the same arguments.
+  LanguagePack::getInstance().updateEntry(EntryKind::Phrase, parseXml(R"(<phrase id="win" text="Gain %1"/>)"));
+  sched.settle();
+  EXPECT_EQ(c->textFieldInstance()->text(), "Gain 5");
+}
+
+TEST_F(MultilingualTextComponentTest, VerticalAlignmentTable) {
+  for (const char* alignment : {"bottom", "center", "top"}) {
+    auto c = make(300, 40);
+    c->setAlignmentV(alignment);
+    sched.settle();
+    const auto& field = *c->textFieldInstance();
+    const double T = field.textHeight();
+    const double expected = alignment == std::string("bottom") ? 40 - T - 4
+                            : alignment == std::string("center") ? 20 - T / 2 - (1 + 20.0 / 10)
+                                                                 : 0;
+    EXPECT_DOUBLE_EQ(field.y(), expected) << alignment;
+    EXPECT_DOUBLE_EQ(field.height(), 40 - expected) << alignment;
+  }
+}
+
+TEST_F(MultilingualTextComponentTest, TextThatDoesNotFitShrinksOrIsMarked) {
+  const std::string wide = "A rather long line of text";
+  loadPack("debug='true'", true);
+  auto shrunk = make(120, 40);
+  shrunk->setType("dynamic");
+  shrunk->setText(wide);
+  sched.settle();
+  const auto& field = *shrunk->textFieldInstance();
+  EXPECT_LT(field.textFormat().size, 20);
+  EXPECT_LE(field.textWidth(), field.width());
+  EXPECT_FALSE(shrunk->debugArea()->borderVisible());
+
+  LanguagePack::destroyInstance();
+  loadPack("debug='true'", false);
+  auto marked = make(120, 40);
+  marked->setType("dynamic");
+  marked->setText(wide);
+  sched.settle();
+  EXPECT_TRUE(marked->debugArea()->borderVisible());
+  EXPECT_EQ(tint(*marked), 0xFF9999u);
+  EXPECT_EQ(marked->debugArea()->detailsField().text().substr(0, 1), "-");
+}
+
+TEST_F(MultilingualTextComponentTest, WithoutADebugPackNoOverlayShows) {
+  loadPack("");
+  auto c = make(300, 40);
+  c->setId(7);
+  sched.settle();
+  EXPECT_EQ(c->textFieldInstance()->text(), "Seven");
+  EXPECT_EQ(c->debugArea()->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(c->x(), 0);  // "abc" moves it by 0
+}
+
+TEST_F(MultilingualTextComponentTest, DesignFontOverridesApplyInDesignModeOnly) {
+  auto c = make(300, 40);
+  c->setDesignFontOverride("Arial");
+  c->setDesignFontBoldOverride("bold");
+  c->setDesignFontItalicOverride("normal");
+  sched.settle();
+  const auto& format = c->textFieldInstance()->textFormat();
+  EXPECT_EQ(format.font, "Arial");
+  EXPECT_TRUE(format.bold);
+  EXPECT_FALSE(format.italic);
+  EXPECT_FALSE(c->textFieldInstance()->embedFonts());
+  EXPECT_EQ(c->debugArea()->embeddedFontsField().text(), "Arial (Bold)");
+
+  loadPack("debug='true'");  // a plain pack: the component keeps its own font
+  c->refresh();
+  EXPECT_EQ(c->textFieldInstance()->textFormat().font, "Arial");
+}
+
+}  // namespace
+}  // namespace vt
