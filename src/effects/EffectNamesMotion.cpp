@@ -126,10 +126,11 @@ void EffectNames::shootUp(X& e) {
   e.dropAddedIf(" move");
   const Point p = apex(e);
   const double d = e.duration(), cx = e.width() / 2, cy = e.height() / 2;
-  TweenStageParams& up = e.fullStage("moveYBeforeLinearX , scale" + e.added(), {"adjustment", "tFunction", "hideAtEnd"});
+  TweenStageParams& up =
+      e.fullStage("moveYBeforeLinearX , scale" + e.added(), {"adjustment", "tFunction", "hideAtEnd"});
   X::positions(up, e.startX(), e.startY(), p.x, p.y);
   TweenStageParams& across = e.stage("moveLinearXBeforeY , scale ", {"startX", "startY", "endX", "endY", "scaleChange",
-                                                                      "originX", "originY", "reverse", "duration"});
+                                                                     "originX", "originY", "reverse", "duration"});
   X::positions(across, p.x, p.y, e.endX(), e.endY());
   TweenStageParams& burst = e.stage("burst , reset ", {"scaleChange", "originX", "originY", "reverse", "duration"});
   const double shares[] = {2, 5, 3}, scales[] = {-0.25, -0.25, 0.25};

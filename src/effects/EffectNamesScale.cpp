@@ -71,20 +71,20 @@ void EffectNames::popUp(X& e) {
   const std::string command = firstClipCommand(e.during());
   std::string moving = e.added();
   if (!command.empty() && has(moving, command)) moving = moving.substr(0, moving.find(command));
-  TweenStageParams& unfold =
-      e.stage("scaleY " + (command.empty() ? "" : " " + command),
-              {"startX", "startY", "scaleStart", "scaleChange", "originX", "originY", "reverse", "spriteStartFrame",
-               "tFunction", "duration"});
+  TweenStageParams& unfold = e.stage("scaleY " + (command.empty() ? "" : " " + command),
+                                     {"startX", "startY", "scaleStart", "scaleChange", "originX", "originY", "reverse",
+                                      "spriteStartFrame", "tFunction", "duration"});
   unfold.set("startY", e.startY() + h / 2);
   unfold.set("duration", 100.0);
   unfold.set("scaleStart", 0.0);
   unfold.set("scaleChange", s / 100);
   X::origin(unfold, 0, h);
-  TweenStageParams& travel = e.stage("moveLinear " + moving, {"startX", "startY", "endX", "endY", "glowSize", "blurSize",
-                                                               "dimLevel", "reverse", "color", "blinkRate", "duration"});
+  TweenStageParams& travel =
+      e.stage("moveLinear " + moving, {"startX", "startY", "endX", "endY", "glowSize", "blurSize", "dimLevel",
+                                       "reverse", "color", "blinkRate", "duration"});
   travel.set("duration", d - 200);
-  TweenStageParams& fold = e.stage("scaleY ", {"scaleChange", "originX", "originY", "tFunction", "hideAtEnd",
-                                               "reverse", "duration"});
+  TweenStageParams& fold =
+      e.stage("scaleY ", {"scaleChange", "originX", "originY", "tFunction", "hideAtEnd", "reverse", "duration"});
   fold.set("startX", e.endX());
   fold.set("startY", e.endY());
   fold.set("duration", 100.0);
@@ -94,9 +94,7 @@ void EffectNames::popUp(X& e) {
   fold.set("hideAtEnd", true);
 }
 
-void EffectNames::burst(X& e) {
-  centred(e, e.fullStage(e.name() + e.added())).set("scaleChange", e.strength() / 100);
-}
+void EffectNames::burst(X& e) { centred(e, e.fullStage(e.name() + e.added())).set("scaleChange", e.strength() / 100); }
 
 void EffectNames::pointBurst(X& e) {
   TweenStageParams& s = centred(e, e.fullStage("burst " + e.added()));
@@ -114,14 +112,15 @@ void EffectNames::bulge(X& e) {
   TweenStageParams& second = centred(e, e.stage(token, keys));
   second.set("scaleChange", c / 2);
   second.set("duration", d / 4);
-  TweenStageParams& third = centred(e, e.stage(token, {"startX", "startY", "endX", "endY", "originX", "originY",
-                                                       "reverse", "hideAtEnd"}));
+  TweenStageParams& third =
+      centred(e, e.stage(token, {"startX", "startY", "endX", "endY", "originX", "originY", "reverse", "hideAtEnd"}));
   third.set("scaleChange", c / 4);
   third.set("duration", d / 4);
 }
 
 void EffectNames::flip(X& e) {
-  TweenStageParams& s = centred(e, e.fullStage((e.name() == "flipX_F " ? "flipX " : "flipY ") + e.added(), {"tFunction"}));
+  TweenStageParams& s =
+      centred(e, e.fullStage((e.name() == "flipX_F " ? "flipX " : "flipY ") + e.added(), {"tFunction"}));
   s.set("scaleChange", e.strength());
 }
 
@@ -146,7 +145,7 @@ void EffectNames::zoom(X& e) {
   if (!growFirst) out.set("startX", sx + qx), out.set("startY", sy + qy);
   e.stage("delay ", {"startX", "startY"}).set("duration", d / 3);
   TweenStageParams& back = centred(e, e.stage("scale ", {"startX", "startY", "endX", "endY", "originX", "originY",
-                                                          "tFunction", "hideAtEnd", "reverse"}));
+                                                         "tFunction", "hideAtEnd", "reverse"}));
   back.set("scaleChange", growFirst ? -c : c);
   back.set("tFunction", second);
   back.set("duration", d / 3);
@@ -187,8 +186,8 @@ void EffectNames::delay(X& e) {
   std::string added = has(during, "invisible ") ? "invisible " : has(during, "forceVisible ") ? "forceVisible " : "";
   const std::string command = firstClipCommand(during);
   if (!command.empty()) added += " " + command;
-  e.stage("delay " + added, {"startX", "startY", "endX", "endY", "reverse", "tFunction", "spriteStartFrame",
-                             "duration", "hideAtEnd"});
+  e.stage("delay " + added,
+          {"startX", "startY", "endX", "endY", "reverse", "tFunction", "spriteStartFrame", "duration", "hideAtEnd"});
 }
 
 void EffectNames::invisible(X& e) { e.fullStage("invisible " + e.added(), {"adjustment"}); }

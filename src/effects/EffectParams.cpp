@@ -39,7 +39,8 @@ std::string describe(const EffectSettings& settings) {
     if (const double* n = std::get_if<double>(&value)) out << *n;
     if (const bool* f = std::get_if<bool>(&value)) out << (*f ? "true" : "false");
     if (const std::string* t = std::get_if<std::string>(&value)) out << "\"" << *t << "\"";
-    if (const Rectangle* r = std::get_if<Rectangle>(&value)) out << "(" << r->x << "," << r->y << "," << r->width << "," << r->height << ")";
+    if (const Rectangle* r = std::get_if<Rectangle>(&value))
+      out << "(" << r->x << "," << r->y << "," << r->width << "," << r->height << ")";
     if (std::holds_alternative<std::monostate>(value)) out << "null";
   }
   out << " }";
@@ -80,13 +81,22 @@ TweenStageListPtr EffectParams::AddEffect(const std::string& effectName, const R
                                           double spriteFramesVal, double spriteStartFrameVal,
                                           TweenStageListPtr currentEParams) {
   auto text = [](const std::optional<std::string>& value) { return value ? StageValue{*value} : StageValue{}; };
-  auto settings = std::make_shared<EffectSettings>(EffectSettings{
-      {"effect", effectName},        {"startX", itemPos.x},           {"startY", itemPos.y},
-      {"endX", endPos.x},            {"endY", endPos.y},              {"sizeX", itemPos.width},
-      {"sizeY", itemPos.height},     {"strength", strengthVal},       {"easing", text(easingName)},
-      {"during", text(duringName)},  {"after", text(afterName)},      {"reverse", reverseVal},
-      {"color", colorVal},           {"duration", durationVal},       {"spriteFrames", spriteFramesVal},
-      {"spriteStartFrame", spriteStartFrameVal}});
+  auto settings = std::make_shared<EffectSettings>(EffectSettings{{"effect", effectName},
+                                                                  {"startX", itemPos.x},
+                                                                  {"startY", itemPos.y},
+                                                                  {"endX", endPos.x},
+                                                                  {"endY", endPos.y},
+                                                                  {"sizeX", itemPos.width},
+                                                                  {"sizeY", itemPos.height},
+                                                                  {"strength", strengthVal},
+                                                                  {"easing", text(easingName)},
+                                                                  {"during", text(duringName)},
+                                                                  {"after", text(afterName)},
+                                                                  {"reverse", reverseVal},
+                                                                  {"color", colorVal},
+                                                                  {"duration", durationVal},
+                                                                  {"spriteFrames", spriteFramesVal},
+                                                                  {"spriteStartFrame", spriteStartFrameVal}});
   return Get(settings, std::move(currentEParams));
 }
 

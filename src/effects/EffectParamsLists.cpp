@@ -10,7 +10,8 @@ bool contains(const TweenStageParams& stage, const std::string& token) {
 }
 
 // Calls `change` on every stage, or on the one at the index.
-void eachStage(TweenStageList& list, std::optional<std::size_t> index, const std::function<void(TweenStageParams&)>& change) {
+void eachStage(TweenStageList& list, std::optional<std::size_t> index,
+               const std::function<void(TweenStageParams&)>& change) {
   if (index) {
     change(*list.at(*index));
     return;

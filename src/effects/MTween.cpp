@@ -100,7 +100,7 @@ void MTween::restart() {
 
 void MTween::reset() {
   if (_disposed || !_paramsArray) return;
-  auto self = shared_from_this();
+  auto self = weak_from_this().lock();  // keeps the player alive through its own events
   disarmTimers();
   frameLoop(false);
   _doReset = true;
@@ -154,7 +154,7 @@ void MTween::repeatTick() {
     _repeatTimer.reset();
     return;
   }
-  auto self = shared_from_this();
+  auto self = weak_from_this().lock();  // keeps the player alive through its own events
   trace(TESTMODE_BRIEF || TESTMODE_FULL, "repeat");
   frameLoop(false);
   const TweenStageList& list = *_paramsArray;
@@ -174,8 +174,8 @@ void MTween::repeatTick() {
 
 void MTween::frameStep() {
   if (!_active)
-    Loging::log(" WARNING MTween should not be running ! Effect is " + _w.effect + "  with duration = " +
-                std::to_string(_w.duration) + " 'active' state = " + std::to_string(_active));
+    Loging::log(" WARNING MTween should not be running ! Effect is " + _w.effect +
+                "  with duration = " + std::to_string(_w.duration) + " 'active' state = " + std::to_string(_active));
   if (!_paramsSet && _tweenSetNum < _paramsArray->size()) {
     if (!setupNextEffectCycle() || gone()) return;
   }
@@ -232,7 +232,8 @@ void MTween::raise(const std::string& type) {
 }
 
 void MTween::trace(bool on, const std::string& what) const {
-  if (on) Loging::log(" MTween " + (_item ? _item->name() : std::string()) + " : " + what + " , effect '" + _w.effect + "'");
+  if (on)
+    Loging::log(" MTween " + (_item ? _item->name() : std::string()) + " : " + what + " , effect '" + _w.effect + "'");
 }
 
 void MTween::frameLoop(bool on) {

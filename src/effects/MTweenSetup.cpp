@@ -24,7 +24,7 @@ bool MTween::setupNextEffectCycle() {
   _paramsSet = true;
   _glowIsSet = _blurIsSet = false;
   trace(TESTMODE_BRIEF || TESTMODE_FULL, "start of stage " + std::to_string(_tweenSetNum));
-  auto self = shared_from_this();
+  auto self = weak_from_this().lock();  // keeps the player alive through its own events
   const bool first = _tweenSetNum == 0;
   if (_w.effect.starts_with("specialFunctionEffect ")) {
     const std::string callback = _tweenParams->text("effectFunction").value_or(_w.effect.substr(22));

@@ -158,3 +158,23 @@ TEST(EffectParamsGet, StagesCarryExactlyTheirKeys) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(EffectParamsAddEffect, BuildsTheSettingsFromItsArguments) {
+  auto list = EffectParams::AddEffect("rotate ", {10, 20, 100, 50}, {30, 40, 0, 0}, 90, 500);
+  ASSERT_EQ(list->size(), 1u);
+  const TweenStageParams& s = *list->front();
+  EXPECT_EQ((std::vector<double>{s.number("startX"), s.number("startY"), s.number("endX"), s.number("endY")}),
+            (std::vector<double>{10, 20, 30, 40}));
+  EXPECT_EQ(s.number("changeAngle"), 90);
+  EXPECT_EQ(s.number("originX"), 50);
+  EXPECT_EQ(s.number("originY"), 25);
+  EXPECT_EQ(s.number("color"), 0x7F7F7F);
+  EXPECT_EQ(s.number("duration"), 500);
+  EXPECT_EQ(s.number("spriteStartFrame"), 0);
+}
+
+}  // namespace
+}  // namespace vt
