@@ -1,4 +1,4 @@
-#include "core/languages/MultilingualTextComponent.h"
+#include "core/languages/DynamicFontMultilingualTextComponent.h"
 
 #include <gtest/gtest.h>
 
