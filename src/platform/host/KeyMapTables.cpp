@@ -14,6 +14,11 @@ const std::vector<NamedKey>& namedKeys() {
       {"Space", SDLK_SPACE, {32, 32}},
       {"Backspace", SDLK_BACKSPACE, {8, 8}},
       {"Tab", SDLK_TAB, {9, 9}},
+      // Modifier keys arrive as key presses of their own: key combinations (Shift+M) need them.
+      {"Shift", SDLK_LSHIFT, {0, 16}},
+      {"RightShift", SDLK_RSHIFT, {0, 16}},
+      {"Control", SDLK_LCTRL, {0, 17}},
+      {"RightControl", SDLK_RCTRL, {0, 17}},
   };
   return table;
 }

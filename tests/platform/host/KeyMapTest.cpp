@@ -16,7 +16,8 @@ TEST(KeyMap, SdlKeysGiveTheCodesTheGameExpects) {
       {SDLK_7, KeyCodes{'7', '7'}},
       {SDLK_RETURN, KeyCodes{13, 13}},
       {SDLK_F1, std::nullopt},
-      {SDLK_LSHIFT, std::nullopt},
+      {SDLK_LSHIFT, KeyCodes{0, 16}},  // modifiers reach key-combination listeners
+      {SDLK_RCTRL, KeyCodes{0, 17}},
   };
   for (const auto& [key, codes] : cases) EXPECT_EQ(keyCodesForSdlKey(key), codes) << key;
 }
