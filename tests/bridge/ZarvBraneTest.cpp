@@ -62,7 +62,9 @@ TEST_F(ZarvBraneTest, WrapperNoticesFollowTheirTable) {
     ++subscribed;
     ZarvWrapperEvent event(std::string(notice.type), PlainData::Object{{"value", 0.4}, {"name", "music"}});
     wrapper->dispatchEvent(event);
-    if (notice.type == "balanceUpdate") EXPECT_EQ(seen, &event);  // the same object, unchanged
+    if (notice.type == "balanceUpdate") {
+      EXPECT_EQ(seen, &event);  // the same object, unchanged
+    }
   }
   EXPECT_EQ(subscribed, 15);
   EXPECT_EQ(raised, (std::vector<std::string>{"balanceUpdate", "betSelectionConfirmed", "errorConfirmed",

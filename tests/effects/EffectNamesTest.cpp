@@ -93,8 +93,12 @@ TEST(EffectNames, RotationAndScalingNamesChooseTheirPivots) {
     EXPECT_DOUBLE_EQ(s.number("originY"), c.originY);
     EXPECT_DOUBLE_EQ(s.number("startX"), c.startX);
     EXPECT_DOUBLE_EQ(s.number("startY"), c.startY);
-    if (!std::isnan(c.scaleStart)) EXPECT_DOUBLE_EQ(s.number("scaleStart"), c.scaleStart);
-    if (!std::isnan(c.scaleChange)) EXPECT_DOUBLE_EQ(s.number("scaleChange"), c.scaleChange);
+    if (!std::isnan(c.scaleStart)) {
+      EXPECT_DOUBLE_EQ(s.number("scaleStart"), c.scaleStart);
+    }
+    if (!std::isnan(c.scaleChange)) {
+      EXPECT_DOUBLE_EQ(s.number("scaleChange"), c.scaleChange);
+    }
     EXPECT_DOUBLE_EQ(s.number("changeAngle"), c.angle);
   }
 }

@@ -35,7 +35,9 @@ TEST(MEquations, EveryCurveStartsAtBEndsAtBPlusCAndOutInPassesHalfWay) {
     if (name == "easeInExpo") end = b + 0.999 * c;
     if (name == "easeOutInExpo") end = b + 0.9995 * c;
     EXPECT_NEAR(MEquations::byName(name, d, b, c, d), end, 1e-9);
-    if (name.starts_with("easeOutIn")) EXPECT_NEAR(MEquations::byName(name, d / 2, b, c, d), b + c / 2, 1e-9);
+    if (name.starts_with("easeOutIn")) {
+      EXPECT_NEAR(MEquations::byName(name, d / 2, b, c, d), b + c / 2, 1e-9);
+    }
   }
 }
 

@@ -178,7 +178,7 @@ TEST_F(MTweenPlayer, AnUnknownStageKeyIsAFailureAndThePlayerStandsStill) {
 
 // A listener may dispose the player, and drop it, from inside one of its events.
 TEST_F(MTweenPlayer, DisposingFromItsOwnEventIsSafe) {
-  for (const std::string type : {MTween::STARTED_TWEENING, MTween::TWEENING, MTween::FINISH_TWEEN_STAGE,
+  for (const std::string& type : {MTween::STARTED_TWEENING, MTween::TWEENING, MTween::FINISH_TWEEN_STAGE,
                                  MTween::FINISH_TWEENING}) {
     SCOPED_TRACE(type);
     auto player = std::make_shared<MTween>(item);

@@ -23,7 +23,7 @@ class AutoplayButtonTest : public ::testing::Test {
  public:
   AutoplayButtonTest() {
     screen->addChild(toggle);
-    for (const auto type : {AutoplayEvent::START_AUTOPLAY, AutoplayEvent::STOP_AUTOPLAY})
+    for (const auto& type : {AutoplayEvent::START_AUTOPLAY, AutoplayEvent::STOP_AUTOPLAY})
       toggle->addEventListener(type, [this](Event& e) {
         events.push_back(e.type() + " " + std::to_string(e.as<AutoplayEvent>().spins()));
       });
