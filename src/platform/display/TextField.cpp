@@ -130,9 +130,9 @@ void TextField::setHeight(double h) {
 
 PangoLayout* TextField::layout() const {
   if (_layout) return _layout;
-  TextLayoutSpec spec{_text, _html ? HtmlText::toPangoMarkup(_source) : std::string{}, _format, _runs, _wordWrap,
+  TextLayoutRequest request{_text, _html ? HtmlText::toPangoMarkup(_source) : std::string{}, _format, _runs, _wordWrap,
                       _boxWidth - 2 * GUTTER};
-  _layout = makeTextLayout(spec);
+  _layout = makeTextLayout(request);
   return _layout;
 }
 

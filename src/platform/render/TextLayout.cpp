@@ -65,38 +65,38 @@ int utf8Offset(const std::string& text, int utf16Index) {
   return int(p - text.c_str());
 }
 
-PangoLayout* makeTextLayout(const TextLayoutSpec& spec) {
+PangoLayout* makeTextLayout(const TextLayoutRequest& request) {
   PangoLayout* layout = pango_layout_new(FontSetup::context());
-  PangoFontDescription* font = fontOf(spec.format);
+  PangoFontDescription* font = fontOf(request.format);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
 
   bool marked = false;
-  if (!spec.markup.empty()) {
-    marked = pango_parse_markup(spec.markup.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr);
-    if (marked) pango_layout_set_markup(layout, spec.markup.c_str(), -1);
+  if (!request.markup.empty()) {
+    marked = pango_parse_markup(request.markup.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr);
+    if (marked) pango_layout_set_markup(layout, request.markup.c_str(), -1);
   }
-  if (!marked) pango_layout_set_text(layout, spec.text.c_str(), -1);
+  if (!marked) pango_layout_set_text(layout, request.text.c_str(), -1);
 
   // The field's own letter spacing, then the runs; markup spans keep their own colours and faces.
   PangoAttrList* own = pango_layout_get_attributes(layout);
   PangoAttrList* attrs = own ? pango_attr_list_copy(own) : pango_attr_list_new();
-  if (spec.format.letterSpacing != 0)
-    insert(attrs, pango_attr_letter_spacing_new(int(spec.format.letterSpacing * PANGO_SCALE)), 0,
+  if (request.format.letterSpacing != 0)
+    insert(attrs, pango_attr_letter_spacing_new(int(request.format.letterSpacing * PANGO_SCALE)), 0,
            PANGO_ATTR_INDEX_TO_TEXT_END);
-  const std::string& shown = spec.text;
-  for (const TextRun& run : spec.runs) {
+  const std::string& shown = request.text;
+  for (const TextRun& run : request.runs) {
     const int begin = utf8Offset(shown, run.begin), end = utf8Offset(shown, run.end);
     if (end > begin) addFormat(attrs, run.format, unsigned(begin), unsigned(end));
   }
   pango_layout_set_attributes(layout, attrs);
   pango_attr_list_unref(attrs);
 
-  pango_layout_set_spacing(layout, int(spec.format.leading * PANGO_SCALE));
-  pango_layout_set_alignment(layout, pangoAlignment(spec.format.align));
-  pango_layout_set_justify(layout, spec.format.align == TextAlign::Justify);
-  if (spec.wrap) {
-    pango_layout_set_width(layout, int(std::max(1.0, spec.wrapWidth) * PANGO_SCALE));
+  pango_layout_set_spacing(layout, int(request.format.leading * PANGO_SCALE));
+  pango_layout_set_alignment(layout, pangoAlignment(request.format.align));
+  pango_layout_set_justify(layout, request.format.align == TextAlign::Justify);
+  if (request.wrap) {
+    pango_layout_set_width(layout, int(std::max(1.0, request.wrapWidth) * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
   return layout;

@@ -16,7 +16,7 @@ struct TextRun {
 };
 
 // Everything a text field's Pango layout is made from.
-struct TextLayoutSpec {
+struct TextLayoutRequest {
   std::string text;    // plain text, valid UTF-8
   std::string markup;  // Pango markup for the same text when the field holds HTML, else empty
   TextFormat format;   // the whole text
@@ -26,7 +26,7 @@ struct TextLayoutSpec {
 };
 
 // A new layout (the caller unrefs it) on the game's shared text context.
-PangoLayout* makeTextLayout(const TextLayoutSpec& spec);
+PangoLayout* makeTextLayout(const TextLayoutRequest& request);
 
 // Number of UTF-16 units in a UTF-8 text, and the byte offset of a UTF-16 index (clamped to the text).
 int utf16Length(const std::string& text);
