@@ -17,7 +17,8 @@ TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
   const auto shot = dir / "stage.png";
   std::filesystem::remove(shot);
   const auto parsed = parseCommandLine({"--headless", "--run-ms", "2000", "--screenshot", shot.string() + "@1500",
-                                        "--click", "480,288@100", "--key", "S@200", "--seed", "3"});
+                                        "--click", "480,288@100", "--key", "S@200", "--seed", "3",
+                                        "--data-dir", (dir / "data").string()});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(runGame(parsed.options), 0);
   cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
@@ -28,7 +29,8 @@ TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
 }
 
 TEST(RunGame, AFailedScriptStepFailsTheRun) {
-  const auto parsed = parseCommandLine({"--headless", "--key", "NotAKey@10"});
+  const auto dir = std::filesystem::temp_directory_path() / ("vt-run-fail-" + std::to_string(::getpid()));
+  const auto parsed = parseCommandLine({"--headless", "--key", "NotAKey@10", "--data-dir", dir.string()});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(runGame(parsed.options), 1);
 }
