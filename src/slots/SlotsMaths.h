@@ -54,7 +54,8 @@ class SlotsMaths : public GameMaths {
   Money startingWin() const { return Money::zero; }
 
   // --- evaluation ------------------------------------------------------------------------------
-  CalcWinResult calcWin(bool dontUpdateFreeSpinValues = false);
+  // The result lives in this object and is refilled by the next call (copy it to keep it).
+  const CalcWinResult& calcWin(bool dontUpdateFreeSpinValues = false);
   LineWinsResult lineWins(int wildWinMultiplier, int numBonusSyms);
   int numberOfMaxLineRunWins() const { return _numberOfMaxLineRunWins; }
   OptionalSymbol mainScatterSymbol() const { return _mainScatter; }
@@ -211,11 +212,11 @@ class SlotsMaths : public GameMaths {
   void layOverlay(const SymbolOverlay& overlay);
   void readScreen(Screen& screen) const;
   LineEvaluation evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const;
-  WinLine singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation) const;
-  LineWinsResult lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms);
-  OnScreenWinsResult onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
-                                  int scatterMultiplier, int numBonusSyms) const;
-  ScreenSymbols symbolsOnScreen(const Screen& screen) const;
+  void singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation, WinLine& result) const;
+  void lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result);
+  void onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins, int scatterMultiplier,
+                    int numBonusSyms, OnScreenWinsResult& result) const;
+  void symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const;
   bool isWin() const;
   void randomPickBonus(int count, int& resultIndex, int& award, bool lineCheck);
   int findStakeIndex() const;
@@ -268,6 +269,10 @@ class SlotsMaths : public GameMaths {
   bool _jackpotTaken = false;
   // Likewise the random pick bonus's pick: drawn once per drawn screen.
   std::optional<int> _spinRandomPick;
+  // The last evaluation and its screen survey. calcWin refills these instead of building new
+  // records, so that a spin reuses the vectors' memory rather than allocating ~20 of them.
+  CalcWinResult _result;
+  ScreenSymbols _survey;
 };
 
 }  // namespace vt

@@ -25,11 +25,14 @@ void SlotsMaths::readScreen(Screen& screen) const {
   screen.rows = _paytable->numRows();
   if (!(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
   for (int reel = 0; reel < screen.reels; ++reel) {
-    const int length = strip.getReelLength(reel);
+    const int length = strip.getReelLength(reel);  // also checks the reel exists
+    const auto& symbols = strip.reels()[static_cast<std::size_t>(reel)];
     for (int row = 0; row < screen.rows; ++row) {
       const int stop = _reelPosition->position2Stop({reel, row}).stop % length;
       screen.stops[reel][row] = stop;
-      screen.symbols[reel][row] = strip.stop2Symbol({reel, stop, row});
+      // `% length` keeps the stop below the length; only a negative stop needs the checked look-up
+      // (which fails with its message).
+      screen.symbols[reel][row] = stop >= 0 ? symbols[static_cast<std::size_t>(stop)] : strip.stop2Symbol({reel, stop, row});
     }
   }
 }
@@ -37,17 +40,24 @@ void SlotsMaths::readScreen(Screen& screen) const {
 ScreenSymbols SlotsMaths::symbolsOnScreen() const {
   Screen screen;
   readScreen(screen);
-  return symbolsOnScreen(screen);
+  ScreenSymbols survey;
+  symbolsOnScreen(screen, survey);
+  return survey;
 }
 
-ScreenSymbols SlotsMaths::symbolsOnScreen(const Screen& screen) const {
-  ScreenSymbols survey;
-  survey.allSymbols.reserve(static_cast<std::size_t>(screen.reels));
-  survey.screenLines.reserve(static_cast<std::size_t>(screen.rows));
+// Fills `survey` in place: clear() keeps the vectors' capacity, so a survey reused spin after spin
+// stops allocating once it has seen its largest screen.
+void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const {
+  survey.allSymbols.clear();
+  survey.stickyOnScreen = false;
+  survey.mainScatterOnScreen = false;
+  survey.hideablesOnScreen = 0;
+  survey.screenLines.resize(static_cast<std::size_t>(screen.rows));
   for (int row = 0; row < screen.rows; ++row) {
-    ScreenLine line{row, {}, {}};
-    line.symbols.reserve(static_cast<std::size_t>(screen.reels));
-    line.stops.reserve(static_cast<std::size_t>(screen.reels));
+    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(row)];
+    line.number = row;
+    line.symbols.clear();
+    line.stops.clear();
     for (const auto& cell : _paytable->line2Positions(static_cast<unsigned>(row))) {
       const int symbol = screen.symbolAt(cell);
       line.symbols.push_back(symbol);
@@ -60,9 +70,7 @@ ScreenSymbols SlotsMaths::symbolsOnScreen(const Screen& screen) const {
       survey.mainScatterOnScreen |= type.mainScatter;
       survey.hideablesOnScreen += type.canHide ? 1 : 0;
     }
-    survey.screenLines.push_back(std::move(line));
   }
-  return survey;
 }
 
 SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const {
@@ -80,9 +88,12 @@ SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int li
   return evaluation;
 }
 
-WinLine SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation) const {
+void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation,
+                               WinLine& result) const {
   const auto& cells = _paytable->line2Positions(static_cast<unsigned>(line));
-  WinLine result;
+  result.symbols.clear();
+  result.winLineWilds.clear();
+  result.stops.clear();
   result.number = line;
   result.run = evaluation.run.run;
   result.winSymbol = evaluation.run.symbol;
@@ -94,7 +105,6 @@ WinLine SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEval
     result.winLineWilds.push_back(inRun && _paytable->isWild(symbol) ? symbol : NO_SYMBOL);
     if (inRun) result.stops.push_back(screen.stopAt(cells[static_cast<std::size_t>(reel)]));
   }
-  return result;
 }
 
 bool SlotsMaths::isWin() const {
@@ -108,11 +118,18 @@ bool SlotsMaths::isWin() const {
 LineWinsResult SlotsMaths::lineWins(int wildWinMultiplier, int numBonusSyms) {
   Screen screen;
   readScreen(screen);
-  return lineWins(screen, wildWinMultiplier, numBonusSyms);
+  LineWinsResult result;
+  lineWins(screen, wildWinMultiplier, numBonusSyms, result);
+  return result;
 }
 
-LineWinsResult SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms) {
-  LineWinsResult result;
+// Fills `result` in place. The winning lines already in it are overwritten one by one rather than
+// destroyed, so their vectors keep their capacity from spin to spin; the surplus is cut at the end.
+void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result) {
+  std::size_t winning = 0;
+  result.maxRun = 0;
+  result.bonusSetForAnimate = false;
+  result.endBonusSymbolRun = 0;
   result.bonusSymbolRuns.assign(static_cast<std::size_t>(numBonusSyms), 0);
   result.bonusSymbolWins.assign(static_cast<std::size_t>(numBonusSyms), 0.0);
   _numberOfMaxLineRunWins = 0;
@@ -126,7 +143,9 @@ LineWinsResult SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier,
     result.bonusSetForAnimate |= triggers;
     const bool lineSymbol = !type.scatterMode || hasSymbol(type.dualModeSym);
     if (!(triggers || evaluation.win > 0) || !lineSymbol) continue;
-    WinLine line = singleLineWin(screen, number, evaluation);
+    if (winning == result.winingLines.size()) result.winingLines.emplace_back();
+    WinLine& line = result.winingLines[winning++];
+    singleLineWin(screen, number, evaluation, line);
     total += line.win.value();
     result.maxRun = std::max(result.maxRun, line.run);
     if (line.run == _paytable->numReels()) ++_numberOfMaxLineRunWins;
@@ -139,20 +158,25 @@ LineWinsResult SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier,
     // Machines that count the end-bonus symbol on lines: the longest run paying as that symbol.
     if (!useScatterEndBonusSymbol() && line.winSymbol == endBonusSymbol())
       result.endBonusSymbolRun = std::max(result.endBonusSymbolRun, line.run);
-    result.winingLines.push_back(std::move(line));
   }
+  result.winingLines.resize(winning);
   result.winTotal = Money(total);
-  return result;
 }
 
-OnScreenWinsResult SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
-                                            int scatterMultiplier, int n) const {
+// Fills `result` in place (assign() and clear() keep the vectors' capacity between spins).
+void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins, int scatterMultiplier,
+                              int n, OnScreenWinsResult& result) const {
   const auto& table = *_paytable;
   const OptionalSymbol mainScatter = mainScatterSymbol();
-  OnScreenWinsResult result;
+  result.totalScatterWin = 0;
+  result.endBonusSymbolCount = 0;
+  result.collectables = 0;
+  result.collectSymbol = NO_SYMBOL;
+  result.setForAnimate = false;
   result.bonusSymbolRuns.assign(static_cast<std::size_t>(n), 0);
   result.bonusSymbolWins.assign(static_cast<std::size_t>(n), 0.0);
   result.animateBonus.assign(static_cast<std::size_t>(n), NO_SYMBOL);
+  result.bonusSymbols.clear();
   for (int id = 0; id < n; ++id) result.bonusSymbols.push_back(table.bonusSymbolOf(id));
   auto& counts = result.bonusSymbolRuns;
   for (const auto& cell : allSymbols) {
@@ -199,7 +223,6 @@ OnScreenWinsResult SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& 
     }
   }
   if (inFreeSpins) result.totalScatterWin += static_cast<double>(winPerCollectable()) * result.collectables;
-  return result;
 }
 
 std::vector<int> SlotsMaths::minimumTriggerRunsNeeded(int numBonusSyms) const {
@@ -215,18 +238,21 @@ std::vector<int> SlotsMaths::minimumTriggerRunsNeeded(int numBonusSyms) const {
   return runs;
 }
 
-CalcWinResult SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
+const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   const auto& table = *_paytable;
   const int n = table.numOfBonusSymbols();
   Screen screen;
   readScreen(screen);
-  ScreenSymbols survey = symbolsOnScreen(screen);
-  CalcWinResult result;
+  // The survey and the result are members refilled by every evaluation (see SlotsMaths.h).
+  ScreenSymbols& survey = _survey;
+  symbolsOnScreen(screen, survey);
+  CalcWinResult& result = _result;
+  result.progressiveTriggered = false;
   result.minimumRunsNeeded = _minimumTriggerRuns;
-  result.lineResults = lineWins(screen, wildWinMultiplier(), n);
+  lineWins(screen, wildWinMultiplier(), n, result.lineResults);
   double total = result.lineResults.winTotal.value();
   const int scatterMultiplier = _inFreeSpin && _freeSpinsScatterMultiplier > 0 ? _freeSpinsScatterMultiplier : 1;
-  result.onScreenResults = onScreenWins(survey.allSymbols, _inFreeSpin, scatterMultiplier, n);
+  onScreenWins(survey.allSymbols, _inFreeSpin, scatterMultiplier, n, result.onScreenResults);
   const auto& screenWins = result.onScreenResults;
   total += screenWins.totalScatterWin;
   // Collectables are gathered once per spin, by the settling evaluation.
@@ -293,7 +319,8 @@ CalcWinResult SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   if (endFreespinsTrigger() > 0 && endBonusCount >= endFreespinsTrigger()) _freeSpins = 0;
   _freeSpinModeActive = _freeSpins > 0 || _inFreeSpin;
   result.winTotal = cappedValue(Money(total));
-  result.screenLines = std::move(survey.screenLines);
+  // Swapped rather than moved so that both buffers keep their capacity for the next evaluation.
+  std::swap(result.screenLines, survey.screenLines);
   return result;
 }
 
