@@ -142,6 +142,7 @@ void SubAdvancedPick3::removeItems() {
 void SubAdvancedPick3::buildButtons() {
   _playButtons = std::make_unique<ButtonManager>(loadSound("ButtonSound"), 0, false, false, DISABLED_BRIGHTNESS);
   _menuButtons = std::make_unique<ButtonManager>(loadSound("ButtonSound"), 0, false, false, DISABLED_BRIGHTNESS);
+  buildOptionalButtons();
   _collectButton = M2GraphicUtils::createButton(*_assets, "CollectWinBtn", "altCollectWinBtn", GAMENAME);
   if (_collectButton) {
     _collectButton->setX(25);
@@ -149,6 +150,7 @@ void SubAdvancedPick3::buildButtons() {
     addChild(_collectButton);
     _playButtons->addButton(_collectButton, [this](Event&) { collectWins(); });
   }
+  buildMenuButton();
   _playButtons->disableAll();
   _menuButtons->disableAll();
 }

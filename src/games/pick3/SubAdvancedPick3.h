@@ -50,12 +50,18 @@ class SubAdvancedPick3 : public GameBase {
   std::shared_ptr<Sound> loadSound(const std::string& name) const;
   // The Collect action.
   void collectWins();
+  // Turns one random idle card (the reveal button's action).
+  void revealAll();
+  // Ends the gamble with "ShowMenu" (the menu button's action).
+  void showMenuScreen();
 
   // ---- what tests and the layout read ----
   const std::vector<SuperPickItemPtr>& items() const { return _items; }
   const std::shared_ptr<MWindow>& bonusWinWindow() const { return _winningsWindow; }
   const std::shared_ptr<MWindow>& finalWinWindow() const { return _finalWinWindow; }
   const SimpleButtonPtr& collectButton() const { return _collectButton; }
+  const SimpleButtonPtr& revealButton() const { return _revealButton; }
+  const SimpleButtonPtr& menuButton() const { return _menuButton; }
   const M2TextFieldPtr& winMessage() const { return _winMessage; }
   const GambleLayers& backdrops() const { return *_backDrops; }
   const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _pickMaths; }
@@ -69,6 +75,10 @@ class SubAdvancedPick3 : public GameBase {
   void buildFinalWinWindow();
   void buildWinMessage();
   void startMusic();
+  // Elements this game's catalogue does not supply, built when their pictures exist
+  // (SubAdvancedPick3Options.cpp).
+  void buildOptionalButtons();
+  void buildMenuButton();
   void insertAboveBackgroundStack(const DisplayObjectPtr& object);
   PickItemSettings cardSettings(int n) const;
   void addListeners(const SuperPickItemPtr& item);
@@ -102,6 +112,10 @@ class SubAdvancedPick3 : public GameBase {
   std::unique_ptr<ButtonManager> _playButtons;
   std::unique_ptr<ButtonManager> _menuButtons;
   SimpleButtonPtr _collectButton;
+  SimpleButtonPtr _webButton;
+  SimpleButtonPtr _revealButton;
+  SimpleButtonPtr _menuButton;
+  bool _revealAllStarted = false;
   std::shared_ptr<MWindow> _winningsWindow;
   std::shared_ptr<MWindow> _finalWinWindow;
   TweenStageListPtr _finalWinChain;

@@ -122,6 +122,7 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
   }
   if (!_pickMaths->gameOver()) {
     _playButtons->enableAll();
+    if (_revealAllStarted && _revealButton) _playButtons->disableButton(_revealButton);
     return;
   }
   for (const SuperPickItemPtr& card : _items) {
