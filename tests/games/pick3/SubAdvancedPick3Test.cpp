@@ -107,7 +107,9 @@ TEST_F(SubAdvancedPick3Test, WholeGambles) {
     } else {
       sched.advance(60000);
       EXPECT_TRUE(reports.empty()) << "the gamble waits for Collect";
-      if (!c.cards.empty()) EXPECT_EQ(bonusWinText(), std::string(c.finalText).substr(8));
+      if (!c.cards.empty()) {
+        EXPECT_EQ(bonusWinText(), std::string(c.finalText).substr(8));
+      }
       pressCollect();
     }
     if (*c.finalText) {
