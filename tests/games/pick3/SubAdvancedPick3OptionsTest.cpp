@@ -63,6 +63,53 @@ TEST_F(SubAdvancedPick3OptionsTest, TheRevealButtonTurnsOneRandomIdleCardPerUse)
   EXPECT_EQ(reports[0].results(), "TwoWins");
 }
 
+// The draw is floor(u x cards): the lowest draw takes the first card, never an index before it.
+TEST_F(SubAdvancedPick3OptionsTest, TheRevealDrawMapsTheWholeRangeOntoTheCards) {
+  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = {60, 60};
+  for (auto [u, card] : {std::pair{0.0, 0}, std::pair{0.999, 3}, std::pair{0.5, 2}}) {
+    SCOPED_TRACE(u);
+    deal({2, 2, 2, 2}, STAKE);
+    start();
+    {
+      ScopedRandom draws(std::make_shared<ScriptedRandom>(std::vector<double>{u, 0.26, 0.51, 0.76, 0.01}));
+      press(screen->revealButton());
+    }
+    EXPECT_EQ(maths->clicked(), 1);
+    EXPECT_EQ(screen->items()[static_cast<std::size_t>(card)]->State(), SuperPickItem::STATE_IS_WIN);
+    screen->dispose();
+    screen.reset();
+  }
+}
+
+// A flow that leads from the gamble back to itself hands the same screen a new maths: four new
+// cards, the new stake, and play again after the start-up delay.
+TEST_F(SubAdvancedPick3OptionsTest, AReturnToTheGambleReplaysItWithTheNewMaths) {
+  deal({2, 2, 2, 2}, STAKE);
+  start();
+  touchCard(0);
+  sched.advance(900);
+  const SuperPickItemPtr oldCard = screen->items()[0];
+  auto script = std::make_shared<ScriptedRandom>(std::vector<double>{});
+  vt::testing::scriptShuffle(*script, DECK, {-1, 2, 2, 2});
+  std::shared_ptr<SubAdvancedPick3Maths> replay;
+  {
+    ScopedRandom scripted(script);
+    replay = std::make_shared<SubAdvancedPick3Maths>(Money(BALANCE), Money(4000));
+  }
+  screen->returnToGame(Money(0), {}, replay);
+  EXPECT_NE(screen->items()[0], oldCard);
+  EXPECT_EQ(oldCard->State(), SuperPickItem::STATE_IS_RESET);
+  EXPECT_EQ(screen->numChildren(), 14) << "the new cards take the old ones' places";
+  sched.advance(600);
+  EXPECT_EQ(bonusWinText(), "$40.00");
+  touchCard(0);
+  EXPECT_EQ(replay->clicked(), 0) << "the new cards wait for the start-up delay";
+  sched.advance(SubAdvancedPick3::START_UP_DELAY);
+  touchCard(0);
+  EXPECT_EQ(replay->clicked(), 1);
+  EXPECT_EQ(maths->clicked(), 1) << "the old maths is left alone";
+}
+
 // Without the final-win window the result shows in the message field.
 TEST_F(SubAdvancedPick3OptionsTest, WithoutAFinalWindowTheMessageFieldShowsTheResult) {
   assets->pictures.erase("FinalWinWindow");
