@@ -11,6 +11,7 @@
 #include "superpick/CreateItem.h"
 #include "superpick/SuperPickEvent.h"
 #include "widgets/MSoundControl.h"
+#include "widgets/ProgressWindow.h"
 
 namespace vt {
 
@@ -44,7 +45,9 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   _foreGrounds->build(*_assets, GAMENAME, Tables::gameFontFX0(),
                       [this](const DisplayObjectPtr& layer) { addChild(layer); });
   buildButtons();
+  buildCreditsWindow();
   buildBonusWinWindow();
+  buildInfoWindows();
   buildWinMessage();
   buildFinalWinWindow();
   startMusic();
@@ -215,7 +218,16 @@ std::shared_ptr<Sound> SubAdvancedPick3::loadSound(const std::string& name) cons
   return _assets->getSound(GAMENAME, name);
 }
 
-void SubAdvancedPick3::updateDisplay() { maths()->setLastGameLevel(maths()->gameLevel()); }
+void SubAdvancedPick3::updateDisplay() {
+  const GameMaths& model = *maths();
+  if (_creditsWindow) _creditsWindow->setAmount(model.balance());
+  if (_levelWindow && model.maxNumGameLevels() > 1) {
+    static_cast<ProgressWindow&>(*_levelWindow)
+        .setProgressAmount(static_cast<double>(model.gameLevel()) / model.maxNumGameLevels());
+    _levelWindow->setText(MString(std::to_string(model.gameLevel())));
+  }
+  maths()->setLastGameLevel(model.gameLevel());
+}
 
 void SubAdvancedPick3::disableMenu() {
   _menuDisabled = true;
@@ -252,7 +264,9 @@ void SubAdvancedPick3::dispose() {
   if (_backDrops) _backDrops->dispose();
   if (_foreGrounds) _foreGrounds->dispose();
   if (_finalWinTween) _finalWinTween->dispose();
-  if (_winningsWindow) _winningsWindow->dispose();
+  for (const auto& window : {_winningsWindow, _creditsWindow, _levelWindow, _picksLeftWindow}) {
+    if (window) window->dispose();
+  }
   if (_finalWinWindow) _finalWinWindow->dispose();
   _finalWinTween.reset();
   _finalWinChain.reset();

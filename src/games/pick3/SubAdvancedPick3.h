@@ -59,6 +59,9 @@ class SubAdvancedPick3 : public GameBase {
   const std::vector<SuperPickItemPtr>& items() const { return _items; }
   const std::shared_ptr<MWindow>& bonusWinWindow() const { return _winningsWindow; }
   const std::shared_ptr<MWindow>& finalWinWindow() const { return _finalWinWindow; }
+  const std::shared_ptr<MWindow>& creditsWindow() const { return _creditsWindow; }
+  const std::shared_ptr<MWindow>& levelWindow() const { return _levelWindow; }
+  const std::shared_ptr<MWindow>& picksLeftWindow() const { return _picksLeftWindow; }
   const SimpleButtonPtr& collectButton() const { return _collectButton; }
   const SimpleButtonPtr& revealButton() const { return _revealButton; }
   const SimpleButtonPtr& menuButton() const { return _menuButton; }
@@ -79,6 +82,10 @@ class SubAdvancedPick3 : public GameBase {
   // (SubAdvancedPick3Options.cpp).
   void buildOptionalButtons();
   void buildMenuButton();
+  void buildCreditsWindow();
+  void buildInfoWindows();
+  std::shared_ptr<MWindow> infoWindow(const std::string& picture, bool withBar) const;
+  void showPicksLeft(int left);
   void insertAboveBackgroundStack(const DisplayObjectPtr& object);
   PickItemSettings cardSettings(int n) const;
   void addListeners(const SuperPickItemPtr& item);
@@ -118,6 +125,9 @@ class SubAdvancedPick3 : public GameBase {
   bool _revealAllStarted = false;
   std::shared_ptr<MWindow> _winningsWindow;
   std::shared_ptr<MWindow> _finalWinWindow;
+  std::shared_ptr<MWindow> _creditsWindow;
+  std::shared_ptr<MWindow> _levelWindow;
+  std::shared_ptr<MWindow> _picksLeftWindow;
   TweenStageListPtr _finalWinChain;
   MTweenPtr _finalWinTween;
   M2TextFieldPtr _winMessage;

@@ -84,6 +84,7 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
     if (other != item && other->State() == SuperPickItem::STATE_IS_IDLE) other->disableSelection();
   }
   const int left = _pickMaths->maxPicks() - _pickMaths->clicked();
+  showPicksLeft(left);
   setItemState(*item, item->getWinValue());
   if (left >= 0) item->showSelected();
   if (_disposed) return;
@@ -209,6 +210,7 @@ void SubAdvancedPick3::returnToGame(Money finalWin, const std::any& resultTable,
   _pickMaths = std::move(pickMaths);
   _winMessage->setPlainText("");
   _winMessage->setVisible(false);
+  showPicksLeft(_pickMaths->maxPicks());
   if (_winningsWindow) _winningsWindow->setAmount(_pickMaths->stake(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
   setItems();
   enableCards(false);

@@ -205,6 +205,17 @@ WindowSettings SubAdvancedPick3Tables::finalWinWindow(const DisplayObjectPtr& as
           {"BevelShadowColor", 0xA05000}};
 }
 
+WindowSettings SubAdvancedPick3Tables::infoWindow(const DisplayObjectPtr& asset) {
+  return {{"asset", asset},         {"xOffset", 0},     {"yOffset", 0},        {"windowSize", Point{0, 0}},
+          {"colour", 0xE60000},     {"font", "Arial Black"}, {"fontSize", 26}, {"Bold", false},
+          {"Italic", false},        {"EmbedFont", true}, {"BevelSize", 0},     {"BevelHighLightColor", 0xFFFFFF},
+          {"BevelShadowColor", 0x000000}};
+}
+
+SettingsRecord SubAdvancedPick3Tables::levelBar() {
+  return {{"colour", 0xE60000}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"vertical", false}, {"onTop", true}};
+}
+
 std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::finalWinChain() {
   auto place = [](std::initializer_list<std::pair<const std::string, StageValue>> values) {
     auto stage = settings({{"startX", 168.0}, {"startY", 83.0},    {"endX", 0.0},         {"endY", 0.0},

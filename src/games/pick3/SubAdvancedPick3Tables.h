@@ -40,6 +40,9 @@ struct SubAdvancedPick3Tables {
   static WindowSettings bonusWinWindow(const DisplayObjectPtr& asset);
   static WindowSettings finalWinWindow(const DisplayObjectPtr& asset);
   static std::vector<EffectSettingsPtr> finalWinChain();
+  // The credits, level and picks-left windows share one record; the level window has a bar.
+  static WindowSettings infoWindow(const DisplayObjectPtr& asset);
+  static SettingsRecord levelBar();
 
   static const GambleFxMoment& itemSelectedMoment();
   static const GambleFxMoment& beforeResultMoment();

@@ -110,6 +110,32 @@ TEST_F(SubAdvancedPick3OptionsTest, AReturnToTheGambleReplaysItWithTheNewMaths) 
   EXPECT_EQ(maths->clicked(), 1) << "the old maths is left alone";
 }
 
+// The credits window shows the balance, the picks-left window the cards still to take, and the level
+// window exists only when the maths has more than one game level.
+TEST_F(SubAdvancedPick3OptionsTest, TheInformationWindowsFollowTheMaths) {
+  for (const char* name : {"Credits", "GameLevelWindow", "PicksLeft"}) assets->pictures[name] = {120, 40};
+  for (int levels : {1, 21}) {
+    SCOPED_TRACE(levels);
+    deal({2, 2, 2, 2}, STAKE);
+    maths->setMaxNumGameLevels(levels);
+    maths->setGameLevel(7);
+    screen = std::make_shared<SubAdvancedPick3>(assets, maths, Money(STAKE));
+    ASSERT_TRUE(screen->creditsWindow());
+    EXPECT_EQ(screen->creditsWindow()->text().toString(), "$1,000.00");
+    EXPECT_EQ(static_cast<bool>(screen->levelWindow()), levels > 1);
+    EXPECT_EQ(screen->picksLeftWindow()->text().toString(), "4 ");
+    start();
+    EXPECT_EQ(maths->lastGameLevel(), 7);
+    if (levels > 1) {
+      EXPECT_EQ(screen->levelWindow()->text().toString(), "7 ");
+    }
+    touchCard(2);
+    EXPECT_EQ(screen->picksLeftWindow()->text().toString(), "3 ");
+    screen->dispose();
+    screen.reset();
+  }
+}
+
 // Without the final-win window the result shows in the message field.
 TEST_F(SubAdvancedPick3OptionsTest, WithoutAFinalWindowTheMessageFieldShowsTheResult) {
   assets->pictures.erase("FinalWinWindow");
