@@ -59,6 +59,23 @@ EffectSettingsPtr cardStage(const SubAdvancedPick3Tables::Card& card, int sizeY,
   return stage;
 }
 
+// A captioned layer row without an effect: its place, its caption, the caption's size, centring and
+// vertical offset, its carried scale limits and its font.
+GambleLayerRow labelRow(int x, int y, const char* label, int size, bool center, int offsetY, Point maxScale,
+                        const FontFxSettings& font) {
+  GambleLayerRow row;
+  row.xPos = x;
+  row.yPos = y;
+  row.labelText = TString(label);
+  row.labelFontSize = size;
+  row.labelCenter = center;
+  row.labelTextOffsetY = offsetY;
+  row.labelMaxTextScaleX = static_cast<int>(maxScale.x);
+  row.labelMaxTextScaleY = static_cast<int>(maxScale.y);
+  row.labelFont = &font;
+  return row;
+}
+
 }  // namespace
 
 const FontFxSettings& SubAdvancedPick3Tables::gameFontFX0() {
@@ -94,17 +111,16 @@ const FontFxSettings& SubAdvancedPick3Tables::fs2FxSettings() {
 
 std::vector<GambleLayerRow> SubAdvancedPick3Tables::backDropRows() {
   std::vector<GambleLayerRow> rows(GambleLayers::NUM_LAYERS);
-  rows[0] = {211, 346, 0, 0, false, false,
-             TString("If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each time."),
-             33, true, 0, 72, 100, 100, &gameFontFX0()};
-  rows[1] = {148, -120, 0, 0, false, false, TString("TO GAMBLE PICK A CARD"), 31, true, 0, 60, 0, 100, &gameFontFX2()};
-  rows[2] = {2, 442, 0, 0, false, false, TString("Press At Any Time"), 24, true, 0, -17, 100, 0, &gameFontFX1()};
-  rows[3] = {-1, 408, 0, 0, false, false, TString("OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n"), 24, true, 0, 2,
-             0, 0, &gameFontFX2()};
+  rows[0] = labelRow(211, 346,
+                     "If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each "
+                     "time.",
+                     33, true, 72, {100, 100}, gameFontFX0());
+  rows[1] = labelRow(148, -120, "TO GAMBLE PICK A CARD", 31, true, 60, {0, 100}, gameFontFX2());
+  rows[2] = labelRow(2, 442, "Press At Any Time", 24, true, -17, {100, 0}, gameFontFX1());
+  rows[3] = labelRow(-1, 408, "OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n", 24, true, 2, {0, 0}, gameFontFX2());
   // The odds of the cards as they are dealt: five doublings and five losses, four cards dealt, so
   // each further doubling is less likely than the one before.
-  rows[5] = {9, 9, 0, 0, false, false, TString("Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7"), 18, false, 0, 0, 0, 0,
-             &gameFontFX1()};
+  rows[5] = labelRow(9, 9, "Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7", 18, false, 0, {0, 0}, gameFontFX1());
   // The banner drops from above the top edge with a bounce as soon as the screen is built.
   rows[1].trigger = T::GAMESTART;
   rows[1].effect = settings({{"effect", "moveBounce "},
