@@ -11,6 +11,7 @@
 #include "superpick/CreateItem.h"
 #include "superpick/SuperPickEvent.h"
 #include "widgets/MSoundControl.h"
+#include "widgets/ProgressWindow.h"
 
 namespace vt {
 
@@ -21,12 +22,6 @@ using Tables = SubAdvancedPick3Tables;
 constexpr double MUSIC_LEVEL = 0.25;
 constexpr double DISABLED_BRIGHTNESS = 0.7;
 constexpr int COUNT_UP_PERIOD = 50, BONUS_WIN_STEPS = 10;
-
-TweenStageListPtr chainOf(const std::vector<EffectSettingsPtr>& stages) {
-  TweenStageListPtr chain;
-  for (const EffectSettingsPtr& stage : stages) chain = EffectParams::Get(stage, chain);
-  return chain;
-}
 
 }  // namespace
 
@@ -43,8 +38,11 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   _foreGrounds = std::make_unique<GambleLayers>("Foreground", "ForeSound", Tables::foreGroundRows());
   _foreGrounds->build(*_assets, GAMENAME, Tables::gameFontFX0(),
                       [this](const DisplayObjectPtr& layer) { addChild(layer); });
+  buildProps();
   buildButtons();
+  buildCreditsWindow();
   buildBonusWinWindow();
+  buildInfoWindows();
   buildWinMessage();
   buildFinalWinWindow();
   startMusic();
@@ -79,13 +77,13 @@ PickItemSettings SubAdvancedPick3::cardSettings(int n) const {
   s.y = card.y;
   s.startVisible = true;
   s.Idle = "IdleImage" + number;
-  s.IdleParams = chainOf(Tables::idleChain(card));
+  s.IdleParams = Tables::chain(Tables::idleChain(card));
   s.IdleDelay = static_cast<double>(card.idleDelay);
   s.win = "WinImage" + number;
-  s.winParams = chainOf(Tables::turnChain(card, 258));
+  s.winParams = Tables::chain(Tables::turnChain(card, 258));
   s.winSound = "WinSound";
   s.lose = "LoseImage" + number;
-  s.loseParams = chainOf(Tables::turnChain(card, card.loseSizeY));
+  s.loseParams = Tables::chain(Tables::turnChain(card, card.loseSizeY));
   s.loseSound = "LoseSound";
   s.resultDelay = 0;
   s.mode = SuperPickItem::MODE_SUPERIMPOSE;
@@ -200,7 +198,7 @@ void SubAdvancedPick3::buildFinalWinWindow() {
   _finalWinWindow->setY(83);
   _finalWinWindow->setVisible(false);
   addChild(_finalWinWindow);
-  _finalWinChain = chainOf(Tables::finalWinChain());
+  _finalWinChain = Tables::chain(Tables::finalWinChain());
   _finalWinTween = std::make_shared<MTween>(_finalWinWindow, loadSound("FinalWinSound"));
 }
 
@@ -215,7 +213,16 @@ std::shared_ptr<Sound> SubAdvancedPick3::loadSound(const std::string& name) cons
   return _assets->getSound(GAMENAME, name);
 }
 
-void SubAdvancedPick3::updateDisplay() { maths()->setLastGameLevel(maths()->gameLevel()); }
+void SubAdvancedPick3::updateDisplay() {
+  const GameMaths& model = *maths();
+  if (_creditsWindow) _creditsWindow->setAmount(model.balance());
+  if (_levelWindow && model.maxNumGameLevels() > 1) {
+    static_cast<ProgressWindow&>(*_levelWindow)
+        .setProgressAmount(static_cast<double>(model.gameLevel()) / model.maxNumGameLevels());
+    _levelWindow->setText(MString(std::to_string(model.gameLevel())));
+  }
+  maths()->setLastGameLevel(model.gameLevel());
+}
 
 void SubAdvancedPick3::disableMenu() {
   _menuDisabled = true;
@@ -225,6 +232,8 @@ void SubAdvancedPick3::disableMenu() {
 void SubAdvancedPick3::stopEffects() {
   GambleLayers::stopTween(_finalWinTween);
   if (_backDrops) GambleLayers::stopTween(_backDrops->tween(1));
+  GambleLayers::stopTween(_gun.tween);
+  GambleLayers::stopTween(_bullet.tween);
   if (_music) _music->stop();
   if (_endSound) _endSound->stop();
 }
@@ -252,7 +261,13 @@ void SubAdvancedPick3::dispose() {
   if (_backDrops) _backDrops->dispose();
   if (_foreGrounds) _foreGrounds->dispose();
   if (_finalWinTween) _finalWinTween->dispose();
-  if (_winningsWindow) _winningsWindow->dispose();
+  for (Prop* prop : {&_target, &_gun, &_bullet, &_stars, &_hammer}) {
+    if (prop->tween) prop->tween->dispose();
+    *prop = Prop{};
+  }
+  for (const auto& window : {_winningsWindow, _creditsWindow, _levelWindow, _picksLeftWindow}) {
+    if (window) window->dispose();
+  }
   if (_finalWinWindow) _finalWinWindow->dispose();
   _finalWinTween.reset();
   _finalWinChain.reset();

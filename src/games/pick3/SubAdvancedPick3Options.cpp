@@ -9,6 +9,7 @@
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
 #include "platform/core/Random.h"
+#include "widgets/ProgressWindow.h"
 
 namespace vt {
 
@@ -38,6 +39,34 @@ void SubAdvancedPick3::buildMenuButton() {
   if (!_menuButton) return;
   addChild(_menuButton);
   _menuButtons->addButton(_menuButton, [this](Event&) { showMenuScreen(); });
+}
+
+std::shared_ptr<MWindow> SubAdvancedPick3::infoWindow(const std::string& picture, bool withBar) const {
+  if (!_assets->containsBitmap(GAMENAME, picture)) return nullptr;
+  const WindowSettings settings =
+      SubAdvancedPick3Tables::infoWindow(M2GraphicUtils::TextOverlay(_assets->getBitmap(GAMENAME, picture)));
+  if (!withBar) return std::make_shared<MWindow>(settings, &SubAdvancedPick3Tables::fs1FxSettings());
+  ProgressBarSettings bar = SubAdvancedPick3Tables::levelBar();
+  return std::make_shared<ProgressWindow>(settings, &SubAdvancedPick3Tables::fs1FxSettings(), true, &bar);
+}
+
+void SubAdvancedPick3::buildCreditsWindow() {
+  _creditsWindow = infoWindow("Credits", false);
+  if (!_creditsWindow) return;
+  addChild(_creditsWindow);
+  _creditsWindow->setAmount(maths()->balance());
+}
+
+void SubAdvancedPick3::buildInfoWindows() {
+  if (maths()->maxNumGameLevels() > 1) _levelWindow = infoWindow("GameLevelWindow", true);
+  if (_levelWindow) addChild(_levelWindow);
+  _picksLeftWindow = infoWindow("PicksLeft", false);
+  if (_picksLeftWindow) addChild(_picksLeftWindow);
+  showPicksLeft(_pickMaths->maxPicks());
+}
+
+void SubAdvancedPick3::showPicksLeft(int left) {
+  if (_picksLeftWindow && left >= 0) _picksLeftWindow->setText(MString(std::to_string(left)));
 }
 
 void SubAdvancedPick3::showMenuScreen() {

@@ -84,11 +84,13 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
     if (other != item && other->State() == SuperPickItem::STATE_IS_IDLE) other->disableSelection();
   }
   const int left = _pickMaths->maxPicks() - _pickMaths->clicked();
+  showPicksLeft(left);
   setItemState(*item, item->getWinValue());
   if (left >= 0) item->showSelected();
   if (_disposed) return;
   _backDrops->dispatch(Tables::itemSelectedMoment());
   _foreGrounds->dispatch(Tables::itemSelectedMoment());
+  gunFire(event);
   if (left != 0) return;
   for (const SuperPickItemPtr& card : _items) {
     card->disable();
@@ -96,9 +98,10 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
   }
 }
 
-void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent&) {
+void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent& event) {
   _backDrops->dispatch(Tables::beforeResultMoment());
   _foreGrounds->dispatch(Tables::beforeResultMoment());
+  hammerStrike(event);
 }
 
 void SubAdvancedPick3::itemWinLoseStarted(const SuperPickEvent& event) {
@@ -209,6 +212,7 @@ void SubAdvancedPick3::returnToGame(Money finalWin, const std::any& resultTable,
   _pickMaths = std::move(pickMaths);
   _winMessage->setPlainText("");
   _winMessage->setVisible(false);
+  showPicksLeft(_pickMaths->maxPicks());
   if (_winningsWindow) _winningsWindow->setAmount(_pickMaths->stake(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
   setItems();
   enableCards(false);

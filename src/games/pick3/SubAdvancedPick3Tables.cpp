@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "effects/EffectParams.h"
+
 namespace vt {
 
 namespace {
@@ -59,7 +61,30 @@ EffectSettingsPtr cardStage(const SubAdvancedPick3Tables::Card& card, int sizeY,
   return stage;
 }
 
+// A captioned layer row without an effect: its place, its caption, the caption's size, centring and
+// vertical offset, its carried scale limits and its font.
+GambleLayerRow labelRow(int x, int y, const char* label, int size, bool center, int offsetY, Point maxScale,
+                        const FontFxSettings& font) {
+  GambleLayerRow row;
+  row.xPos = x;
+  row.yPos = y;
+  row.labelText = TString(label);
+  row.labelFontSize = size;
+  row.labelCenter = center;
+  row.labelTextOffsetY = offsetY;
+  row.labelMaxTextScaleX = static_cast<int>(maxScale.x);
+  row.labelMaxTextScaleY = static_cast<int>(maxScale.y);
+  row.labelFont = &font;
+  return row;
+}
+
 }  // namespace
+
+TweenStageListPtr SubAdvancedPick3Tables::chain(const std::vector<EffectSettingsPtr>& effects) {
+  TweenStageListPtr stages;
+  for (const EffectSettingsPtr& effect : effects) stages = EffectParams::Get(effect, stages);
+  return stages;
+}
 
 const FontFxSettings& SubAdvancedPick3Tables::gameFontFX0() {
   static const FontFxSettings font = layerFont(28, 0xCA0000, 0xFFA4A4, 0x930000, 1, 0, 0x820000);
@@ -94,17 +119,16 @@ const FontFxSettings& SubAdvancedPick3Tables::fs2FxSettings() {
 
 std::vector<GambleLayerRow> SubAdvancedPick3Tables::backDropRows() {
   std::vector<GambleLayerRow> rows(GambleLayers::NUM_LAYERS);
-  rows[0] = {211, 346, 0, 0, false, false,
-             TString("If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each time."),
-             33, true, 0, 72, 100, 100, &gameFontFX0()};
-  rows[1] = {148, -120, 0, 0, false, false, TString("TO GAMBLE PICK A CARD"), 31, true, 0, 60, 0, 100, &gameFontFX2()};
-  rows[2] = {2, 442, 0, 0, false, false, TString("Press At Any Time"), 24, true, 0, -17, 100, 0, &gameFontFX1()};
-  rows[3] = {-1, 408, 0, 0, false, false, TString("OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n"), 24, true, 0, 2,
-             0, 0, &gameFontFX2()};
+  rows[0] = labelRow(211, 346,
+                     "If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each "
+                     "time.",
+                     33, true, 72, {100, 100}, gameFontFX0());
+  rows[1] = labelRow(148, -120, "TO GAMBLE PICK A CARD", 31, true, 60, {0, 100}, gameFontFX2());
+  rows[2] = labelRow(2, 442, "Press At Any Time", 24, true, -17, {100, 0}, gameFontFX1());
+  rows[3] = labelRow(-1, 408, "OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n", 24, true, 2, {0, 0}, gameFontFX2());
   // The odds of the cards as they are dealt: five doublings and five losses, four cards dealt, so
   // each further doubling is less likely than the one before.
-  rows[5] = {9, 9, 0, 0, false, false, TString("Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7"), 18, false, 0, 0, 0, 0,
-             &gameFontFX1()};
+  rows[5] = labelRow(9, 9, "Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7", 18, false, 0, {0, 0}, gameFontFX1());
   // The banner drops from above the top edge with a bounce as soon as the screen is built.
   rows[1].trigger = T::GAMESTART;
   rows[1].effect = settings({{"effect", "moveBounce "},
@@ -203,6 +227,17 @@ WindowSettings SubAdvancedPick3Tables::finalWinWindow(const DisplayObjectPtr& as
           {"fontSize", 48},         {"Bold", false},           {"Italic", false},
           {"EmbedFont", true},      {"BevelSize", 2},          {"BevelHighLightColor", 0xFFB000},
           {"BevelShadowColor", 0xA05000}};
+}
+
+WindowSettings SubAdvancedPick3Tables::infoWindow(const DisplayObjectPtr& asset) {
+  return {{"asset", asset},         {"xOffset", 0},     {"yOffset", 0},        {"windowSize", Point{0, 0}},
+          {"colour", 0xE60000},     {"font", "Arial Black"}, {"fontSize", 26}, {"Bold", false},
+          {"Italic", false},        {"EmbedFont", true}, {"BevelSize", 0},     {"BevelHighLightColor", 0xFFFFFF},
+          {"BevelShadowColor", 0x000000}};
+}
+
+SettingsRecord SubAdvancedPick3Tables::levelBar() {
+  return {{"colour", 0xE60000}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"vertical", false}, {"onTop", true}};
 }
 
 std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::finalWinChain() {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "GambleFixture.h"
 
 namespace vt::test {
@@ -108,6 +110,54 @@ TEST_F(SubAdvancedPick3OptionsTest, AReturnToTheGambleReplaysItWithTheNewMaths) 
   touchCard(0);
   EXPECT_EQ(replay->clicked(), 1);
   EXPECT_EQ(maths->clicked(), 1) << "the old maths is left alone";
+}
+
+// The credits window shows the balance, the picks-left window the cards still to take, and the level
+// window exists only when the maths has more than one game level.
+TEST_F(SubAdvancedPick3OptionsTest, TheInformationWindowsFollowTheMaths) {
+  for (const char* name : {"Credits", "GameLevelWindow", "PicksLeft"}) assets->pictures[name] = {120, 40};
+  for (int levels : {1, 21}) {
+    SCOPED_TRACE(levels);
+    deal({2, 2, 2, 2}, STAKE);
+    maths->setMaxNumGameLevels(levels);
+    maths->setGameLevel(7);
+    screen = std::make_shared<SubAdvancedPick3>(assets, maths, Money(STAKE));
+    ASSERT_TRUE(screen->creditsWindow());
+    EXPECT_EQ(screen->creditsWindow()->text().toString(), "$1,000.00");
+    EXPECT_EQ(static_cast<bool>(screen->levelWindow()), levels > 1);
+    EXPECT_EQ(screen->picksLeftWindow()->text().toString(), "4 ");
+    start();
+    EXPECT_EQ(maths->lastGameLevel(), 7);
+    if (levels > 1) {
+      EXPECT_EQ(screen->levelWindow()->text().toString(), "7 ");
+    }
+    touchCard(2);
+    EXPECT_EQ(screen->picksLeftWindow()->text().toString(), "3 ");
+    screen->dispose();
+    screen.reset();
+  }
+}
+
+// With gun and hammer art, a selected card is shot at and struck; both hide again afterwards.
+TEST_F(SubAdvancedPick3OptionsTest, TheGunFiresAtTheSelectedCardAndTheHammerStrikesIt) {
+  for (const char* name : {"Gun", "Bullet", "Target", "Hitter", "PostHitElement"}) assets->pictures[name] = {40, 60};
+  deal({2, 2, 2, 2}, STAKE);
+  start();
+  EXPECT_TRUE(screen->gun().picture->visible());
+  EXPECT_FALSE(screen->bullet().picture->visible());
+  const Rectangle card = screen->items()[3]->Pos();
+  touchCard(3);
+  EXPECT_TRUE(screen->gun().tween->isRunning());
+  EXPECT_TRUE(screen->hammer().tween->isRunning());
+  const double startDistance = std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y);
+  sched.advance(1500);
+  EXPECT_TRUE(screen->bullet().picture->visible());
+  EXPECT_LT(std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y), startDistance)
+      << "the bullet flies towards the card";
+  sched.advance(3000);
+  EXPECT_FALSE(screen->bullet().picture->visible());
+  EXPECT_FALSE(screen->hammer().picture->visible());
+  EXPECT_FALSE(logs.contains("!!!!!!!!"));
 }
 
 // Without the final-win window the result shows in the message field.
