@@ -37,7 +37,7 @@ std::shared_ptr<JourneyMap> JourneyMap::show(int level, Container& callingGame, 
 }
 
 JourneyMap::JourneyMap(int level, Container& callingGame, IAssetAccess& assets)
-    : _level(LevelCoords::clamp(level)), _callingGame(callingGame.weak_from_this()) {
+    : _level(LevelCoords::clamp(level)), _callingGame(&callingGame) {
   const MapPoint& here = LevelCoords::points()[_level];
   const MapPoint& next = LevelCoords::points()[_level + 1];
   _route = {here.at, here.curve, next.at};
@@ -85,8 +85,7 @@ void JourneyMap::applyGlow() {
 }
 
 void JourneyMap::place(bool displayOnTop) {
-  auto game = std::static_pointer_cast<Container>(_callingGame.lock());
-  if (!game) return;
+  Container* game = _callingGame;
   const DisplayObjectPtr self = shared_from_this();
   if (displayOnTop) {
     for (const DisplayObjectPtr& piece : {self, DisplayObjectPtr(_lineCanvas), _overlayGraphic, _arrowClip, _particles})
@@ -134,7 +133,7 @@ void JourneyMap::stopFade() {
 
 void JourneyMap::flicker() {
   // A screen that let go of the map without disposing it stops it here.
-  if (_callingGame.expired() || !parent()) {
+  if (parent() != _callingGame) {
     disposeOverlay();
     return;
   }
@@ -152,10 +151,8 @@ void JourneyMap::disposeOverlay() {
   // Only from this screen: the catalogue hands out one instance of each clip, which a later map
   // may have taken over.
   const DisplayObjectPtr self = shared_from_this();
-  if (auto game = std::static_pointer_cast<Container>(_callingGame.lock())) {
-    for (const DisplayObjectPtr& piece : {DisplayObjectPtr(_lineCanvas), _arrowClip, _overlayGraphic, self, _particles})
-      if (piece->parent() == game.get()) game->removeChild(piece);
-  }
+  for (const DisplayObjectPtr& piece : {DisplayObjectPtr(_lineCanvas), _arrowClip, _overlayGraphic, self, _particles})
+    if (piece->parent() == _callingGame) _callingGame->removeChild(piece);
   if (_timeOut) _timeOut->stop();
   stopFade();
   if (_flicker) _flicker->stop();

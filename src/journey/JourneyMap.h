@@ -79,7 +79,8 @@ class JourneyMap : public Container, public Disposable {
   void stopFade();
 
   int _level;
-  std::weak_ptr<DisplayObject> _callingGame;
+  // Used only through the pieces it holds: a screen that goes clears its children's parent.
+  Container* _callingGame;
   Route _route;
   std::shared_ptr<Shape> _lineCanvas = std::make_shared<Shape>();
   DisplayObjectPtr _overlayGraphic;
