@@ -8,6 +8,7 @@ namespace vt {
 namespace {
 
 using PageRows::picture;
+using PageRows::plainButton;
 using PageRows::text;
 
 const std::string FONT = "Berlin Sans FB";
@@ -26,8 +27,7 @@ SimpleScreenSettings helpPage(const char* name, bool nextIsButton1, double credi
   page.versionLabel = true;
   const int next = nextIsButton1 ? 1 : 2;
   const int previous = nextIsButton1 ? 2 : 1;
-  page.buttons = {{0, 49, 489}, {next, 830, 489}, {previous, 144, 489}};
-  if (!nextIsButton1) std::swap(page.buttons[1], page.buttons[2]);
+  page.buttons = {plainButton(0, 49, 489), plainButton(next, 830, 489), plainButton(previous, 144, 489)};
   page.creditsWindow = {creditsX, creditsY};
   page.levelBar = ProgressBarSettings{{"colour", 0xBFBF00}, {"x", 0},          {"y", 0},     {"width", 0},
                                       {"height", 0},        {"vertical", false}, {"onTop", true}};

@@ -40,7 +40,7 @@ inline FontFxSettings pageStyle(const std::string& font, double size, std::uint3
                         {"DropShadowTransparency", shadow.transparency}};
 }
 
-// Overlay rows of the page tables: a picture "Overlay<N>" or a text in a transparent area.
+// Rows of the page tables: a picture "Overlay<N>" or a text in a transparent area.
 namespace PageRows {
 inline SimpleScreenOverlay picture(int number, double x, double y) {
   return {number, true, 0, 0, 0, "", false, x, y};
@@ -48,6 +48,14 @@ inline SimpleScreenOverlay picture(int number, double x, double y) {
 inline SimpleScreenOverlay text(int number, double width, double height, int style, const char* content, bool center,
                                 double x, double y) {
   return {number, false, width, height, style, content, center, x, y};
+}
+// A button without a caption that does not flash.
+inline SimpleScreenButton plainButton(int number, double x, double y) {
+  SimpleScreenButton button;
+  button.number = number;
+  button.x = x;
+  button.y = y;
+  return button;
 }
 }  // namespace PageRows
 

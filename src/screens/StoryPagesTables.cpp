@@ -8,6 +8,7 @@ namespace vt {
 namespace {
 
 using PageRows::picture;
+using PageRows::plainButton;
 using PageRows::text;
 
 const std::string FONT = "Berlin Sans FB";
@@ -20,7 +21,7 @@ SimpleScreenSettings framePage(const char* name, double button1X) {
   page.styles[0] = pageStyle(FONT, 20, 0xFFFF80, false);
   page.styles[1] = pageStyle(FONT, 50, 0xE6F9FB, false, {4, 15, 0x00003C, 1});
   for (int style = 2; style < 6; ++style) page.styles[style] = pageStyle("Arial Bold", 18, 0xFFFFFF, false);
-  page.buttons = {{0, 49, 489}, {1, button1X, 489}};
+  page.buttons = {plainButton(0, 49, 489), plainButton(1, button1X, 489)};
   return page;
 }
 
