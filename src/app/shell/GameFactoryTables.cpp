@@ -1,6 +1,7 @@
 #include "app/shell/GameFactoryTable.h"
 
 #include "app/shell/SlotGameStandIn.h"
+#include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
 #include "screens/SimplePages.h"
 #include "screens/SimpleScreen.h"
@@ -21,6 +22,7 @@ GameFactory factoryOf() {
 GameFactoryTable vantrelloGameFactories() {
   GameFactoryTable games = {
       {"MainSlots", factoryOf<SlotGameStandIn>()},
+      {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
       {"SubPlaceHolder12", factoryOf<SupportGame>()},
   };
   // The help, story and hub pages: one template, each with its own record.
