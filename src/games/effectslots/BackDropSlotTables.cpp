@@ -2,6 +2,9 @@
 // the free-spin backdrop fades in at the award and holds until the series is over.
 #include "games/effectslots/EffectSlotTables.h"
 
+// Rows name only the fields that differ from the defaults; the others keep their default values.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace vt {
 namespace {
 

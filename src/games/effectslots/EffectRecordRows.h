@@ -6,6 +6,9 @@
 
 #include "games/effectslots/EffectSlotSettings.h"
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace vt::slotrows {
 
 inline EffectRecord rec(std::string effect, double duration, double strength, std::string easing, std::string during,
@@ -54,3 +57,5 @@ inline EffectRecord view(EffectRecord r, Rectangle startView) {
 }
 
 }  // namespace vt::slotrows
+
+#pragma GCC diagnostic pop

@@ -4,6 +4,9 @@
 #include "games/effectslots/EffectRecordRows.h"
 #include "games/effectslots/EffectSlotTables.h"
 
+// Rows name only the fields that differ from the defaults; the others keep their default values.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace vt {
 
 using namespace slotrows;
