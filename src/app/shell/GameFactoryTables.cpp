@@ -1,6 +1,7 @@
 #include "app/shell/GameFactoryTable.h"
 
 #include "app/shell/SlotGameStandIn.h"
+#include "games/pick3/SubAdvancedPick3.h"
 
 namespace vt {
 
@@ -18,6 +19,7 @@ GameFactory factoryOf() {
 GameFactoryTable vantrelloGameFactories() {
   return {
       {"MainSlots", factoryOf<SlotGameStandIn>()},
+      {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
   };
 }
 
