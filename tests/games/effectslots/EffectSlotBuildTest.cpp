@@ -3,7 +3,7 @@
 #include "EffectSlotsFixture.h"
 #include "widgets/MWindow.h"
 
-namespace vt::test {
+namespace vt::effectslots_test {
 namespace {
 
 using T = SlotFxTrigger;
@@ -102,4 +102,4 @@ TEST_F(EffectSlotBuild, PlayModeBelowButtonsAndReelLayerDecideWhereAPictureGoes)
 }
 
 }  // namespace
-}  // namespace vt::test
+}  // namespace vt::effectslots_test

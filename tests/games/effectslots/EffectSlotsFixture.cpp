@@ -1,6 +1,6 @@
 #include "EffectSlotsFixture.h"
 
-namespace vt::test {
+namespace vt::effectslots_test {
 
 SlotAssets SlotAssets::machine() {
   SlotAssets a;
@@ -87,4 +87,4 @@ int EffectSlotsFixture::soundStarts(const std::string& name) {
   return mixer.starts[assets.getSound("MainSlots", name).get()];
 }
 
-}  // namespace vt::test
+}  // namespace vt::effectslots_test

@@ -23,7 +23,7 @@
 #include "platform/sound/SoundMixer.h"
 #include "widgets/MSoundControl.h"
 
-namespace vt::test {
+namespace vt::effectslots_test {
 
 // Counts every start of a sound, by sound.
 class RecordingMixer final : public SoundMixer {
@@ -126,4 +126,4 @@ class EffectSlotsFixture : public ::testing::Test {
   std::unique_ptr<MainSlotsEffectSlots> _slots;
 };
 
-}  // namespace vt::test
+}  // namespace vt::effectslots_test
