@@ -2,10 +2,18 @@
 
 #include "app/strings/STable.h"
 #include "games/mainslots/MainSlots.h"
+#include "games/pick3/SubAdvancedPick3.h"
 
 namespace vt {
 
 namespace {
+template <class Game>
+GameFactory factoryOf() {
+  return [](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
+    return std::make_shared<Game>(std::move(assets), std::move(maths), bonus);
+  };
+}
+
 // The "More Games" link's address is a setting; the browser opens it only on its allow-list.
 std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_or(""); }
 }  // namespace
@@ -18,6 +26,7 @@ GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
          return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
                                             MainSlotsServices{analytics, {}, {}, moreGamesUrl()});
        }},
+      {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
   };
 }
 
