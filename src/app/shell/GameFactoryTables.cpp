@@ -3,6 +3,9 @@
 #include "app/strings/STable.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/pick3/SubAdvancedPick3.h"
+#include "journey/SupportGame.h"
+#include "screens/SimplePages.h"
+#include "screens/SimpleScreen.h"
 
 namespace vt {
 
@@ -20,14 +23,25 @@ std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_o
 
 // Every game class the program holds, by the name the flow table uses for it.
 GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
-  return {
+  GameFactoryTable games = {
       {"MainSlots",
        [analytics](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
          return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
                                             MainSlotsServices{analytics, {}, {}, moreGamesUrl()});
        }},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
+      {"SubPlaceHolder12", factoryOf<SupportGame>()},
   };
+  // The help, story and hub pages: one template, each with its own record.
+  for (const std::string& name : SimplePages::names()) {
+    const SimpleScreenSettings* page = SimplePages::find(name);
+    games[name] = [page](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
+      return std::make_shared<SimpleScreen>(std::move(assets), std::move(maths), bonus, *page);
+    };
+  }
+  // The slot screen's effects call the journey map and the celebrations by name.
+  SupportGame::registerCallbacks();
+  return games;
 }
 
 }  // namespace vt
