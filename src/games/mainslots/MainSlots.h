@@ -7,7 +7,7 @@
 #include "app/game/GameBase.h"
 #include "effects/TweenStageParams.h"
 #include "games/mainslots/MainSlotsConstants.h"
-#include "games/mainslots/MainSlotsEffectSlots.h"
+#include "games/mainslots/ScreenEffects.h"
 #include "games/mainslots/RoundStepTimer.h"
 #include "games/mainslots/SlotReelSet.h"
 #include "games/mainslots/SpinSummary.h"
@@ -184,7 +184,7 @@ class MainSlots : public GameBase {
   MainSlotsServices _services;
   std::shared_ptr<Analytics> _analytics;
   SlotReelSetPtr _reels;
-  std::unique_ptr<MainSlotsEffectSlots> _effects;
+  std::unique_ptr<ScreenEffects> _effects;
   std::unique_ptr<SlotButtonState> _buttonMng;
   std::unique_ptr<ButtonManager> _alwaysButtons;
   std::weak_ptr<DisplayObject> _appObject;

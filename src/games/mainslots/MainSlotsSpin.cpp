@@ -171,7 +171,7 @@ void MainSlots::reelFinished(int reel) {
   // The symbol each during-spin slot follows: the free-spin scatter, the bonus scatter, the jackpot.
   constexpr int FOLLOWED[3] = {9, 8, 1};
   for (int i = 0; i < 3; ++i) {
-    const int slot = MainSlotsEffectSlots::DURING_SPIN_SLOTS[i];
+    const int slot = ScreenEffects::DURING_SPIN_SLOTS[i];
     if (!_effects->hasDuringSpinSlot(slot, reel)) continue;
     bool firstCell = true;
     for (int row = 0; row < SlotReelSet::NUM_ROWS; ++row) {

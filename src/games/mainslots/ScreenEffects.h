@@ -37,12 +37,12 @@ struct RoundFacts {
 // The slot screen's animated effect slots, seen from the round: the screen calls one group at
 // each fixed moment of a round, and a group that starts slots answers how long the round waits
 // for them (the longest started chain plus its delay; 0 when none started).
-class MainSlotsEffectSlots {
+class ScreenEffects {
  public:
   // The during-spin slots and the symbol each follows: main scatter, bonus scatter, jackpot.
   static constexpr int DURING_SPIN_SLOTS[3] = {5, 6, 7};
 
-  virtual ~MainSlotsEffectSlots() = default;
+  virtual ~ScreenEffects() = default;
 
   // Building, at the two places of the screen's display order: the backdrop slots right above
   // the background; the foreground slots, those marked below the buttons inserted from
@@ -79,7 +79,7 @@ class MainSlotsEffectSlots {
 
 // A screen without effect slots: nothing plays and nothing is waited for. The during-spin slots
 // answer present so that the reel gaps still follow a building scatter run.
-class NoEffectSlots final : public MainSlotsEffectSlots {
+class NoEffectSlots final : public ScreenEffects {
  public:
   void buildBackdrops(Container&) override {}
   void buildForeground(Container&, std::size_t, Container&) override {}
@@ -103,6 +103,6 @@ class NoEffectSlots final : public MainSlotsEffectSlots {
 };
 
 // Builds the effect slots of a screen from its catalogue.
-using EffectSlotsFactory = std::function<std::unique_ptr<MainSlotsEffectSlots>()>;
+using EffectSlotsFactory = std::function<std::unique_ptr<ScreenEffects>()>;
 
 }  // namespace vt
