@@ -23,12 +23,6 @@ constexpr double MUSIC_LEVEL = 0.25;
 constexpr double DISABLED_BRIGHTNESS = 0.7;
 constexpr int COUNT_UP_PERIOD = 50, BONUS_WIN_STEPS = 10;
 
-TweenStageListPtr chainOf(const std::vector<EffectSettingsPtr>& stages) {
-  TweenStageListPtr chain;
-  for (const EffectSettingsPtr& stage : stages) chain = EffectParams::Get(stage, chain);
-  return chain;
-}
-
 }  // namespace
 
 SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths,
@@ -44,6 +38,7 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   _foreGrounds = std::make_unique<GambleLayers>("Foreground", "ForeSound", Tables::foreGroundRows());
   _foreGrounds->build(*_assets, GAMENAME, Tables::gameFontFX0(),
                       [this](const DisplayObjectPtr& layer) { addChild(layer); });
+  buildProps();
   buildButtons();
   buildCreditsWindow();
   buildBonusWinWindow();
@@ -82,13 +77,13 @@ PickItemSettings SubAdvancedPick3::cardSettings(int n) const {
   s.y = card.y;
   s.startVisible = true;
   s.Idle = "IdleImage" + number;
-  s.IdleParams = chainOf(Tables::idleChain(card));
+  s.IdleParams = Tables::chain(Tables::idleChain(card));
   s.IdleDelay = static_cast<double>(card.idleDelay);
   s.win = "WinImage" + number;
-  s.winParams = chainOf(Tables::turnChain(card, 258));
+  s.winParams = Tables::chain(Tables::turnChain(card, 258));
   s.winSound = "WinSound";
   s.lose = "LoseImage" + number;
-  s.loseParams = chainOf(Tables::turnChain(card, card.loseSizeY));
+  s.loseParams = Tables::chain(Tables::turnChain(card, card.loseSizeY));
   s.loseSound = "LoseSound";
   s.resultDelay = 0;
   s.mode = SuperPickItem::MODE_SUPERIMPOSE;
@@ -203,7 +198,7 @@ void SubAdvancedPick3::buildFinalWinWindow() {
   _finalWinWindow->setY(83);
   _finalWinWindow->setVisible(false);
   addChild(_finalWinWindow);
-  _finalWinChain = chainOf(Tables::finalWinChain());
+  _finalWinChain = Tables::chain(Tables::finalWinChain());
   _finalWinTween = std::make_shared<MTween>(_finalWinWindow, loadSound("FinalWinSound"));
 }
 
@@ -237,6 +232,8 @@ void SubAdvancedPick3::disableMenu() {
 void SubAdvancedPick3::stopEffects() {
   GambleLayers::stopTween(_finalWinTween);
   if (_backDrops) GambleLayers::stopTween(_backDrops->tween(1));
+  GambleLayers::stopTween(_gun.tween);
+  GambleLayers::stopTween(_bullet.tween);
   if (_music) _music->stop();
   if (_endSound) _endSound->stop();
 }
@@ -264,6 +261,10 @@ void SubAdvancedPick3::dispose() {
   if (_backDrops) _backDrops->dispose();
   if (_foreGrounds) _foreGrounds->dispose();
   if (_finalWinTween) _finalWinTween->dispose();
+  for (Prop* prop : {&_target, &_gun, &_bullet, &_stars, &_hammer}) {
+    if (prop->tween) prop->tween->dispose();
+    *prop = Prop{};
+  }
   for (const auto& window : {_winningsWindow, _creditsWindow, _levelWindow, _picksLeftWindow}) {
     if (window) window->dispose();
   }

@@ -55,10 +55,19 @@ class SubAdvancedPick3 : public GameBase {
   // Ends the gamble with "ShowMenu" (the menu button's action).
   void showMenuScreen();
 
+  // A picture of the screen with its own effect player (SubAdvancedPick3Props.cpp).
+  struct Prop {
+    BitmapPtr picture;
+    MTweenPtr tween;
+  };
+
   // ---- what tests and the layout read ----
   const std::vector<SuperPickItemPtr>& items() const { return _items; }
   const std::shared_ptr<MWindow>& bonusWinWindow() const { return _winningsWindow; }
   const std::shared_ptr<MWindow>& finalWinWindow() const { return _finalWinWindow; }
+  const Prop& gun() const { return _gun; }
+  const Prop& bullet() const { return _bullet; }
+  const Prop& hammer() const { return _hammer; }
   const std::shared_ptr<MWindow>& creditsWindow() const { return _creditsWindow; }
   const std::shared_ptr<MWindow>& levelWindow() const { return _levelWindow; }
   const std::shared_ptr<MWindow>& picksLeftWindow() const { return _picksLeftWindow; }
@@ -82,6 +91,10 @@ class SubAdvancedPick3 : public GameBase {
   // (SubAdvancedPick3Options.cpp).
   void buildOptionalButtons();
   void buildMenuButton();
+  Prop makeProp(const std::string& name, bool visible, std::shared_ptr<Sound> sound = nullptr);
+  void buildProps();
+  void gunFire(const SuperPickEvent& event);
+  void hammerStrike(const SuperPickEvent& event);
   void buildCreditsWindow();
   void buildInfoWindows();
   std::shared_ptr<MWindow> infoWindow(const std::string& picture, bool withBar) const;
@@ -118,6 +131,7 @@ class SubAdvancedPick3 : public GameBase {
   std::vector<SuperPickItemPtr> _items;
   std::unique_ptr<ButtonManager> _playButtons;
   std::unique_ptr<ButtonManager> _menuButtons;
+  Prop _target, _gun, _bullet, _stars, _hammer;
   SimpleButtonPtr _collectButton;
   SimpleButtonPtr _webButton;
   SimpleButtonPtr _revealButton;

@@ -90,6 +90,7 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
   if (_disposed) return;
   _backDrops->dispatch(Tables::itemSelectedMoment());
   _foreGrounds->dispatch(Tables::itemSelectedMoment());
+  gunFire(event);
   if (left != 0) return;
   for (const SuperPickItemPtr& card : _items) {
     card->disable();
@@ -97,9 +98,10 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
   }
 }
 
-void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent&) {
+void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent& event) {
   _backDrops->dispatch(Tables::beforeResultMoment());
   _foreGrounds->dispatch(Tables::beforeResultMoment());
+  hammerStrike(event);
 }
 
 void SubAdvancedPick3::itemWinLoseStarted(const SuperPickEvent& event) {

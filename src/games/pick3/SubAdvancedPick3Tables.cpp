@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "effects/EffectParams.h"
+
 namespace vt {
 
 namespace {
@@ -77,6 +79,12 @@ GambleLayerRow labelRow(int x, int y, const char* label, int size, bool center, 
 }
 
 }  // namespace
+
+TweenStageListPtr SubAdvancedPick3Tables::chain(const std::vector<EffectSettingsPtr>& effects) {
+  TweenStageListPtr stages;
+  for (const EffectSettingsPtr& effect : effects) stages = EffectParams::Get(effect, stages);
+  return stages;
+}
 
 const FontFxSettings& SubAdvancedPick3Tables::gameFontFX0() {
   static const FontFxSettings font = layerFont(28, 0xCA0000, 0xFFA4A4, 0x930000, 1, 0, 0x820000);

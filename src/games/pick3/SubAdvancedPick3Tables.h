@@ -24,6 +24,9 @@ struct SubAdvancedPick3Tables {
     int loseSizeY;
   };
 
+  // The stages of the effects, each appended to the stages of the ones before.
+  static TweenStageListPtr chain(const std::vector<EffectSettingsPtr>& effects);
+
   static const FontFxSettings& gameFontFX0();
   static const FontFxSettings& gameFontFX1();
   static const FontFxSettings& gameFontFX2();
@@ -43,6 +46,14 @@ struct SubAdvancedPick3Tables {
   // The credits, level and picks-left windows share one record; the level window has a bar.
   static WindowSettings infoWindow(const DisplayObjectPtr& asset);
   static SettingsRecord levelBar();
+
+  // The effects of the gun, its target and bullet, the hammer and its stars, made for one shot at a
+  // card (SubAdvancedPick3PropsTables.cpp). Sizes are the pictures' own; angles in degrees.
+  static std::vector<EffectSettingsPtr> gunChain(double angle, Point gunSize);
+  static std::vector<EffectSettingsPtr> targetChain(const Rectangle& card, Point targetSize);
+  static std::vector<EffectSettingsPtr> bulletChain(double angle, Point from, Point to, Point bulletSize);
+  static std::vector<EffectSettingsPtr> hammerChain(Point at, Point hammerSize);
+  static std::vector<EffectSettingsPtr> starsChain(const Rectangle& card, Point starsSize);
 
   static const GambleFxMoment& itemSelectedMoment();
   static const GambleFxMoment& beforeResultMoment();

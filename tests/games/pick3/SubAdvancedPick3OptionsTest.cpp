@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "GambleFixture.h"
 
 namespace vt::test {
@@ -134,6 +136,28 @@ TEST_F(SubAdvancedPick3OptionsTest, TheInformationWindowsFollowTheMaths) {
     screen->dispose();
     screen.reset();
   }
+}
+
+// With gun and hammer art, a selected card is shot at and struck; both hide again afterwards.
+TEST_F(SubAdvancedPick3OptionsTest, TheGunFiresAtTheSelectedCardAndTheHammerStrikesIt) {
+  for (const char* name : {"Gun", "Bullet", "Target", "Hitter", "PostHitElement"}) assets->pictures[name] = {40, 60};
+  deal({2, 2, 2, 2}, STAKE);
+  start();
+  EXPECT_TRUE(screen->gun().picture->visible());
+  EXPECT_FALSE(screen->bullet().picture->visible());
+  const Rectangle card = screen->items()[3]->Pos();
+  touchCard(3);
+  EXPECT_TRUE(screen->gun().tween->isRunning());
+  EXPECT_TRUE(screen->hammer().tween->isRunning());
+  const double startDistance = std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y);
+  sched.advance(1500);
+  EXPECT_TRUE(screen->bullet().picture->visible());
+  EXPECT_LT(std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y), startDistance)
+      << "the bullet flies towards the card";
+  sched.advance(3000);
+  EXPECT_FALSE(screen->bullet().picture->visible());
+  EXPECT_FALSE(screen->hammer().picture->visible());
+  EXPECT_FALSE(logs.contains("!!!!!!!!"));
 }
 
 // Without the final-win window the result shows in the message field.
