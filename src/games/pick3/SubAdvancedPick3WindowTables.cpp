@@ -9,54 +9,33 @@ namespace {
 
 using T = GambleFxTrigger;
 
+struct Bevel {
+  double size, highLight, shadow;
+};
+
+// A value window in the heavy display face, not bold, not italic: its picture, the offset of its
+// text, the text area (0 wide: the picture's), the text colour and size, and the text's bevel.
+WindowSettings windowRecord(const DisplayObjectPtr& asset, Point textOffset, Point size, double colour,
+                            double fontSize, Bevel bevel) {
+  return {{"asset", asset},       {"xOffset", textOffset.x},  {"yOffset", textOffset.y},
+          {"windowSize", size},   {"colour", colour},         {"font", "Arial Black"},
+          {"fontSize", fontSize}, {"Bold", false},            {"Italic", false},
+          {"EmbedFont", true},    {"BevelSize", bevel.size},  {"BevelHighLightColor", bevel.highLight},
+          {"BevelShadowColor", bevel.shadow}};
+}
+
 }  // namespace
 
 WindowSettings SubAdvancedPick3Tables::bonusWinWindow(const DisplayObjectPtr& asset) {
-  return {{"asset", asset},
-          {"xOffset", 30},
-          {"yOffset", 56},
-          {"windowSize", Point{120, 0}},
-          {"colour", 0xF5C623},
-          {"fontSize", 26},
-          {"font", "Arial Black"},
-          {"Bold", false},
-          {"Italic", false},
-          {"EmbedFont", true},
-          {"BevelSize", 0},
-          {"BevelHighLightColor", 0xFFFFFF},
-          {"BevelShadowColor", 0x000000}};
+  return windowRecord(asset, {30, 56}, {120, 0}, 0xF5C623, 26, {0, 0xFFFFFF, 0x000000});
 }
 
 WindowSettings SubAdvancedPick3Tables::finalWinWindow(const DisplayObjectPtr& asset) {
-  return {{"asset", asset},
-          {"xOffset", 50},
-          {"yOffset", 150},
-          {"windowSize", Point{520, 290}},
-          {"colour", 0xFEFEFE},
-          {"font", "Arial Black"},
-          {"fontSize", 48},
-          {"Bold", false},
-          {"Italic", false},
-          {"EmbedFont", true},
-          {"BevelSize", 2},
-          {"BevelHighLightColor", 0xFFB000},
-          {"BevelShadowColor", 0xA05000}};
+  return windowRecord(asset, {50, 150}, {520, 290}, 0xFEFEFE, 48, {2, 0xFFB000, 0xA05000});
 }
 
 WindowSettings SubAdvancedPick3Tables::infoWindow(const DisplayObjectPtr& asset) {
-  return {{"asset", asset},
-          {"xOffset", 0},
-          {"yOffset", 0},
-          {"windowSize", Point{0, 0}},
-          {"colour", 0xE60000},
-          {"font", "Arial Black"},
-          {"fontSize", 26},
-          {"Bold", false},
-          {"Italic", false},
-          {"EmbedFont", true},
-          {"BevelSize", 0},
-          {"BevelHighLightColor", 0xFFFFFF},
-          {"BevelShadowColor", 0x000000}};
+  return windowRecord(asset, {0, 0}, {0, 0}, 0xE60000, 26, {0, 0xFFFFFF, 0x000000});
 }
 
 SettingsRecord SubAdvancedPick3Tables::levelBar() {
