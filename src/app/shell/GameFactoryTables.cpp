@@ -1,9 +1,12 @@
 #include "app/shell/GameFactoryTable.h"
 
 #include "app/strings/STable.h"
+#include "games/mainslots/LiveReelSet.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
+#include "machine/reels/MainSlotsReels.h"
+#include "slots/SlotsMaths.h"
 #include "screens/SimplePages.h"
 #include "screens/SimpleScreen.h"
 
@@ -19,6 +22,11 @@ GameFactory factoryOf() {
 
 // The "More Games" link's address is a setting; the browser opens it only on its allow-list.
 std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_or(""); }
+
+// The slot screen plays on this machine's reel window and its win presentation.
+SlotReelSetPtr mainSlotsReels(IAssetAccess& assets, const SlotsMaths& maths) {
+  return std::make_shared<LiveReelSet>(std::make_shared<MainSlotsReels>(assets, *maths.currentPaytable()));
+}
 }  // namespace
 
 // Every game class the program holds, by the name the flow table uses for it.
@@ -27,7 +35,7 @@ GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
       {"MainSlots",
        [analytics](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
          return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
-                                            MainSlotsServices{analytics, {}, {}, moreGamesUrl()});
+                                            MainSlotsServices{analytics, mainSlotsReels, {}, moreGamesUrl()});
        }},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
       {"SubPlaceHolder12", factoryOf<SupportGame>()},

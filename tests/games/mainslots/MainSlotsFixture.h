@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -90,6 +91,13 @@ class ScreenAssets : public IAssetAccess {
     }
     return names;
   }
+  // The same with what this machine's real reel window draws: its frame and the 18 line pictures.
+  static std::set<std::string> withLiveReels() {
+    auto names = applicationSet();
+    names.insert("MainSlots:Frame");
+    for (int line = 1; line <= 18; ++line) names.insert("MainSlots:Line" + std::to_string(line));
+    return names;
+  }
 
  private:
   std::set<std::string> _names;
@@ -118,6 +126,8 @@ class MainSlotsFixture : public ::testing::Test {
   std::shared_ptr<ScreenAssets> assets = std::make_shared<ScreenAssets>(ScreenAssets::applicationSet());
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<MainSlots> screen;
+  // How the screen makes its reels; unset, it plays on its simple reel set.
+  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels;
 
   struct Report {
     std::string result;
@@ -136,7 +146,7 @@ class MainSlotsFixture : public ::testing::Test {
     configure(*maths, level);
     maths->setLastGameLevel(level);
     follow(maths);
-    screen = std::make_shared<MainSlots>(assets, maths, Money::zero, MainSlotsServices{analytics, {}, {}, ""});
+    screen = std::make_shared<MainSlots>(assets, maths, Money::zero, MainSlotsServices{analytics, makeReels, {}, ""});
   }
   void TearDown() override {
     if (screen) screen->dispose();
