@@ -1,6 +1,7 @@
 #include "app/shell/GameFactoryTable.h"
 
 #include "app/shell/SlotGameStandIn.h"
+#include "games/pick2/SubAdvancedPick2.h"
 
 namespace vt {
 
@@ -18,6 +19,7 @@ GameFactory factoryOf() {
 GameFactoryTable vantrelloGameFactories() {
   return {
       {"MainSlots", factoryOf<SlotGameStandIn>()},
+      {"SubAdvancedPick2", factoryOf<SubAdvancedPick2>()},
   };
 }
 
