@@ -2,6 +2,7 @@
 
 #include "app/shell/SlotGameStandIn.h"
 #include "games/pick2/SubAdvancedPick2.h"
+#include "games/pick3/SubAdvancedPick3.h"
 
 namespace vt {
 
@@ -20,6 +21,7 @@ GameFactoryTable vantrelloGameFactories() {
   return {
       {"MainSlots", factoryOf<SlotGameStandIn>()},
       {"SubAdvancedPick2", factoryOf<SubAdvancedPick2>()},
+      {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
   };
 }
 

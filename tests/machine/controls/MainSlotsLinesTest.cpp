@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/IAssetAccess.h"
+#include "CatalogueStub.h"
 #include "machine/MainSlotsLines.h"
 #include "machine/MainSlotsPayTable.h"
 #include "platform/core/FatalError.h"
@@ -15,36 +15,23 @@ namespace vt {
 namespace {
 
 // A catalogue holding the line pictures "Line1".."LineN" of "MainSlots".
-class LineAssets : public IAssetAccess {
+class LineAssets : public test::CatalogueStub {
  public:
   explicit LineAssets(int count) : _count(count) {}
-  std::shared_ptr<DisplayObject> getDisplayObject(const std::string& game, const std::string& name) override {
-    return getBitmap(game, name);
-  }
   std::shared_ptr<Bitmap> getBitmap(const std::string& game, const std::string& name) override {
     asked.push_back(game + ":" + name);
     return containsBitmap(game, name) ? std::make_shared<Bitmap>(std::make_shared<BitmapData>(660, 9, true, 0xFFFF0000))
                                       : nullptr;
   }
-  std::shared_ptr<Sound> getSound(const std::string&, const std::string&) override { return nullptr; }
   bool containsBitmap(const std::string& game, const std::string& name) override {
     for (int k = 1; k <= _count; ++k)
       if (game == "MainSlots" && name == "Line" + std::to_string(k)) return true;
     return false;
   }
-  bool containsMedia(const std::string&, const std::string&) override { return false; }
-  bool containsSound(const std::string&, const std::string&) override { return false; }
-  void load() override {}
-  void dispose() override {}
-  ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener, ListenerKey key,
-                                 bool useCapture) override {
-    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture);
-  }
   std::vector<std::string> asked;
 
  private:
   int _count;
-  EventDispatcher _events;
 };
 
 using Shown = std::set<int>;  // 1-based line numbers

@@ -1,0 +1,160 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game/GameBase.h"
+#include "games/pick3/GambleLayers.h"
+#include "platform/core/Timer.h"
+#include "superpick/AdvPickMaths.h"
+#include "superpick/PickItemSettings.h"
+#include "superpick/SuperPickItem.h"
+#include "widgets/ButtonManager.h"
+#include "widgets/M2TextField.h"
+#include "widgets/MSound.h"
+#include "widgets/MWindow.h"
+
+namespace vt {
+
+class IAssetAccess;
+class SuperPickEvent;
+
+// The 'DOUBLE OR NOTHING' gamble: four face-down cards, each turned card doubling the slot round's
+// win or losing it, and a Collect button that ends the gamble at any time. The stake is the round's
+// win, already credited and held by the maths, so the screen reports the net change at the end.
+class SubAdvancedPick3 : public GameBase {
+ public:
+  static inline const std::string GAMENAME = "SubAdvancedPick3";
+  // Milliseconds from being shown to the start of play, from a losing turn's end to the result, and
+  // from the result to the report.
+  static constexpr Millis START_UP_DELAY = 1000;
+  static constexpr Millis RESULT_DELAY = 1000;
+  static constexpr Millis REPORT_DELAY = 2500;
+  static constexpr int NUM_CARDS = 4;
+
+  // `bonusStart` is not read: the stake is held by the maths, which must be a pick maths.
+  SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonusStart);
+  ~SubAdvancedPick3() override;
+
+  void returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) override;
+  void updateDisplay() override;
+  void bonusPlayed(bool played) override { _bonusPlayed = played; }
+  void stopEffects() override;
+  void disableMenu() override;
+  void dispose() override;
+
+  // Builds the four cards (also for a replay).
+  void setItems();
+  // This screen's sound of that name, or none when the catalogue lacks it.
+  std::shared_ptr<Sound> loadSound(const std::string& name) const;
+  // The Collect action.
+  void collectWins();
+  // Turns one random idle card (the reveal button's action).
+  void revealAll();
+  // Ends the gamble with "ShowMenu" (the menu button's action).
+  void showMenuScreen();
+
+  // A picture of the screen with its own effect player (SubAdvancedPick3Props.cpp).
+  struct Prop {
+    BitmapPtr picture;
+    MTweenPtr tween;
+  };
+
+  // ---- what tests and the layout read ----
+  const std::vector<SuperPickItemPtr>& items() const { return _items; }
+  const std::shared_ptr<MWindow>& bonusWinWindow() const { return _winningsWindow; }
+  const std::shared_ptr<MWindow>& finalWinWindow() const { return _finalWinWindow; }
+  const Prop& gun() const { return _gun; }
+  const Prop& bullet() const { return _bullet; }
+  const Prop& hammer() const { return _hammer; }
+  const std::shared_ptr<MWindow>& creditsWindow() const { return _creditsWindow; }
+  const std::shared_ptr<MWindow>& levelWindow() const { return _levelWindow; }
+  const std::shared_ptr<MWindow>& picksLeftWindow() const { return _picksLeftWindow; }
+  const SimpleButtonPtr& collectButton() const { return _collectButton; }
+  const SimpleButtonPtr& revealButton() const { return _revealButton; }
+  const SimpleButtonPtr& menuButton() const { return _menuButton; }
+  const M2TextFieldPtr& winMessage() const { return _winMessage; }
+  const GambleLayers& backdrops() const { return *_backDrops; }
+  const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _pickMaths; }
+  bool playing() const { return _playing; }
+
+ private:
+  // Layout (SubAdvancedPick3.cpp).
+  void buildBackground();
+  void buildButtons();
+  void buildBonusWinWindow();
+  void buildFinalWinWindow();
+  void buildWinMessage();
+  void startMusic();
+  // Elements this game's catalogue does not supply, built when their pictures exist
+  // (SubAdvancedPick3Options.cpp).
+  void buildOptionalButtons();
+  void buildMenuButton();
+  Prop makeProp(const std::string& name, bool visible, std::shared_ptr<Sound> sound = nullptr);
+  void buildProps();
+  void gunFire(const SuperPickEvent& event);
+  void hammerStrike(const SuperPickEvent& event);
+  void buildCreditsWindow();
+  void buildInfoWindows();
+  std::shared_ptr<MWindow> infoWindow(const std::string& picture, bool withBar) const;
+  void showPicksLeft(int left);
+  void insertAboveBackgroundStack(const DisplayObjectPtr& object);
+  PickItemSettings cardSettings(int n) const;
+  void addListeners(const SuperPickItemPtr& item);
+  void removeItemListeners();
+  void removeItems();
+  // Play (SubAdvancedPick3Play.cpp).
+  void init();
+  void startGame();
+  void enableAllUI();
+  void setupTimers();
+  void setItemState(SuperPickItem& item, std::int32_t value) const;
+  void itemClicked(const SuperPickEvent& event);
+  void itemSelected(const SuperPickEvent& event);
+  void itemBeforeResult(const SuperPickEvent& event);
+  void itemWinLoseStarted(const SuperPickEvent& event);
+  void itemResultEnd(const SuperPickEvent& event);
+  void forceGameEnd();
+  void lastWin();
+  void gameFinished();
+  void setEndTimer(Millis delay, void (SubAdvancedPick3::*handler)());
+  void enableCards(bool on);
+
+  std::shared_ptr<IAssetAccess> _assets;
+  std::shared_ptr<AdvPickMaths> _pickMaths;
+  std::unique_ptr<GambleLayers> _backDrops;
+  std::unique_ptr<GambleLayers> _foreGrounds;
+  DisplayObjectPtr _background;
+  // The last element of the background stack: cards go directly above it.
+  DisplayObjectPtr _stackTop;
+  std::vector<SuperPickItemPtr> _items;
+  std::unique_ptr<ButtonManager> _playButtons;
+  std::unique_ptr<ButtonManager> _menuButtons;
+  Prop _target, _gun, _bullet, _stars, _hammer;
+  SimpleButtonPtr _collectButton;
+  SimpleButtonPtr _webButton;
+  SimpleButtonPtr _revealButton;
+  SimpleButtonPtr _menuButton;
+  bool _revealAllStarted = false;
+  std::shared_ptr<MWindow> _winningsWindow;
+  std::shared_ptr<MWindow> _finalWinWindow;
+  std::shared_ptr<MWindow> _creditsWindow;
+  std::shared_ptr<MWindow> _levelWindow;
+  std::shared_ptr<MWindow> _picksLeftWindow;
+  TweenStageListPtr _finalWinChain;
+  MTweenPtr _finalWinTween;
+  M2TextFieldPtr _winMessage;
+  std::shared_ptr<MSound> _music;
+  std::shared_ptr<MSound> _endSound;
+  std::shared_ptr<Timer> _endTimer;
+  void (SubAdvancedPick3::*_endHandler)() = nullptr;
+  std::shared_ptr<Timer> _startUpTimer;
+  bool _initDone = false;
+  bool _playing = false;
+  bool _bonusPlayed = false;
+  bool _menuDisabled = false;
+  bool _disposed = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,225 @@
+// The gamble's play: the start, each card's turn, Collect, the result display and the report.
+#include "app/money/MoneyFormatting.h"
+#include "app/strings/MSTable.h"
+#include "games/pick3/SubAdvancedPick3.h"
+#include "games/pick3/SubAdvancedPick3Tables.h"
+#include "platform/core/Scheduler.h"
+#include "superpick/SuperPickEvent.h"
+#include "widgets/MSoundControl.h"
+
+namespace vt {
+
+namespace {
+
+using Tables = SubAdvancedPick3Tables;
+
+constexpr int COUNT_UP_PERIOD = 50, BONUS_WIN_STEPS = 10, FINAL_WIN_STEPS = 20;
+constexpr double END_SOUND_LEVEL = 0.25;
+const TString BAD_LUCK{"Bad Luck"};
+const TString MULTIPLIER{"X{0}"};
+const TString YOU_WIN{"YOU WIN {0}"};
+
+}  // namespace
+
+// ---- start ----
+
+void SubAdvancedPick3::init() {
+  if (_initDone || _disposed) return;
+  _initDone = true;
+  enableCards(false);
+  updateDisplay();
+  _startUpTimer->addEventListener(Timer::TIMER, [this](Event&) { startGame(); }, {this, "start"});
+  _startUpTimer->start();
+}
+
+void SubAdvancedPick3::startGame() {
+  _startUpTimer->removeEventListener(Timer::TIMER, {this, "start"});
+  _startUpTimer->reset();
+  enableAllUI();
+  setupTimers();
+}
+
+void SubAdvancedPick3::enableAllUI() {
+  _playing = true;
+  enableCards(true);
+  _playButtons->enableAll();
+  _menuButtons->enableAll();
+  if (_menuDisabled) _menuButtons->disableAll();
+}
+
+void SubAdvancedPick3::setupTimers() { setEndTimer(RESULT_DELAY, &SubAdvancedPick3::lastWin); }
+
+void SubAdvancedPick3::setEndTimer(Millis delay, void (SubAdvancedPick3::*handler)()) {
+  _endHandler = handler;
+  _endTimer->setDelay(delay);
+}
+
+void SubAdvancedPick3::enableCards(bool on) {
+  for (const SuperPickItemPtr& item : _items) {
+    if (on)
+      item->enable();
+    else
+      item->disable();
+  }
+}
+
+// ---- a pick ----
+
+void SubAdvancedPick3::setItemState(SuperPickItem& item, std::int32_t value) const {
+  item.setWin(value);
+  item.setItemMessage(value <= 0 ? MSTable::translate(BAD_LUCK) : MSTable::translate(MULTIPLIER, value));
+}
+
+void SubAdvancedPick3::itemClicked(const SuperPickEvent& event) {
+  _menuButtons->disableAll();
+  SuperPickItem& item = *_items.at(static_cast<std::size_t>(event.itemNum()));
+  const std::int32_t value = _pickMaths->itemClicked(event.itemNum());
+  setItemState(item, value);
+  item.itemSelected();
+}
+
+void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
+  SuperPickItemPtr item = _items.at(static_cast<std::size_t>(event.itemNum()));
+  for (const SuperPickItemPtr& other : _items) {
+    if (other != item && other->State() == SuperPickItem::STATE_IS_IDLE) other->disableSelection();
+  }
+  const int left = _pickMaths->maxPicks() - _pickMaths->clicked();
+  showPicksLeft(left);
+  setItemState(*item, item->getWinValue());
+  if (left >= 0) item->showSelected();
+  if (_disposed) return;
+  _backDrops->dispatch(Tables::itemSelectedMoment());
+  _foreGrounds->dispatch(Tables::itemSelectedMoment());
+  gunFire(event);
+  if (left != 0) return;
+  for (const SuperPickItemPtr& card : _items) {
+    card->disable();
+    card->idleFreeze();
+  }
+}
+
+void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent& event) {
+  _backDrops->dispatch(Tables::beforeResultMoment());
+  _foreGrounds->dispatch(Tables::beforeResultMoment());
+  hammerStrike(event);
+}
+
+void SubAdvancedPick3::itemWinLoseStarted(const SuperPickEvent& event) {
+  const GambleFxMoment& moment = Tables::winLoseStartedMoment(event.win() > 0);
+  _backDrops->dispatch(moment);
+  _foreGrounds->dispatch(moment);
+}
+
+void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
+  const GambleFxMoment& moment = Tables::winLoseEndedMoment(event.win() > 0);
+  _backDrops->dispatch(moment);
+  _foreGrounds->dispatch(moment);
+  if (_winningsWindow) {
+    if (event.win() > 0)
+      _winningsWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
+    else if (event.win() < 0)
+      _winningsWindow->setAmount(Money::zero);
+  }
+  for (const SuperPickItemPtr& card : _items) {
+    if (card->State() == SuperPickItem::STATE_IS_DISABLED) card->enableSelection();
+  }
+  if (!_pickMaths->gameOver()) {
+    _playButtons->enableAll();
+    if (_revealAllStarted && _revealButton) _playButtons->disableButton(_revealButton);
+    return;
+  }
+  for (const SuperPickItemPtr& card : _items) {
+    const int state = card->State();
+    if (state != SuperPickItem::STATE_IS_IDLE && state != SuperPickItem::STATE_IS_RESULT_SHOW) return;
+  }
+  enableCards(false);
+  _playButtons->disableAll();
+  // Collect may have shown the result already: a running end timer is left as it is.
+  _endTimer->start();
+}
+
+// ---- the end ----
+
+void SubAdvancedPick3::collectWins() {
+  if (!_pickMaths->tryForceGameEnd()) return;
+  if (_pickMaths->clicked() > 0) {
+    lastWin();
+    return;
+  }
+  forceGameEnd();
+}
+
+void SubAdvancedPick3::forceGameEnd() {
+  _playButtons->disableAll();
+  _endTimer->reset();
+  _endHandler = nullptr;
+  if (_music) _music->stop();
+  gameFinished();
+}
+
+void SubAdvancedPick3::lastWin() {
+  setEndTimer(REPORT_DELAY, &SubAdvancedPick3::gameFinished);
+  _endTimer->reset();
+  _endTimer->start();
+  _playButtons->disableAll();
+  _backDrops->gameEnd();
+  _foreGrounds->gameEnd();
+  if (_finalWinWindow) {
+    if (_pickMaths->winTimes() > 0)
+      _finalWinWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, FINAL_WIN_STEPS, YOU_WIN,
+                                 {static_cast<double>(_pickMaths->winTimes())});
+    else
+      _finalWinWindow->setText(MString(BAD_LUCK.string()));
+    _winMessage->setPlainText("");
+    _winMessage->setVisible(false);
+  } else {
+    // Without a final-win window the result shows in the message field instead.
+    _winMessage->setText(_pickMaths->winTimes() > 0 ? MSTable::translate(TString("{0}"), MoneyFormatting::format(_pickMaths->finalWin()),
+                                                                         _pickMaths->winTimes())
+                                                    : MSTable::translate(BAD_LUCK));
+    _winMessage->setVisible(true);
+  }
+  if (_finalWinTween) _finalWinTween->start(_finalWinChain);
+  if (_pickMaths->finalWin().value() > 0) {
+    if (auto sound = loadSound("BonusWinSound")) {
+      _endSound = MSoundControl::set_sound(sound, END_SOUND_LEVEL);
+      _endSound->play();
+    }
+  }
+}
+
+void SubAdvancedPick3::gameFinished() {
+  // The report leads the application to drop this screen before the call returns: the screen stays
+  // alive to the end of the tick, and nothing of it runs after the report.
+  if (auto self = weak_from_this().lock()) Scheduler::current().keepAlive(self);
+  _endTimer->reset();
+  _endHandler = nullptr;
+  removeItemListeners();
+  removeItems();
+  stopEffects();
+  _backDrops->naturalClipSizes();
+  _foreGrounds->naturalClipSizes();
+  if (_music) _music->stop();
+  if (_endSound) _endSound->stop();
+  _playing = false;
+  _pickMaths->reportEndOfGame();
+}
+
+void SubAdvancedPick3::returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) {
+  GameBase::returnToGame(finalWin, resultTable, maths);
+  auto pickMaths = std::dynamic_pointer_cast<AdvPickMaths>(maths);
+  if (!pickMaths) return;
+  _pickMaths = std::move(pickMaths);
+  _winMessage->setPlainText("");
+  _winMessage->setVisible(false);
+  showPicksLeft(_pickMaths->maxPicks());
+  if (_winningsWindow) _winningsWindow->setAmount(_pickMaths->stake(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
+  setItems();
+  enableCards(false);
+  if (_music) _music->play(0, MSound::LOOP_FOREVER);
+  updateDisplay();
+  _startUpTimer->addEventListener(Timer::TIMER, [this](Event&) { startGame(); }, {this, "start"});
+  _startUpTimer->start();
+}
+
+}  // namespace vt

@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "effects/TweenStageParams.h"
+#include "games/pick3/GambleLayers.h"
+#include "platform/core/Clock.h"
+#include "widgets/SettingsRecord.h"
+
+namespace vt {
+
+// The literal data of the gamble screen: text styles, layer rows, the cards and their effects, the
+// windows, and the moments at which its layers are walked.
+struct SubAdvancedPick3Tables {
+  // One card: its place, the swell of its idle effect, the delay before it first plays, and the end
+  // point and lose-picture height its stages carry.
+  struct Card {
+    int x, y;
+    double swellStrength;
+    double swellColour;
+    double swellDuration;
+    Millis idleDelay;
+    int endX, endY;
+    int loseSizeY;
+  };
+
+  // The stages of the effects, each appended to the stages of the ones before.
+  static TweenStageListPtr chain(const std::vector<EffectSettingsPtr>& effects);
+
+  static const FontFxSettings& gameFontFX0();
+  static const FontFxSettings& gameFontFX1();
+  static const FontFxSettings& gameFontFX2();
+  static const FontFxSettings& fs1FxSettings();
+  static const FontFxSettings& fs2FxSettings();
+
+  static std::vector<GambleLayerRow> backDropRows();
+  static std::vector<GambleLayerRow> foreGroundRows();
+
+  static const std::array<Card, 4>& cards();
+  static std::vector<EffectSettingsPtr> idleChain(const Card& card);
+  static std::vector<EffectSettingsPtr> turnChain(const Card& card, int sizeY);
+
+  static WindowSettings bonusWinWindow(const DisplayObjectPtr& asset);
+  static WindowSettings finalWinWindow(const DisplayObjectPtr& asset);
+  static std::vector<EffectSettingsPtr> finalWinChain();
+  // The credits, level and picks-left windows share one record; the level window has a bar.
+  static WindowSettings infoWindow(const DisplayObjectPtr& asset);
+  static SettingsRecord levelBar();
+
+  // The effects of the gun, its target and bullet, the hammer and its stars, made for one shot at a
+  // card (SubAdvancedPick3PropsTables.cpp). Sizes are the pictures' own; angles in degrees.
+  static std::vector<EffectSettingsPtr> gunChain(double angle, Point gunSize);
+  static std::vector<EffectSettingsPtr> targetChain(const Rectangle& card, Point targetSize);
+  static std::vector<EffectSettingsPtr> bulletChain(double angle, Point from, Point to, Point bulletSize);
+  static std::vector<EffectSettingsPtr> hammerChain(Point at, Point hammerSize);
+  static std::vector<EffectSettingsPtr> starsChain(const Rectangle& card, Point starsSize);
+
+  static const GambleFxMoment& itemSelectedMoment();
+  static const GambleFxMoment& beforeResultMoment();
+  static const GambleFxMoment& winLoseStartedMoment(bool win);
+  static const GambleFxMoment& winLoseEndedMoment(bool win);
+};
+
+}  // namespace vt
