@@ -22,6 +22,12 @@ class IReelPositions {
   virtual void rigResult(const std::vector<int>& resultStops) = 0;
   // stop = (stop of the reel + row) mod length of the reel in the current set.
   virtual ReelAndStop position2Stop(const ReelAndRow& reelAndRow) const = 0;
+  // The stops of rows 0 to rows - 1 of reels 0 to reels - 1, as position2Stop gives them, in one
+  // call (the evaluation reads every visible cell of every spin): reel r's at stops[r * stride + row].
+  virtual void visibleStops(int reels, int rows, int stride, int* stops) const {
+    for (int reel = 0; reel < reels; ++reel)
+      for (int row = 0; row < rows; ++row) stops[reel * stride + row] = position2Stop({reel, row}).stop;
+  }
   // The stops in reel order, each followed by ", " (diagnostic logging).
   virtual std::string toString() const = 0;
   virtual void setHeldReels(const ReelHolds& heldReels) = 0;

@@ -46,6 +46,7 @@ void PayTable::build() {
     _bonusRows.push_back(std::move(rows));
   }
   _lineFreeSpins = getLineFreeSpinsTable();
+  _lookups = PayTableLookups(*this, *_types, *_lineLayout, _maxLines);
 }
 
 const std::vector<std::vector<ReelAndRow>>& PayTable::chooseLineLayout() const {
@@ -98,30 +99,12 @@ void PayTable::createModifiedCurrentStrip(const SymbolOverlay& overlay, const IR
 const std::vector<ReelAndRow>& PayTable::line2Positions(unsigned line) const {
   const auto& layout = *_lineLayout;
   if (line >= layout.size() || line >= static_cast<unsigned>(_maxLines))
-    Loging::fail("Paytable asked about bad line:" + std::to_string(line));
+    PayTableLookups::badLine(line);
   return layout[line];
 }
 
 RunResult PayTable::symbols2Run(std::span<const int> symbols, int length) const {
-  const int n = std::min(length, static_cast<int>(symbols.size()));
-  if (n <= 0) return {0, 0};
-  int i = 0;
-  while (i < n - 1 && isWild(symbols[static_cast<std::size_t>(i)])) ++i;
-  const int deciding = symbols[static_cast<std::size_t>(i)];
-  if (isNonJackpotBonus(deciding)) {
-    if (i > 0) return {i, deciding};
-    int run = 1;
-    while (run < n && symbols[static_cast<std::size_t>(run)] == deciding) ++run;
-    return {run, deciding};
-  }
-  int run = i + 1;
-  while (run < n) {
-    const int symbol = symbols[static_cast<std::size_t>(run)];
-    if (symbol != deciding && !isWild(symbol)) break;
-    ++run;
-  }
-  const bool allWild = isWild(deciding);
-  return {run, allWild && wildWinAsSymbol() ? wildWinReplacement() : deciding};
+  return _lookups.run(symbols.data(), std::min(length, static_cast<int>(symbols.size())));
 }
 
 double PayTable::calcSymbolWin(int symbol, int run, double stake) const {
@@ -129,9 +112,6 @@ double PayTable::calcSymbolWin(int symbol, int run, double stake) const {
 }
 
 // --- look-ups --------------------------------------------------------------------------------
-
-void PayTable::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }
-void PayTable::unknownPays() { Loging::fail("Paytable asked for win for unknown symbol."); }
 
 bool PayTable::isNonJackpotBonus(int symbol) const {
   const auto& type = getSymbolType(symbol);
@@ -198,15 +178,8 @@ bool PayTable::missingReelSymbols() const {
 
 // --- bonus rows as built ---------------------------------------------------------------------
 
-const PayTable::BonusRows& PayTable::bonusRows(int bonusId) const {
-  if (!(bonusId >= 0 && bonusId < static_cast<int>(_bonusRows.size()))) Loging::fail("Paytable asked about unknown bonus id " + std::to_string(bonusId));
-  return _bonusRows[static_cast<std::size_t>(bonusId)];
+void PayTable::unknownBonusId(int bonusId) {
+  Loging::fail("Paytable asked about unknown bonus id " + std::to_string(bonusId));
 }
-
-const std::vector<bool>& PayTable::triggersOf(int bonusId) const { return bonusRows(bonusId).triggers; }
-const std::vector<bool>& PayTable::reelMaskOf(int bonusId) const { return bonusRows(bonusId).reelMask; }
-const std::vector<bool>& PayTable::wildScattersOf(int bonusId) const { return bonusRows(bonusId).wildScatters; }
-const std::vector<int>& PayTable::freeSpinsOf(int bonusId) const { return bonusRows(bonusId).freeSpins; }
-OptionalSymbol PayTable::bonusSymbolOf(int bonusId) const { return bonusRows(bonusId).symbol; }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "slots/IReelPositions.h"
+#include "slots/PayTableLookups.h"
 #include "slots/ReelStrip.h"
 #include "slots/SymbolTypes.h"
 #include "slots/TwoStepConstruction.h"
@@ -71,7 +72,7 @@ class PayTable {
 
   // --- look-ups --------------------------------------------------------------------------------
   const SymbolType& getSymbolType(int symbol) const {
-    if (symbol < 0 || static_cast<std::size_t>(symbol) >= _types->size()) unknownType();
+    if (symbol < 0 || static_cast<std::size_t>(symbol) >= _types->size()) PayTableLookups::unknownType();
     return (*_types)[static_cast<std::size_t>(symbol)];
   }
   bool isNonJackpotBonus(int symbol) const;
@@ -80,7 +81,7 @@ class PayTable {
   bool isHideable(int symbol) const { return getSymbolType(symbol).canHide; }
   bool isScatter(int symbol) const { return getSymbolType(symbol).scatterMode; }
   const SymbolPays& getSymbolWins(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= _pays->size()) unknownPays();
+    if (index < 0 || static_cast<std::size_t>(index) >= _pays->size()) PayTableLookups::unknownPays();
     return (*_pays)[static_cast<std::size_t>(index)];
   }
   int getPayTableSymbolCount() const { return static_cast<int>(_pays->size()); }
@@ -93,15 +94,17 @@ class PayTable {
   bool missingReelSymbols() const;
 
   // --- the bonus rows as built (read-only views for the evaluation) ----------------------------
-  const std::vector<bool>& triggersOf(int bonusId) const;
-  const std::vector<bool>& reelMaskOf(int bonusId) const;
-  const std::vector<bool>& wildScattersOf(int bonusId) const;
-  const std::vector<int>& freeSpinsOf(int bonusId) const;
+  const std::vector<bool>& triggersOf(int bonusId) const { return bonusRows(bonusId).triggers; }
+  const std::vector<bool>& reelMaskOf(int bonusId) const { return bonusRows(bonusId).reelMask; }
+  const std::vector<bool>& wildScattersOf(int bonusId) const { return bonusRows(bonusId).wildScatters; }
+  const std::vector<int>& freeSpinsOf(int bonusId) const { return bonusRows(bonusId).freeSpins; }
   const std::vector<int>& lineFreeSpins() const { return _lineFreeSpins; }
   // Whether any bonus id's screen count is linked with another's.
   bool hasWildScatterLinks() const { return _wildScatterLinks; }
   // The symbol that carries a bonus id (NaN for none), as found when the table was built.
-  OptionalSymbol bonusSymbolOf(int bonusId) const;
+  OptionalSymbol bonusSymbolOf(int bonusId) const { return bonusRows(bonusId).symbol; }
+  // Flat copies of the symbol, pay and line tables for the per-spin evaluation.
+  const PayTableLookups& lookups() const { return _lookups; }
 
  protected:
   PayTable() = default;
@@ -126,9 +129,12 @@ class PayTable {
   };
 
   const std::vector<std::vector<ReelAndRow>>& chooseLineLayout() const;
-  [[noreturn]] static void unknownType();
-  [[noreturn]] static void unknownPays();
-  const BonusRows& bonusRows(int bonusId) const;
+  // Inline, with the failure out of line: the evaluation asks for these rows on every spin.
+  const BonusRows& bonusRows(int bonusId) const {
+    if (static_cast<unsigned>(bonusId) >= _bonusRows.size()) unknownBonusId(bonusId);
+    return _bonusRows[static_cast<std::size_t>(bonusId)];
+  }
+  [[noreturn]] static void unknownBonusId(int bonusId);
 
   // The machine's constant tables, looked up once when the table is built.
   const std::vector<SymbolType>* _types = &SymbolTypeLookup();
@@ -140,6 +146,7 @@ class PayTable {
   const std::vector<std::vector<ReelAndRow>>* _lineLayout = nullptr;
   std::vector<BonusRows> _bonusRows;
   std::vector<int> _lineFreeSpins;
+  PayTableLookups _lookups;
 };
 
 using PayTablePtr = std::shared_ptr<PayTable>;

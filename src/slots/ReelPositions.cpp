@@ -27,7 +27,15 @@ void ReelPositions::nextReelPositions() { resetPositions(); }
 
 ReelAndStop ReelPositions::position2Stop(const ReelAndRow& cell) const {
   const int length = _reelStrip->getReelLength(cell.reel);
-  return {cell.reel, ((*this)[cell.reel] + cell.row) % length, cell.row};
+  return {cell.reel, wrapStop((*this)[cell.reel] + cell.row, length), cell.row};
+}
+
+void ReelPositions::visibleStops(int reels, int rows, int stride, int* stops) const {
+  for (int reel = 0; reel < reels; ++reel) {
+    const int length = _reelStrip->getReelLength(reel);
+    const int first = (*this)[reel];
+    for (int row = 0; row < rows; ++row) stops[reel * stride + row] = wrapStop(first + row, length);
+  }
 }
 
 std::string ReelPositions::toString() const {

@@ -15,7 +15,7 @@ std::vector<int> ReelStrip::allSymbols() const {
 }
 
 void ReelStrip::checkCell(int reel, int stop) const {
-  if (!(reel >= 0 && reel < numReels())) Loging::fail("Asked for bad reel.");
+  if (!(reel >= 0 && reel < numReels())) badReel();
   const auto length = static_cast<int>(_reels[static_cast<std::size_t>(reel)].size());
   if (stop < 0 || stop >= length)
     Loging::fail("Asked for stop " + std::to_string(stop) + " of reel " + std::to_string(reel) + ", which has " +
@@ -27,10 +27,7 @@ int ReelStrip::stop2Symbol(const ReelAndStop& reelAndStop) const {
   return _reels[static_cast<std::size_t>(reelAndStop.reel)][static_cast<std::size_t>(reelAndStop.stop)];
 }
 
-int ReelStrip::getReelLength(int reelId) const {
-  if (!(reelId >= 0 && reelId < numReels())) Loging::fail("Asked for bad reel.");
-  return static_cast<int>(_reels[static_cast<std::size_t>(reelId)].size());
-}
+void ReelStrip::badReel() { Loging::fail("Asked for bad reel."); }
 
 void ReelStrip::setSymbolAtStop(int symbol, int stop, int reel) {
   checkCell(reel, stop);

@@ -21,7 +21,10 @@ class ReelStrip {
   std::vector<int> allSymbols() const;
   // The symbol at a reel and stop; the row is ignored. A stop outside the reel fails.
   int stop2Symbol(const ReelAndStop& reelAndStop) const;
-  int getReelLength(int reelId) const;
+  int getReelLength(int reelId) const {
+    if (static_cast<unsigned>(reelId) >= _reels.size()) badReel();
+    return static_cast<int>(_reels[static_cast<std::size_t>(reelId)].size());
+  }
   int numReels() const { return static_cast<int>(_reels.size()); }
   // Replaces one entry (used on a clone only).
   void setSymbolAtStop(int symbol, int stop, int reel);
@@ -30,10 +33,15 @@ class ReelStrip {
 
  private:
   void checkCell(int reel, int stop) const;
+  [[noreturn]] static void badReel();
 
   StripLayout _reels;
 };
 
 using ReelStripPtr = std::shared_ptr<const ReelStrip>;
+
+// stop % length, without the division for a stop already on the reel (nearly every cell of a
+// screen: only the rows that wrap past the strip's end need it).
+inline int wrapStop(int stop, int length) { return stop >= 0 && stop < length ? stop : stop % length; }
 
 }  // namespace vt

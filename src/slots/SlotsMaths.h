@@ -273,6 +273,9 @@ class SlotsMaths : public GameMaths {
   // records, so that a spin reuses the vectors' memory rather than allocating ~20 of them.
   CalcWinResult _result;
   ScreenSymbols _survey;
+  // Winning-line records of earlier spins that had more winners than the last one, kept with their
+  // vectors' memory for the next spin that needs them.
+  std::vector<WinLine> _spareWinLines;
 };
 
 }  // namespace vt

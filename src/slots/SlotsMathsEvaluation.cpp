@@ -21,18 +21,24 @@ int entry(const std::vector<int>& row, int count) {
 
 void SlotsMaths::readScreen(Screen& screen) const {
   const auto& strip = *_paytable->currentReels();
-  screen.reels = std::min(_paytable->numReels(), Screen::MAX_REELS);
-  screen.rows = _paytable->numRows();
+  const auto& lookups = _paytable->lookups();
+  screen.reels = std::min(lookups.reels(), Screen::MAX_REELS);
+  screen.rows = lookups.rows();
   if (!(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
+  _reelPosition->visibleStops(screen.reels, screen.rows, Screen::MAX_ROWS, screen.stops.data());
   for (int reel = 0; reel < screen.reels; ++reel) {
     const int length = strip.getReelLength(reel);  // also checks the reel exists
-    const auto& symbols = strip.reels()[static_cast<std::size_t>(reel)];
+    const int* symbols = strip.reels()[static_cast<std::size_t>(reel)].data();
+    const auto first = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0));
+    int* stops = &screen.stops[first];
+    int* cellSymbols = &screen.symbols[first];
     for (int row = 0; row < screen.rows; ++row) {
-      const int stop = _reelPosition->position2Stop({reel, row}).stop % length;
-      screen.stops[reel][row] = stop;
-      // `% length` keeps the stop below the length; only a negative stop needs the checked look-up
-      // (which fails with its message).
-      screen.symbols[reel][row] = stop >= 0 ? symbols[static_cast<std::size_t>(stop)] : strip.stop2Symbol({reel, stop, row});
+      // Wrapped by this set's reel as well: the positions may still hold the stops of a set with
+      // other lengths.
+      const int stop = wrapStop(stops[row], length);
+      stops[row] = stop;
+      // Only a negative stop is off the reel after wrapping; the checked look-up fails with its message.
+      cellSymbols[row] = stop >= 0 ? symbols[stop] : strip.stop2Symbol({reel, stop, row});
     }
   }
 }
@@ -45,65 +51,80 @@ ScreenSymbols SlotsMaths::symbolsOnScreen() const {
   return survey;
 }
 
-// Fills `survey` in place: clear() keeps the vectors' capacity, so a survey reused spin after spin
-// stops allocating once it has seen its largest screen.
+// Fills `survey` in place: clear() and resize() keep the vectors' capacity, so a survey reused spin
+// after spin stops allocating once it has seen its largest screen.
 void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const {
+  const auto& lookups = _paytable->lookups();
   survey.allSymbols.clear();
-  survey.stickyOnScreen = false;
-  survey.mainScatterOnScreen = false;
-  survey.hideablesOnScreen = 0;
   survey.screenLines.resize(static_cast<std::size_t>(screen.rows));
+  std::uint8_t seen = 0;  // the flags of every symbol on the screen
+  int hideables = 0;
   for (int row = 0; row < screen.rows; ++row) {
     ScreenLine& line = survey.screenLines[static_cast<std::size_t>(row)];
+    const auto& cells = lookups.line(row);
+    const auto length = static_cast<std::size_t>(cells.length);
     line.number = row;
-    line.symbols.clear();
-    line.stops.clear();
-    for (const auto& cell : _paytable->line2Positions(static_cast<unsigned>(row))) {
-      const int symbol = screen.symbolAt(cell);
-      line.symbols.push_back(symbol);
-      line.stops.push_back(screen.stopAt(cell));
-      const auto& type = _paytable->getSymbolType(symbol);
-      if (type.hasBonusId() && type.bonusId() < _paytable->numOfBonusSymbols() &&
-          !entry(_paytable->reelMaskOf(type.bonusId()), cell.reel + 1))
-        survey.allSymbols.push_back({symbol, row, cell.reel});
-      survey.stickyOnScreen |= type.sticky;
-      survey.mainScatterOnScreen |= type.mainScatter;
-      survey.hideablesOnScreen += type.canHide ? 1 : 0;
+    line.symbols.resize(length);
+    line.stops.resize(length);
+    int* symbols = line.symbols.data();
+    ReelAndStop* stops = line.stops.data();
+    for (std::size_t i = 0; i < length; ++i) {
+      const int cell = cells.cells[i];
+      const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
+      const auto& bits = lookups.bits(symbol);
+      symbols[i] = symbol;
+      stops[i] = screen.stopAt(cell);
+      const int reel = PayTableLookups::reelOf(cell);
+      if ((bits.surveyedReels >> reel) & 1) survey.allSymbols.push_back({symbol, row, reel});
+      seen |= bits.flags;
+      hideables += (bits.flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
     }
   }
+  survey.stickyOnScreen = (seen & PayTableLookups::STICKY) != 0;
+  survey.mainScatterOnScreen = (seen & PayTableLookups::MAIN_SCATTER) != 0;
+  survey.hideablesOnScreen = hideables;
 }
 
 SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const {
-  const auto& cells = _paytable->line2Positions(static_cast<unsigned>(line));
+  const auto& lookups = _paytable->lookups();
   LineEvaluation evaluation;
-  evaluation.cells = std::min(static_cast<int>(cells.size()), Screen::MAX_REELS);
-  for (int reel = 0; reel < evaluation.cells; ++reel)
-    evaluation.symbols[static_cast<std::size_t>(reel)] = screen.symbolAt(cells[static_cast<std::size_t>(reel)]);
-  const std::span<const int> symbols(evaluation.symbols.data(), static_cast<std::size_t>(evaluation.cells));
-  evaluation.run = _paytable->symbols2Run(symbols, evaluation.cells);
-  for (int reel = 0; reel < evaluation.run.run; ++reel)
-    evaluation.wildInRun |= _paytable->isWild(symbols[static_cast<std::size_t>(reel)]);
-  evaluation.win = _paytable->calcSymbolWin(evaluation.run.symbol, evaluation.run.run, _stake.value());
-  if (evaluation.wildInRun && evaluation.win != 0) evaluation.win *= wildWinMultiplier;
+  const auto& cells = lookups.line(line);
+  evaluation.line = &cells;
+  auto& symbols = evaluation.symbols;
+  // All MAX_REELS cells are copied, so that the copy needs no loop; a shorter line's unused cells
+  // read cell 0 and are never looked at.
+  static_assert(Screen::MAX_REELS == 5);
+  symbols = {screen.symbols[cells.cells[0]], screen.symbols[cells.cells[1]], screen.symbols[cells.cells[2]],
+             screen.symbols[cells.cells[3]], screen.symbols[cells.cells[4]]};
+  evaluation.run = lookups.run(symbols.data(), cells.length);
+  evaluation.pay = &lookups.linePay(evaluation.run.symbol, evaluation.run.run);
+  evaluation.win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
+  // Only a paying run needs to know whether it holds a wild.
+  if (evaluation.win != 0)
+    for (int reel = 0; reel < evaluation.run.run; ++reel)
+      evaluation.wildInRun |= lookups.isWild(symbols[static_cast<std::size_t>(reel)]);
+  if (evaluation.wildInRun) evaluation.win *= wildWinMultiplier;
   return evaluation;
 }
 
 void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation,
                                WinLine& result) const {
-  const auto& cells = _paytable->line2Positions(static_cast<unsigned>(line));
-  result.symbols.clear();
-  result.winLineWilds.clear();
-  result.stops.clear();
+  const auto& lookups = _paytable->lookups();
+  const auto& cells = *evaluation.line;
+  const auto length = static_cast<std::size_t>(cells.length);
+  const auto run = static_cast<std::size_t>(evaluation.run.run);
   result.number = line;
   result.run = evaluation.run.run;
   result.winSymbol = evaluation.run.symbol;
   result.win = Money(evaluation.win);
-  for (int reel = 0; reel < evaluation.cells; ++reel) {
-    const int symbol = evaluation.symbols[static_cast<std::size_t>(reel)];
-    const bool inRun = reel < result.run;
-    result.symbols.push_back(symbol);
-    result.winLineWilds.push_back(inRun && _paytable->isWild(symbol) ? symbol : NO_SYMBOL);
-    if (inRun) result.stops.push_back(screen.stopAt(cells[static_cast<std::size_t>(reel)]));
+  result.symbols.assign(evaluation.symbols.begin(), evaluation.symbols.begin() + cells.length);
+  result.winLineWilds.resize(length);
+  result.stops.resize(run);
+  for (std::size_t reel = 0; reel < length; ++reel) {
+    const int symbol = evaluation.symbols[reel];
+    const bool inRun = reel < run;
+    result.winLineWilds[reel] = inRun && lookups.isWild(symbol) ? symbol : NO_SYMBOL;
+    if (inRun) result.stops[reel] = screen.stopAt(cells.cells[reel]);
   }
 }
 
@@ -124,8 +145,15 @@ LineWinsResult SlotsMaths::lineWins(int wildWinMultiplier, int numBonusSyms) {
 }
 
 // Fills `result` in place. The winning lines already in it are overwritten one by one rather than
-// destroyed, so their vectors keep their capacity from spin to spin; the surplus is cut at the end.
+// destroyed, and the surplus is parked in _spareWinLines, so their vectors keep their capacity from
+// spin to spin.
 void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result) {
+  const auto& lookups = _paytable->lookups();
+  const int tableBonusIds = _paytable->numOfBonusSymbols();
+  const bool bonusIdsBeyondTable = numBonusSyms > tableBonusIds;
+  const int fullRun = lookups.reels();
+  const bool endBonusOnLines = !useScatterEndBonusSymbol();
+  const int endBonus = endBonusSymbol();
   std::size_t winning = 0;
   result.maxRun = 0;
   result.bonusSetForAnimate = false;
@@ -135,31 +163,47 @@ void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBo
   _numberOfMaxLineRunWins = 0;
   double total = 0;
   for (int number = 0; number < _lines; ++number) {
+    // The short cut holds for the table's own bonus ids, whose triggers the lookups know.
+    if (!bonusIdsBeyondTable && lookups.endsUnpaidAtFirstReel(screen.symbols.data(), lookups.line(number))) continue;
     const LineEvaluation evaluation = evaluateLine(screen, number, wildWinMultiplier);
-    const auto& type = _paytable->getSymbolType(evaluation.run.symbol);
-    const int id = type.hasBonusId() ? type.bonusId() : -1;
-    const bool triggers =
-        id >= 0 && id < numBonusSyms && evaluation.run.run > 0 && entry(_paytable->triggersOf(id), evaluation.run.run);
+    // Most lines neither pay nor trigger: they are done here.
+    if (!(evaluation.win > 0) && !evaluation.pay->triggers && !bonusIdsBeyondTable) continue;
+    const auto& info = lookups.symbol(evaluation.run.symbol);
+    const int id = info.bonusId;
+    const bool bonusOfCall = id >= 0 && id < numBonusSyms;
+    // The lookups hold the triggers of the table's own bonus ids; an id beyond them has no
+    // trigger row, and asking the table for it fails with the table's message.
+    const bool triggers = bonusOfCall && evaluation.run.run > 0 &&
+                          (id < tableBonusIds ? evaluation.pay->triggers
+                                              : entry(_paytable->triggersOf(id), evaluation.run.run));
     result.bonusSetForAnimate |= triggers;
-    const bool lineSymbol = !type.scatterMode || hasSymbol(type.dualModeSym);
-    if (!(triggers || evaluation.win > 0) || !lineSymbol) continue;
-    if (winning == result.winingLines.size()) result.winingLines.emplace_back();
+    if (!(triggers || evaluation.win > 0) || !info.lineSymbol) continue;
+    if (winning == result.winingLines.size()) {
+      result.winingLines.emplace_back();
+      if (!_spareWinLines.empty()) {
+        result.winingLines.back() = std::move(_spareWinLines.back());
+        _spareWinLines.pop_back();
+      }
+    }
     WinLine& line = result.winingLines[winning++];
     singleLineWin(screen, number, evaluation, line);
     total += line.win.value();
     result.maxRun = std::max(result.maxRun, line.run);
-    if (line.run == _paytable->numReels()) ++_numberOfMaxLineRunWins;
-    if (id >= 0 && id < numBonusSyms) {
+    if (line.run == fullRun) ++_numberOfMaxLineRunWins;
+    if (bonusOfCall) {
       auto& run = result.bonusSymbolRuns[static_cast<std::size_t>(id)];
       auto& win = result.bonusSymbolWins[static_cast<std::size_t>(id)];
       run = std::max(run, line.run);
       win = std::max(win, line.win.value());
     }
     // Machines that count the end-bonus symbol on lines: the longest run paying as that symbol.
-    if (!useScatterEndBonusSymbol() && line.winSymbol == endBonusSymbol())
+    if (endBonusOnLines && line.winSymbol == endBonus)
       result.endBonusSymbolRun = std::max(result.endBonusSymbolRun, line.run);
   }
-  result.winingLines.resize(winning);
+  while (result.winingLines.size() > winning) {
+    _spareWinLines.push_back(std::move(result.winingLines.back()));
+    result.winingLines.pop_back();
+  }
   result.winTotal = Money(total);
 }
 
@@ -179,22 +223,27 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
   result.bonusSymbols.clear();
   for (int id = 0; id < n; ++id) result.bonusSymbols.push_back(table.bonusSymbolOf(id));
   auto& counts = result.bonusSymbolRuns;
+  const double bet = totalBet().value();
+  const bool endBonusOnScreen = useScatterEndBonusSymbol();
+  const int endBonus = endBonusSymbol();
+  const bool collecting = inFreeSpins && winPerCollectable() != 0;
+  const auto& lookups = table.lookups();
   for (const auto& cell : allSymbols) {
-    const auto& type = table.getSymbolType(cell.symbol);
-    if (type.hasBonusId() && type.bonusId() < n && type.countsOnScreen()) ++counts[static_cast<std::size_t>(type.bonusId())];
-    if (type.collectable) {
+    const std::uint8_t flags = lookups.flags(cell.symbol);
+    const int id = lookups.symbol(cell.symbol).bonusId;
+    if (id >= 0 && id < n && (flags & PayTableLookups::COUNTS_ON_SCREEN)) ++counts[static_cast<std::size_t>(id)];
+    if (flags & PayTableLookups::COLLECTABLE) {
       result.collectSymbol = cell.symbol;
-      if (inFreeSpins && winPerCollectable() != 0) ++result.collectables;
+      if (collecting) ++result.collectables;
     }
-    if (useScatterEndBonusSymbol() && cell.symbol == endBonusSymbol()) ++result.endBonusSymbolCount;
+    if (endBonusOnScreen && cell.symbol == endBonus) ++result.endBonusSymbolCount;
   }
   // Linked ids pool their counts; every count is capped at the trigger table's length.
   const auto cap = static_cast<int>(table.triggersOf(0).size());
-  const bool linked = table.hasWildScatterLinks();
-  for (int a = 0; a < n; ++a) {
+  for (int a = 0; a < n && table.hasWildScatterLinks(); ++a) {
     auto& count = counts[static_cast<std::size_t>(a)];
     const auto& linksOfA = table.wildScattersOf(a);
-    for (int b = 0; linked && b < n; ++b) {
+    for (int b = 0; b < n; ++b) {
       const auto& linksOfB = table.wildScattersOf(b);
       const bool aToB = static_cast<std::size_t>(b) < linksOfA.size() && linksOfA[static_cast<std::size_t>(b)];
       const bool bToA = static_cast<std::size_t>(a) < linksOfB.size() && linksOfB[static_cast<std::size_t>(a)];
@@ -203,6 +252,8 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
     }
     count = std::min(count, cap);
   }
+  if (!table.hasWildScatterLinks())
+    for (auto& count : counts) count = std::min(count, cap);
   for (int id = 0; id < n; ++id) {
     const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
     if (!hasSymbol(symbol)) continue;
@@ -210,7 +261,8 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
     const auto& type = table.getSymbolType(s);
     const int count = counts[static_cast<std::size_t>(id)];
     if (type.countsOnScreen()) {
-      double win = table.calcSymbolWin(s, count, totalBet().value());
+      // The lookups' line pays are the symbol's pays by count (0 beyond the longest line).
+      double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet;
       if (symbol == mainScatter) win *= scatterMultiplier;
       result.bonusSymbolWins[static_cast<std::size_t>(id)] = win;
       result.totalScatterWin += win;
@@ -274,8 +326,8 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
     const int screenCount = screenWins.bonusSymbolRuns[static_cast<std::size_t>(id)];
     const bool lineCheck = entry(triggers, lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));
     const bool screenCheck = entry(triggers, screenCount) && type.countsOnScreen();
-    for (const auto& [holds, count, onLine] : {std::tuple{lineCheck, lineRun, true}, {screenCheck, screenCount, false}}) {
-      if (!holds) continue;
+    // The award of a triggering count, on a line first, then on the screen.
+    const auto trigger = [&](int count, bool onLine) {
       int award = entry(table.freeSpinsOf(id), count);
       if (type.sticky && !_newStickyOnScreen) award = 0;
       if (type.jackpot && progressiveAvailable()) {
@@ -290,7 +342,9 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
       else
         index = 5 * (1 + id) + count;
       bonusAward = std::max(bonusAward, award);
-    }
+    };
+    if (lineCheck) trigger(lineRun, true);
+    if (screenCheck) trigger(screenCount, false);
   }
   const auto& names = resultsMap();
   if (!(index >= 0 && index < static_cast<int>(names.size()))) Loging::fail("Slot result out of range.");

@@ -1,0 +1,78 @@
+#include "slots/PayTableLookups.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/log/Loging.h"
+#include "slots/PayTable.h"
+
+namespace vt {
+namespace {
+
+bool entry(const std::vector<bool>& row, int count) {
+  return count >= 1 && static_cast<std::size_t>(count) <= row.size() && row[static_cast<std::size_t>(count - 1)];
+}
+
+}  // namespace
+
+const PayTableLookups::LinePay PayTableLookups::NO_PAY{};
+
+PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<SymbolType>& types,
+                                 const std::vector<std::vector<ReelAndRow>>& lineLayout, int maxLines)
+    : _symbolCount(static_cast<unsigned>(types.size())),
+      _paysCount(static_cast<unsigned>(table.getPayTableSymbolCount())),
+      _reels(table.numReels()),
+      _rows(table.numRows()),
+      _wildWinAsSymbol(table.wildWinAsSymbol()),
+      _wildWinReplacement(table.wildWinReplacement()) {
+  const int bonusIds = table.numOfBonusSymbols();
+  _bits.resize(types.size());
+  _symbols.resize(types.size());
+  _pays.resize(types.size() * (MAX_RUN + 1));
+  for (std::size_t s = 0; s < types.size(); ++s) {
+    const SymbolType& type = types[s];
+    const bool lineBonus = type.hasBonusId() && !type.jackpot;
+    const std::pair<bool, Flag> flags[] = {
+        {type.wild, WILD},           {lineBonus, LINE_BONUS},     {type.sticky, STICKY},
+        {type.mainScatter, MAIN_SCATTER}, {type.canHide, CAN_HIDE}, {type.collectable, COLLECTABLE},
+        {type.countsOnScreen(), COUNTS_ON_SCREEN},
+    };
+    SymbolBits& bits = _bits[s];
+    for (const auto& [set, flag] : flags) bits.flags |= set ? flag : 0;
+    SymbolInfo& info = _symbols[s];
+    info.lineSymbol = !type.scatterMode || hasSymbol(type.dualModeSym);
+    info.bonusId = type.hasBonusId() ? type.bonusId() : -1;
+    const bool machineBonus = info.bonusId >= 0 && info.bonusId < bonusIds;
+    for (int reel = 0; reel < MAX_REELS && machineBonus; ++reel)
+      if (!entry(table.reelMaskOf(info.bonusId), reel + 1)) bits.surveyedReels |= static_cast<std::uint8_t>(1 << reel);
+    // A symbol without a pays entry keeps zeros here; linePay() fails for it before reading them.
+    const bool paid = s < _paysCount;
+    for (int run = 0; run <= MAX_RUN; ++run) {
+      LinePay& pay = _pays[s * (MAX_RUN + 1) + static_cast<std::size_t>(run)];
+      pay.multiplier = paid ? table.getSymbolWins(static_cast<int>(s)).multiplier(run) : 0;
+      pay.triggers = machineBonus && entry(table.triggersOf(info.bonusId), run);
+    }
+    const LinePay& alone = _pays[s * (MAX_RUN + 1) + 1];
+    if (paid && !type.wild && alone.multiplier == 0 && !alone.triggers) bits.flags |= ALONE_UNPAID;
+  }
+  const auto count = std::min(lineLayout.size(), static_cast<std::size_t>(std::max(maxLines, 0)));
+  for (std::size_t number = 0; number < count; ++number) {
+    const auto& cells = lineLayout[number];
+    if (cells.size() > static_cast<std::size_t>(MAX_REELS)) Loging::fail("Pay line with more cells than reels.");
+    Line line;
+    line.length = static_cast<int>(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const auto& cell = cells[i];
+      if (!(cell.reel >= 0 && cell.reel < MAX_REELS && cell.row >= 0 && cell.row < MAX_ROWS))
+        Loging::fail("Pay line with a cell outside the screen.");
+      line.cells[i] = static_cast<std::uint8_t>(cellIndex(cell.reel, cell.row));
+    }
+    _lines.push_back(line);
+  }
+}
+
+void PayTableLookups::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }
+void PayTableLookups::unknownPays() { Loging::fail("Paytable asked for win for unknown symbol."); }
+void PayTableLookups::badLine(unsigned line) { Loging::fail("Paytable asked about bad line:" + std::to_string(line)); }
+
+}  // namespace vt

@@ -1,0 +1,164 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "slots/ReelCells.h"
+#include "slots/SymbolTypes.h"
+
+namespace vt {
+
+class PayTable;
+
+// Flat copies of a pay table's symbol, pay and line tables, made once when the table is built.
+// Evaluating a spin reads every screen symbol and 18 or more pay lines; simulations and par sheets
+// do that millions of times, so the evaluation reads one small record per symbol and one array of
+// cell indices per line here instead of walking the table's nested vectors through its checked
+// getters. A pay table's tables do not change once it is built, so these copies stay valid for the
+// table's life (a new strip set changes which symbols are drawn, not what a symbol is).
+class PayTableLookups {
+ public:
+  static constexpr int MAX_REELS = 5;
+  static constexpr int MAX_ROWS = 4;
+  static constexpr int MAX_CELLS = MAX_REELS * MAX_ROWS;
+  static constexpr int MAX_RUN = MAX_REELS;
+
+  // A screen cell as one index into a flat screen: reel * MAX_ROWS + row.
+  static constexpr int cellIndex(int reel, int row) { return reel * MAX_ROWS + row; }
+  static constexpr int reelOf(int cell) { return cell / MAX_ROWS; }
+  static constexpr int rowOf(int cell) { return cell % MAX_ROWS; }
+
+  // Bits of SymbolBits::flags.
+  enum Flag : std::uint8_t {
+    WILD = 1 << 0,
+    // Carries a bonus id and is not the jackpot symbol: its line run counts only itself.
+    LINE_BONUS = 1 << 1,
+    STICKY = 1 << 2,
+    MAIN_SCATTER = 1 << 3,
+    CAN_HIDE = 1 << 4,
+    COLLECTABLE = 1 << 5,
+    // Counted on the screen (scatter mode or dual mode).
+    COUNTS_ON_SCREEN = 1 << 6,
+    // Not a wild, and a run of it alone neither pays nor triggers (a symbol with a pays entry).
+    ALONE_UNPAID = 1 << 7,
+  };
+
+  // What a line run of one symbol and one length pays and triggers.
+  struct LinePay {
+    int multiplier = 0;      // times the stake per line (0 for a length the pay table has no entry for)
+    bool triggers = false;   // the run triggers the symbol's bonus id
+  };
+
+  // The two bytes that every screen cell and line reads about its symbol.
+  struct SymbolBits {
+    std::uint8_t flags = 0;
+    // Bit r set: a cell of this symbol on reel r is listed among the screen's bonus cells (the
+    // symbol has a bonus id of the machine and the id's reel mask leaves reel r open).
+    std::uint8_t surveyedReels = 0;
+  };
+
+  // What else the evaluation asks about one symbol.
+  struct SymbolInfo {
+    bool lineSymbol = true;  // pays on lines: not a scatter-mode symbol, or a dual-mode one
+    int bonusId = -1;        // -1 for none
+  };
+
+  // One pay line: its cells as flat screen indices, reel 0 first.
+  struct Line {
+    std::array<std::uint8_t, MAX_REELS> cells{};
+    int length = 0;
+  };
+
+  PayTableLookups() = default;
+  // Reads the table's getters, so the table must be built up to its line layout and bonus rows.
+  PayTableLookups(const PayTable& table, const std::vector<SymbolType>& types,
+                  const std::vector<std::vector<ReelAndRow>>& lineLayout, int maxLines);
+
+  // A symbol the table has no type for fails in each of these as the table's own look-up does.
+  const SymbolBits& bits(int symbol) const {
+    if (static_cast<unsigned>(symbol) >= _symbolCount) unknownType();
+    return _bits[static_cast<std::size_t>(symbol)];
+  }
+  std::uint8_t flags(int symbol) const { return bits(symbol).flags; }
+  bool is(int symbol, Flag flag) const { return (flags(symbol) & flag) != 0; }
+  bool isWild(int symbol) const { return is(symbol, WILD); }
+  const SymbolInfo& symbol(int symbol) const {
+    if (static_cast<unsigned>(symbol) >= _symbolCount) unknownType();
+    return _symbols[static_cast<std::size_t>(symbol)];
+  }
+  // The pay of a run; a symbol without a pays entry fails as the table's own calcSymbolWin does
+  // (the pays are checked before the type, in the order the table's own getters are asked).
+  const LinePay& linePay(int symbol, int run) const {
+    if (static_cast<unsigned>(symbol) >= _paysCount) unknownPays();
+    if (static_cast<unsigned>(symbol) >= _symbolCount) unknownType();
+    if (static_cast<unsigned>(run) > static_cast<unsigned>(MAX_RUN)) return NO_PAY;
+    return _pays[static_cast<std::size_t>(symbol * (MAX_RUN + 1) + run)];
+  }
+  // The winning run of the first `length` symbols of a line from reel 0 and the symbol it pays as.
+  // Inline: the evaluation runs it for every line of every spin.
+  RunResult run(const int* symbols, int length) const;
+  // Whether a line's run ends at reel 0 without paying or triggering: its first symbol is not a
+  // wild and pays nothing alone, and the second neither is the same symbol nor (unless the first is
+  // a bonus symbol, whose run takes no wilds) a wild. Most lines end so; the evaluation passes them
+  // by without working out their run and pay.
+  bool endsUnpaidAtFirstReel(const int* screen, const Line& line) const {
+    const int first = screen[line.cells[0]];
+    const std::uint8_t firstFlags = flags(first);
+    if (!(firstFlags & ALONE_UNPAID)) return false;
+    if (line.length < 2) return true;
+    const int second = screen[line.cells[1]];
+    return second != first && ((firstFlags & LINE_BONUS) || !isWild(second));
+  }
+  int lineCount() const { return static_cast<int>(_lines.size()); }
+  // The machine's reels and rows, as its pay table gave them when it was built.
+  int reels() const { return _reels; }
+  int rows() const { return _rows; }
+  // A line the table does not have fails as the table's own line2Positions does.
+  const Line& line(int number) const {
+    if (static_cast<unsigned>(number) >= _lines.size()) badLine(static_cast<unsigned>(number));
+    return _lines[static_cast<std::size_t>(number)];
+  }
+
+  [[noreturn]] static void unknownType();
+  [[noreturn]] static void unknownPays();
+  [[noreturn]] static void badLine(unsigned line);
+
+ private:
+  static const LinePay NO_PAY;  // a run longer than any line
+
+  // By symbol; the bits apart from the rest, as the cells and line runs read little else.
+  std::vector<SymbolBits> _bits;
+  std::vector<SymbolInfo> _symbols;
+  std::vector<LinePay> _pays;  // by symbol * (MAX_RUN + 1) + run
+  unsigned _symbolCount = 0;
+  unsigned _paysCount = 0;
+  std::vector<Line> _lines;
+  int _reels = 0;
+  int _rows = 0;
+  bool _wildWinAsSymbol = true;
+  int _wildWinReplacement = 0;
+};
+
+// From reel 0, leading wilds take the symbol that follows them. A bonus symbol (not the jackpot
+// symbol) after leading wilds ends the run at the wilds; at reel 0 its run counts only itself. Any
+// other symbol runs on through its own kind and wilds. A line of nothing but wilds pays as the
+// replacement symbol when the machine says so.
+inline RunResult PayTableLookups::run(const int* symbols, int length) const {
+  if (length <= 0) return {0, 0};
+  int i = 0;
+  while (i < length - 1 && isWild(symbols[i])) ++i;
+  const int deciding = symbols[i];
+  const std::uint8_t decidingFlags = flags(deciding);
+  if (decidingFlags & LINE_BONUS) {
+    if (i > 0) return {i, deciding};
+    int run = 1;
+    while (run < length && symbols[run] == deciding) ++run;
+    return {run, deciding};
+  }
+  int run = i + 1;
+  while (run < length && (symbols[run] == deciding || isWild(symbols[run]))) ++run;
+  const bool allWild = (decidingFlags & WILD) != 0;
+  return {run, allWild && _wildWinAsSymbol ? _wildWinReplacement : deciding};
+}
+
+}  // namespace vt
