@@ -107,6 +107,10 @@ class SubAdvancedPick3 : public GameBase {
   // Play (SubAdvancedPick3Play.cpp).
   void init();
   void startGame();
+  // In place of startGame when the maths holds saved picks: play starts and the saved cards are
+  // touched one turn after another, as the player touched them.
+  void replayGame();
+  void replaySavedClicks();
   void enableAllUI();
   void setupTimers();
   void setItemState(SuperPickItem& item, std::int32_t value) const;
@@ -151,6 +155,7 @@ class SubAdvancedPick3 : public GameBase {
   void (SubAdvancedPick3::*_endHandler)() = nullptr;
   std::shared_ptr<Timer> _startUpTimer;
   bool _initDone = false;
+  std::vector<std::int32_t> _replayPicks;
   bool _playing = false;
   bool _bonusPlayed = false;
   bool _menuDisabled = false;

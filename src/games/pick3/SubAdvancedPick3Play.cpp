@@ -28,8 +28,30 @@ void SubAdvancedPick3::init() {
   _initDone = true;
   enableCards(false);
   updateDisplay();
-  _startUpTimer->addEventListener(Timer::TIMER, [this](Event&) { startGame(); }, {this, "start"});
+  _startUpTimer->addEventListener(Timer::TIMER, [this](Event&) {
+    if (_pickMaths->autoStart())
+      replayGame();
+    else
+      startGame();
+  }, {this, "start"});
   _startUpTimer->start();
+}
+
+void SubAdvancedPick3::replayGame() {
+  startGame();
+  _replayPicks = _pickMaths->getForcedPicks();
+  replaySavedClicks();
+}
+
+void SubAdvancedPick3::replaySavedClicks() {
+  while (!_replayPicks.empty() && !_pickMaths->gameOver()) {
+    const std::int32_t n = _replayPicks.front();
+    _replayPicks.erase(_replayPicks.begin());
+    SuperPickItem& card = *_items.at(static_cast<std::size_t>(n));
+    if (card.State() != SuperPickItem::STATE_IS_IDLE) continue;
+    card.mouseClick();
+    return;
+  }
 }
 
 void SubAdvancedPick3::startGame() {
@@ -126,6 +148,7 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
   if (!_pickMaths->gameOver()) {
     _playButtons->enableAll();
     if (_revealAllStarted && _revealButton) _playButtons->disableButton(_revealButton);
+    replaySavedClicks();
     return;
   }
   for (const SuperPickItemPtr& card : _items) {

@@ -41,12 +41,13 @@ class GambleFixture : public PickItemFixture {
   }
 
   // The four cards dealt, in card order, and the stake in cents.
+  template <class Maths = SubAdvancedPick3Maths>
   void deal(const std::vector<std::int32_t>& cards, double stake) {
     auto script = std::make_shared<ScriptedRandom>(std::vector<double>{});
     vt::testing::scriptShuffle(*script, DECK, cards);
     {
       ScopedRandom scripted(script);
-      maths = std::make_shared<SubAdvancedPick3Maths>(Money(BALANCE), Money(stake));
+      maths = std::make_shared<Maths>(Money(BALANCE), Money(stake));
     }
     maths->addEventListener(GameFinishedEvent::GAME_FINISHED, [this](Event& e) {
       reports.push_back(static_cast<GameFinishedEvent&>(e));

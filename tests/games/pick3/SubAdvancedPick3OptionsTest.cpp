@@ -160,6 +160,28 @@ TEST_F(SubAdvancedPick3OptionsTest, TheGunFiresAtTheSelectedCardAndTheHammerStri
   EXPECT_FALSE(logs.contains("!!!!!!!!"));
 }
 
+// Saved picks are replayed one turn after another once play starts; one outside the cards is dropped.
+TEST_F(SubAdvancedPick3OptionsTest, SavedPicksAreReplayedTurnByTurn) {
+  struct SavedGame : SubAdvancedPick3Maths {
+    using SubAdvancedPick3Maths::SubAdvancedPick3Maths;
+    using AdvPickMaths::setForcedPicks;
+  };
+  deal<SavedGame>({2, 2, -1, 2}, STAKE);
+  static_cast<SavedGame&>(*maths).setForcedPicks(std::vector<SavedPick>{{1}, {9}, {0}, {2}, {3}});
+  start();
+  EXPECT_EQ(maths->clicked(), 1);
+  EXPECT_EQ(screen->items()[1]->State(), SuperPickItem::STATE_IS_WIN);
+  sched.advance(400);
+  EXPECT_EQ(maths->clicked(), 2);
+  EXPECT_NE(screen->items()[0]->State(), SuperPickItem::STATE_IS_IDLE);
+  sched.advance(400);
+  EXPECT_EQ(maths->clicked(), 3);
+  sched.advance(4000);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].results(), "NoWin");
+  EXPECT_EQ(reports[0].totalWin().value(), -STAKE);
+}
+
 // Without the final-win window the result shows in the message field.
 TEST_F(SubAdvancedPick3OptionsTest, WithoutAFinalWindowTheMessageFieldShowsTheResult) {
   assets->pictures.erase("FinalWinWindow");
