@@ -56,6 +56,7 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     if (paid && !type.wild && alone.multiplier == 0 && !alone.triggers) bits.flags |= ALONE_UNPAID;
   }
   const auto count = std::min(lineLayout.size(), static_cast<std::size_t>(std::max(maxLines, 0)));
+  if (count > static_cast<std::size_t>(MAX_LINES)) Loging::fail("Pay-line layout with more lines than the evaluation takes.");
   for (std::size_t number = 0; number < count; ++number) {
     const auto& cells = lineLayout[number];
     if (cells.size() > static_cast<std::size_t>(MAX_REELS)) Loging::fail("Pay line with more cells than reels.");
@@ -69,6 +70,19 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     }
     _lines.push_back(line);
   }
+}
+
+std::uint64_t PayTableLookups::firstLines(int count) const {
+  // A line the table does not have fails here, before any line is evaluated.
+  if (count > lineCount()) badLine(static_cast<unsigned>(lineCount()));
+  return count <= 0 ? 0 : ~std::uint64_t{0} >> (MAX_LINES - count);
+}
+
+std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, int count) const {
+  std::uint64_t lines = firstLines(count);
+  for (int number = 0; number < count; ++number)
+    if (endsUnpaidAtFirstReel(screen, _lines[static_cast<std::size_t>(number)])) lines &= ~(std::uint64_t{1} << number);
+  return lines;
 }
 
 void PayTableLookups::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }

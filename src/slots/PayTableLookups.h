@@ -22,6 +22,7 @@ class PayTableLookups {
   static constexpr int MAX_ROWS = 4;
   static constexpr int MAX_CELLS = MAX_REELS * MAX_ROWS;
   static constexpr int MAX_RUN = MAX_REELS;
+  static constexpr int MAX_LINES = 64;  // the longest layout has 30
 
   // A screen cell as one index into a flat screen: reel * MAX_ROWS + row.
   static constexpr int cellIndex(int reel, int row) { return reel * MAX_ROWS + row; }
@@ -109,6 +110,12 @@ class PayTableLookups {
     const int second = screen[line.cells[1]];
     return second != first && ((firstFlags & LINE_BONUS) || !isWild(second));
   }
+  // The lines among 0 to count - 1 whose run may pay or trigger (every line that does not end
+  // unpaid at reel 0), as a mask: bit n for line n. One pass over the lines in a loop of their own,
+  // so that the evaluation works out runs and pays only for these few.
+  std::uint64_t linesThatMayPay(const int* screen, int count) const;
+  // Lines 0 to count - 1 as such a mask.
+  std::uint64_t firstLines(int count) const;
   int lineCount() const { return static_cast<int>(_lines.size()); }
   // The machine's reels and rows, as its pay table gave them when it was built.
   int reels() const { return _reels; }

@@ -1,6 +1,7 @@
 // Win evaluation of the slot maths: line runs, screen counts, bonus triggers, free-spin awards,
 // the jackpot and the result name.
 #include <algorithm>
+#include <bit>
 
 #include "app/log/Loging.h"
 #include "slots/SlotsMaths.h"
@@ -162,9 +163,11 @@ void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBo
   result.bonusSymbolWins.assign(static_cast<std::size_t>(numBonusSyms), 0.0);
   _numberOfMaxLineRunWins = 0;
   double total = 0;
-  for (int number = 0; number < _lines; ++number) {
-    // The short cut holds for the table's own bonus ids, whose triggers the lookups know.
-    if (!bonusIdsBeyondTable && lookups.endsUnpaidAtFirstReel(screen.symbols.data(), lookups.line(number))) continue;
+  // The short cut holds for the table's own bonus ids, whose triggers the lookups know.
+  std::uint64_t candidates =
+      bonusIdsBeyondTable ? lookups.firstLines(_lines) : lookups.linesThatMayPay(screen.symbols.data(), _lines);
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int number = std::countr_zero(candidates);  // the lowest line left, so lines go in order
     const LineEvaluation evaluation = evaluateLine(screen, number, wildWinMultiplier);
     // Most lines neither pay nor trigger: they are done here.
     if (!(evaluation.win > 0) && !evaluation.pay->triggers && !bonusIdsBeyondTable) continue;
