@@ -3,6 +3,9 @@
 #include "app/shell/SlotGameStandIn.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick3/SubAdvancedPick3.h"
+#include "journey/SupportGame.h"
+#include "screens/SimplePages.h"
+#include "screens/SimpleScreen.h"
 
 namespace vt {
 
@@ -18,11 +21,22 @@ GameFactory factoryOf() {
 // Every game class the program holds, by the name the flow table uses for it. The slot game's own
 // screen is not in the program yet; its stand-in shows the balance in its place.
 GameFactoryTable vantrelloGameFactories() {
-  return {
+  GameFactoryTable games = {
       {"MainSlots", factoryOf<SlotGameStandIn>()},
       {"SubAdvancedPick2", factoryOf<SubAdvancedPick2>()},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
+      {"SubPlaceHolder12", factoryOf<SupportGame>()},
   };
+  // The help, story and hub pages: one template, each with its own record.
+  for (const std::string& name : SimplePages::names()) {
+    const SimpleScreenSettings* page = SimplePages::find(name);
+    games[name] = [page](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
+      return std::make_shared<SimpleScreen>(std::move(assets), std::move(maths), bonus, *page);
+    };
+  }
+  // The slot screen's effects call the journey map and the celebrations by name.
+  SupportGame::registerCallbacks();
+  return games;
 }
 
 }  // namespace vt

@@ -67,6 +67,8 @@ VantrelloMain::~VantrelloMain() {
 
 bool VantrelloMain::gameActive() const { return _currentGame && contains(_currentGame.get()); }
 
+std::shared_ptr<IAssetAccess> VantrelloMain::applicationAssets() const { return _loader; }
+
 void VantrelloMain::addedToStage() {
   removeEventListener(ADDED_TO_STAGE, key("added"));
   _stage = stage();

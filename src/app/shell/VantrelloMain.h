@@ -5,6 +5,7 @@
 
 #include "app/shell/GameFactoryTable.h"
 #include "app/shell/ShellServices.h"
+#include "journey/ApplicationRoot.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Container.h"
@@ -29,7 +30,7 @@ class Stage;
 // and replaces everything by a full-screen message when a fatal failure is reported.
 //
 // It is itself the container into which games, the loading bar and the error panel are placed.
-class VantrelloMain : public Container {
+class VantrelloMain : public Container, public ApplicationRoot {
  public:
   static constexpr int SCREEN_WIDTH = 960;
   static constexpr int SCREEN_HEIGHT = 576;
@@ -51,6 +52,9 @@ class VantrelloMain : public Container {
 
   // The asset catalogue built at start-up (none before it, or after a fatal failure).
   std::shared_ptr<AssetEmbbeded> assets() const { return _loader; }
+  // How the journey map and the celebrations find the application from a game screen.
+  std::string applicationClassName() const override { return MODULE_NAME; }
+  std::shared_ptr<IAssetAccess> applicationAssets() const override;
   // A current game exists and is inside the container.
   bool gameActive() const;
 

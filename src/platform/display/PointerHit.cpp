@@ -13,8 +13,10 @@ struct Hit {
 
 bool maskAllows(const DisplayObject& o, Point global);
 
-// `p` is in the parent's content space of `o`.
-Hit hitNode(const DisplayObject& o, Point p, Point global, bool asMask = false) {
+// `p` is in the parent's content space of `o`. With `shapeOnly` only painted pixels count and the
+// objects' own pointer flags do not: the content of an object that takes the pointer for all of
+// it (a button's hit area, a container whose children take no events of their own).
+Hit hitNode(const DisplayObject& o, Point p, Point global, bool asMask = false, bool shapeOnly = false) {
   if (!asMask && (!o.visible() || o.isMask())) return {};
   const Point local = o.contentMatrix().inverted().apply(p);
   if (const auto& scroll = o.scrollRect()) {
@@ -24,14 +26,15 @@ Hit hitNode(const DisplayObject& o, Point p, Point global, bool asMask = false) 
   if (o.mask() && !maskAllows(o, global)) return {};
 
   auto* self = const_cast<DisplayObject*>(&o);
-  const bool enabled = o.isInteractive() && o.mouseEnabled() && !asMask;
-  const bool passChildren = o.childrenMouseEnabled() && !asMask;
-  if (o.isInteractive() && !enabled && !passChildren && !asMask) return {};
+  const bool solidOnly = asMask || shapeOnly;
+  const bool enabled = o.isInteractive() && o.mouseEnabled() && !solidOnly;
+  const bool passChildren = o.childrenMouseEnabled() && !solidOnly;
+  if (o.isInteractive() && !enabled && !passChildren && !solidOnly) return {};
 
   for (const auto& child : o.hitChildren() | std::views::reverse) {
-    const Hit hit = hitNode(*child, local, global, asMask);
+    const Hit hit = hitNode(*child, local, global, asMask, shapeOnly || (enabled && !passChildren));
     if (!hit.solid) continue;
-    if (asMask) return hit;
+    if (solidOnly) return hit;
     if (passChildren && hit.target) return hit;
     if (enabled) return {true, self};
     if (!o.isInteractive()) return {true, nullptr};
@@ -39,7 +42,7 @@ Hit hitNode(const DisplayObject& o, Point p, Point global, bool asMask = false) 
   }
   if (o.contentContains(local)) {
     if (enabled) return {true, self};
-    if (!o.isInteractive() || asMask) return {true, nullptr};
+    if (!o.isInteractive() || solidOnly) return {true, nullptr};
   }
   return {};
 }

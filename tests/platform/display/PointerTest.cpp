@@ -204,6 +204,26 @@ TEST(Pointer, ButtonShowsFacesAndReactsOnItsHitArea) {
   EXPECT_EQ(up->holder(), button.get());
 }
 
+TEST(Pointer, AButtonsHitAreaCountsItsPaintedPartsWhateverTheirOwnPointerFlags) {
+  auto stage = std::make_shared<Stage>();
+  // A face that takes no pointer events itself: a picture with a caption over it.
+  auto face = item("face", 0, 0, 50);
+  face->setMouseEnabled(false);
+  face->setMouseChildren(false);
+  auto hidden = item("hidden", 60, 0, 50);
+  hidden->setVisible(false);
+  auto hitArea = std::make_shared<Container>();
+  hitArea->addChild(face);
+  hitArea->addChild(hidden);
+  auto look = square(0, 0, 10);
+  auto button = std::make_shared<SimpleButton>(look, look, look, hitArea);
+  button->setName("button");
+  stage->addChild(button);
+  EXPECT_EQ(nameAt(*stage, 25, 25), "button");
+  EXPECT_EQ(nameAt(*stage, 80, 25), "stage") << "a hidden part of the hit area stays out";
+  EXPECT_EQ(nameAt(*stage, 55, 25), "stage");
+}
+
 TEST(Pointer, ListenerRemovingTheTargetDuringDispatchIsSafe) {
   auto stage = std::make_shared<Stage>();
   auto outer = item("outer", 0, 0);
