@@ -205,7 +205,9 @@ void TextField::drawText(cairo_t* cr) const {
   PangoLayout* lay = layout();
   PangoRectangle logical;
   pango_layout_get_pixel_extents(lay, nullptr, &logical);
-  double left = GUTTER - logical.x;
+  // A wrapped layout places each line inside the box by its alignment already; its logical x is
+  // that placement, not an overhang to take back.
+  double left = GUTTER - (_wordWrap ? 0 : logical.x);
   if (!_wordWrap) left += std::max(0.0, _boxWidth - 2 * GUTTER - logical.width) * alignShare(_format.align);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);

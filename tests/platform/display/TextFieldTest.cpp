@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/display/BitmapData.h"
@@ -91,6 +92,36 @@ TEST(TextField, AutoSizeFitsTheBoxKeepingTheChosenEdge) {
     f->setText("Hello");
     EXPECT_NEAR(f->width(), f->textWidth() + 2 * TextField::GUTTER, 1e-9);
     EXPECT_NEAR(f->height(), f->textHeight() + 2 * TextField::GUTTER, 1e-9);
+  }
+}
+
+TEST(TextField, AWrappedLineStandsWhereItsAlignmentPutsIt) {
+  struct Case {
+    TextAlign align;
+    double centreShare;  // where the painted text's middle lies, as a share of the box width
+  };
+  for (const Case& c : {Case{TextAlign::Left, 0.1}, Case{TextAlign::Center, 0.5}, Case{TextAlign::Right, 0.9}}) {
+    auto f = field("");
+    TextFormat format = f->defaultTextFormat();
+    format.color = 0xFF0000;
+    format.align = c.align;
+    f->setDefaultTextFormat(format);
+    f->setMultiline(true);
+    f->setWordWrap(true);
+    f->setWidth(400);
+    f->setHeight(40);
+    f->setText("WIN");
+    BitmapData picture(400, 40, true, 0);
+    picture.draw(*f);
+    int first = 400, last = -1;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 400; ++x)
+        if (picture.getPixel32(x, y) >> 24 != 0) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    ASSERT_GE(last, first);
+    EXPECT_NEAR((first + last) / 2.0 / 400, c.centreShare, 0.1) << static_cast<int>(c.align);
   }
 }
 
