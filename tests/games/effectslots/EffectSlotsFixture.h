@@ -13,7 +13,8 @@
 #include "app/game/GameSettings.h"
 #include "effects/EffectFunctionCallback.h"
 #include "effects/EffectParams.h"
-#include "games/effectslots/MainSlotsEffectSlots.h"
+#include "games/effectslots/EffectRecordRows.h"
+#include "games/effectslots/EffectSlotSet.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
@@ -98,12 +99,16 @@ class EffectSlotsFixture : public ::testing::Test {
   static constexpr double REEL_X[5] = {7, 144, 278, 414, 550};
 
   EffectSlotsFixture();
+  // A chain record that holds its picture for `ms`.
+  static EffectRecord hold(double ms, const std::string& after = "") {
+    return slotrows::rec("delay_SF ", ms, 0, "", "", after, {}, {}, {}, 0);
+  }
   ~EffectSlotsFixture() override;
 
   // Builds the slots over the given rows (the machine's by default) the way the screen does.
   void build(const std::vector<EffectSlotSettings>& back = backDropSlotRows(),
              const std::vector<EffectSlotSettings>& fore = foreGroundSlotRows());
-  MainSlotsEffectSlots& slots() { return *_slots; }
+  EffectSlotSet& slots() { return *_slots; }
   const EffectSlot& fg(int i) const { return _slots->foreground(i); }
   const EffectSlot& bd(int i) const { return _slots->backdrop(i); }
   bool running(int i) const { return fg(i).tween && fg(i).tween->isRunning(); }
@@ -123,7 +128,8 @@ class EffectSlotsFixture : public ::testing::Test {
 
  private:
   GameSettings::Size _savedSize = GameSettings::GameSize;
-  std::unique_ptr<MainSlotsEffectSlots> _slots;
+  std::string _savedCurrency;
+  std::unique_ptr<EffectSlotSet> _slots;
 };
 
 }  // namespace vt::effectslots_test

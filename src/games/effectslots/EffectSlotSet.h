@@ -20,7 +20,7 @@ class MWindow;
 // at its two construction points and calls the dispatch at fixed moments of a round; each dispatch
 // tests every slot's trigger against the round, starts or stops its player, and answers how long
 // the round waits for what it started (the longest chain plus its delay; 0 when nothing started).
-class MainSlotsEffectSlots {
+class EffectSlotSet {
  public:
   static constexpr int NUM_BACKDROPS = 30;
   static constexpr int NUM_FOREGROUND = 70;
@@ -36,11 +36,11 @@ class MainSlotsEffectSlots {
   // The end-of-round lists of slots that `startAfterGameTweens` goes over.
   enum class AfterGame { EndOfGame, LevelChange };
 
-  explicit MainSlotsEffectSlots(EffectSlotHost host, const std::vector<EffectSlotSettings>& backRows = backDropSlotRows(),
+  explicit EffectSlotSet(EffectSlotHost host, const std::vector<EffectSlotSettings>& backRows = backDropSlotRows(),
                                 const std::vector<EffectSlotSettings>& foreRows = foreGroundSlotRows());
-  ~MainSlotsEffectSlots();
-  MainSlotsEffectSlots(const MainSlotsEffectSlots&) = delete;
-  MainSlotsEffectSlots& operator=(const MainSlotsEffectSlots&) = delete;
+  ~EffectSlotSet();
+  EffectSlotSet(const EffectSlotSet&) = delete;
+  EffectSlotSet& operator=(const EffectSlotSet&) = delete;
 
   // ---- construction: pictures, chains, clones, then the construction-time start ----
   // Right after the screen's background picture (the backdrops lie below the reel set).
@@ -106,7 +106,7 @@ class MainSlotsEffectSlots {
   void dispose();
 
  private:
-  // Building (MainSlotsEffectSlotsBuild.cpp).
+  // Building (EffectSlotSetBuild.cpp).
   void build(std::vector<EffectSlot>& slots, bool backdrop);
   void makePicture(EffectSlot& slot, int& belowButtonsPlaced, int spinIndex);
   DisplayObjectPtr makeVisual(const EffectSlot& slot, const std::string& name, Point& offset, bool& isClip);
@@ -116,12 +116,12 @@ class MainSlotsEffectSlots {
   void placeClone(EffectSlot& slot, int cell, int reel, int row);
   Container& layerFor(const EffectSlot& slot);
 
-  // Per-slot dispatch (MainSlotsEffectSlotsDispatch.cpp).
+  // Per-slot dispatch (EffectSlotSetDispatch.cpp).
   void gameStartTween(EffectSlot& slot);
   void startRepeatingTween(EffectSlot& slot);
   void startSpinTween(EffectSlot& slot, const EffectSlotRound& round);
   void stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRound& round);
-  Millis startAndWait(EffectSlot& slot, const EffectSlotRound& round, std::optional<Money> winValue = std::nullopt);
+  Millis startAndWait(EffectSlot& slot, std::optional<Money> winValue = std::nullopt);
   bool stage3Fires(int trigger, const EffectSlotRound& round) const;
   bool afterSpinFires(int trigger, const EffectSlotRound& round);
   bool afterGameFires(int trigger, const EffectSlotRound& round) const;

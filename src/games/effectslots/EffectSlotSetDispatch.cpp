@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "effects/EffectParams.h"
-#include "games/effectslots/MainSlotsEffectSlots.h"
+#include "games/effectslots/EffectSlotSet.h"
 #include "platform/core/Random.h"
 
 namespace vt {
@@ -20,11 +20,11 @@ Millis toMillis(double ms) { return static_cast<Millis>(std::llround(ms)); }
 
 }  // namespace
 
-Millis MainSlotsEffectSlots::chainWait(const EffectSlot& slot) const {
+Millis EffectSlotSet::chainWait(const EffectSlot& slot) const {
   return toMillis(EffectParams::getEffectsDuration(*slot.chain)) + slot.settings->delay;
 }
 
-bool MainSlotsEffectSlots::betConditionHolds(int trigger, const EffectSlotRound& r) const {
+bool EffectSlotSet::betConditionHolds(int trigger, const EffectSlotRound& r) const {
   switch (trigger) {
     case T::BIG_TOTAL_BET: return r.totalBet.value() >= BIG_BET_TRIGGER;
     case T::SMALL_TOTAL_BET: return r.totalBet.value() < BIG_BET_TRIGGER;
@@ -33,7 +33,7 @@ bool MainSlotsEffectSlots::betConditionHolds(int trigger, const EffectSlotRound&
   }
 }
 
-void MainSlotsEffectSlots::gameStartTween(EffectSlot& slot) {
+void EffectSlotSet::gameStartTween(EffectSlot& slot) {
   if (slot.trigger() != T::GAMESTART) {
     startRepeatingTween(slot);
     return;
@@ -42,7 +42,7 @@ void MainSlotsEffectSlots::gameStartTween(EffectSlot& slot) {
   start(slot, slot.tween, slot.chain, 0, slot.settings->delay);
 }
 
-void MainSlotsEffectSlots::startRepeatingTween(EffectSlot& slot) {
+void EffectSlotSet::startRepeatingTween(EffectSlot& slot) {
   const EffectSlotSettings& row = *slot.settings;
   if (row.trigger == T::FIXED_PERIOD) {
     start(slot, slot.tween, slot.chain, row.repeat, row.delay);
@@ -54,11 +54,11 @@ void MainSlotsEffectSlots::startRepeatingTween(EffectSlot& slot) {
   }
 }
 
-void MainSlotsEffectSlots::startRepeatingTweens() {
+void EffectSlotSet::startRepeatingTweens() {
   for (EffectSlot* slot : chainedSlots()) startRepeatingTween(*slot);
 }
 
-void MainSlotsEffectSlots::startSpinTweens() {
+void EffectSlotSet::startSpinTweens() {
   const EffectSlotRound r = round();
   for (EffectSlot* slot : chainedSlots()) startSpinTween(*slot, r);
   for (auto* slots : {&_fore, &_back}) {
@@ -69,7 +69,7 @@ void MainSlotsEffectSlots::startSpinTweens() {
   }
 }
 
-void MainSlotsEffectSlots::startSpinTween(EffectSlot& slot, const EffectSlotRound& r) {
+void EffectSlotSet::startSpinTween(EffectSlot& slot, const EffectSlotRound& r) {
   if (!slot.tween) return;
   const int t = slot.trigger();
   const bool holds = (isOneOf(t, {T::FREE_SPINS, T::FREE_SPINS_RETRIGGER, T::FS_WIN_MULTIPLIER_CHANGE}) &&
@@ -83,8 +83,7 @@ void MainSlotsEffectSlots::startSpinTween(EffectSlot& slot, const EffectSlotRoun
   start(slot, slot.tween, slot.chain, slot.settings->repeat, slot.settings->delay);
 }
 
-Millis MainSlotsEffectSlots::startAndWait(EffectSlot& slot, const EffectSlotRound& r, std::optional<Money> winValue) {
-  (void)r;
+Millis EffectSlotSet::startAndWait(EffectSlot& slot, std::optional<Money> winValue) {
   checkDimBackground(slot.backdrop ? -1 : slot.index, slot.tween);
   start(slot, slot.tween, slot.chain, slot.settings->repeat, slot.settings->delay);
   const Millis wait = chainWait(slot);
@@ -92,7 +91,7 @@ Millis MainSlotsEffectSlots::startAndWait(EffectSlot& slot, const EffectSlotRoun
   return wait;
 }
 
-bool MainSlotsEffectSlots::stage3Fires(int trigger, const EffectSlotRound& r) const {
+bool EffectSlotSet::stage3Fires(int trigger, const EffectSlotRound& r) const {
   const bool won = r.win.value() > 0;
   const bool fullRun = r.maxRun == r.numReels;
   switch (trigger) {
@@ -107,7 +106,7 @@ bool MainSlotsEffectSlots::stage3Fires(int trigger, const EffectSlotRound& r) co
   }
 }
 
-Millis MainSlotsEffectSlots::startAfterSpinStage3Tweens() {
+Millis EffectSlotSet::startAfterSpinStage3Tweens() {
   const EffectSlotRound r = round();
   Millis longest = 0;
   for (EffectSlot* slot : chainedSlots()) {
@@ -123,7 +122,7 @@ Millis MainSlotsEffectSlots::startAfterSpinStage3Tweens() {
   return longest;
 }
 
-bool MainSlotsEffectSlots::afterSpinFires(int trigger, const EffectSlotRound& r) {
+bool EffectSlotSet::afterSpinFires(int trigger, const EffectSlotRound& r) {
   const double win = r.win.value();
   const bool freeSpinsLeft = r.freeSpins > 0;
   const auto bonusWin = [&r](std::size_t id) { return r.bonusScatterWins[id].value() != 0 || r.bonusLineWins[id].value() != 0; };
@@ -152,7 +151,7 @@ bool MainSlotsEffectSlots::afterSpinFires(int trigger, const EffectSlotRound& r)
   }
 }
 
-Millis MainSlotsEffectSlots::startAfterSpinTweens() {
+Millis EffectSlotSet::startAfterSpinTweens() {
   const EffectSlotRound r = round();
   const bool duringFreeSpin = r.freeSpinModeActive && r.inFreeSpin;
   Millis longest = 0;
@@ -174,7 +173,7 @@ Millis MainSlotsEffectSlots::startAfterSpinTweens() {
   return longest;
 }
 
-Millis MainSlotsEffectSlots::startAfterSpinStage2Tweens() {
+Millis EffectSlotSet::startAfterSpinStage2Tweens() {
   const EffectSlotRound r = round();
   Millis longest = 0;
   for (EffectSlot* slot : chainedSlots()) {
@@ -188,13 +187,13 @@ Millis MainSlotsEffectSlots::startAfterSpinStage2Tweens() {
       tryShowValue(*slot, *slot->tween);
     } else if ((t == T::HIDDEN_SYM_REVEAL && r.hiddenEnabled && !r.stickyEnabled) ||
                (t == T::STICKY_SYM_REVEAL && r.hiddenEnabled && r.stickyEnabled)) {
-      longest = std::max(longest, startAndWait(*slot, r));
+      longest = std::max(longest, startAndWait(*slot));
     }
   }
   return longest;
 }
 
-bool MainSlotsEffectSlots::afterGameFires(int trigger, const EffectSlotRound& r) const {
+bool EffectSlotSet::afterGameFires(int trigger, const EffectSlotRound& r) const {
   const double bet = r.totalBet.value();
   const double big = r.capped(Money(BIGWIN_MULT_AMOUNT * bet)).value();
   const double huge = r.capped(Money(HUGEWIN_MULT_AMOUNT * bet)).value();
@@ -211,7 +210,7 @@ bool MainSlotsEffectSlots::afterGameFires(int trigger, const EffectSlotRound& r)
   }
 }
 
-Millis MainSlotsEffectSlots::startAfterGameTweens(AfterGame list) {
+Millis EffectSlotSet::startAfterGameTweens(AfterGame list) {
   const EffectSlotRound r = round();
   Millis longest = 0;
   for (EffectSlot* slot : chainedSlots()) {
@@ -221,12 +220,12 @@ Millis MainSlotsEffectSlots::startAfterGameTweens(AfterGame list) {
                             : isOneOf(t, {T::BIG_WIN_AFTER_GAME_END, T::WIN_AFTER_GAME_END, T::HUGE_WIN_AFTER_GAME_END,
                                           T::MEGA_WIN_AFTER_GAME_END, T::FREE_BONUS});
     if (!listed || !slot->tween || !afterGameFires(t, r)) continue;
-    longest = std::max(longest, startAndWait(*slot, r, r.totalGameWin));
+    longest = std::max(longest, startAndWait(*slot, r.totalGameWin));
   }
   return longest;
 }
 
-void MainSlotsEffectSlots::stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRound& r) {
+void EffectSlotSet::stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRound& r) {
   if (!slot.tween) return;
   const int t = slot.trigger();
   const bool fsOver = !r.freeSpinModeActive;
@@ -250,13 +249,13 @@ void MainSlotsEffectSlots::stopNonRepeatingTween(EffectSlot& slot, const EffectS
   slot.startedSinceStop = false;
 }
 
-void MainSlotsEffectSlots::stopAnySpecialFx() {
+void EffectSlotSet::stopAnySpecialFx() {
   setSymbolSpecificFxState(false, true);
   const EffectSlotRound r = round();
   for (EffectSlot* slot : chainedSlots()) stopNonRepeatingTween(*slot, r);
 }
 
-void MainSlotsEffectSlots::startFreeSpinAwardTweens() {
+void EffectSlotSet::startFreeSpinAwardTweens() {
   const EffectSlotRound r = round();
   if (r.freeSpins <= 0 || r.inFreeSpin || r.stickyEnabled) return;
   for (EffectSlot* slot : chainedSlots()) {
@@ -271,7 +270,7 @@ void MainSlotsEffectSlots::startFreeSpinAwardTweens() {
   }
 }
 
-void MainSlotsEffectSlots::updateBetTweens() {
+void EffectSlotSet::updateBetTweens() {
   const EffectSlotRound r = round();
   for (EffectSlot& slot : _fore) {
     const int t = slot.settings ? slot.trigger() : T::GAMESTART;
@@ -286,7 +285,7 @@ void MainSlotsEffectSlots::updateBetTweens() {
   }
 }
 
-void MainSlotsEffectSlots::reelFinished(int reel, const std::vector<int>& rowSymbols,
+void EffectSlotSet::reelFinished(int reel, const std::vector<int>& rowSymbols,
                                         const std::function<bool(int)>& winPossible) {
   for (auto* slots : {&_fore, &_back}) {
     for (EffectSlot& slot : *slots) {
