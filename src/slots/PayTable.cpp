@@ -176,10 +176,4 @@ bool PayTable::missingReelSymbols() const {
   return false;
 }
 
-// --- bonus rows as built ---------------------------------------------------------------------
-
-void PayTable::unknownBonusId(int bonusId) {
-  Loging::fail("Paytable asked about unknown bonus id " + std::to_string(bonusId));
-}
-
 }  // namespace vt

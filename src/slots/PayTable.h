@@ -131,10 +131,9 @@ class PayTable {
   const std::vector<std::vector<ReelAndRow>>& chooseLineLayout() const;
   // Inline, with the failure out of line: the evaluation asks for these rows on every spin.
   const BonusRows& bonusRows(int bonusId) const {
-    if (static_cast<unsigned>(bonusId) >= _bonusRows.size()) unknownBonusId(bonusId);
+    if (static_cast<unsigned>(bonusId) >= _bonusRows.size()) PayTableLookups::unknownBonusId(bonusId);
     return _bonusRows[static_cast<std::size_t>(bonusId)];
   }
-  [[noreturn]] static void unknownBonusId(int bonusId);
 
   // The machine's constant tables, looked up once when the table is built.
   const std::vector<SymbolType>* _types = &SymbolTypeLookup();

@@ -55,6 +55,15 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     const LinePay& alone = _pays[s * (MAX_RUN + 1) + 1];
     if (paid && !type.wild && alone.multiplier == 0 && !alone.triggers) bits.flags |= ALONE_UNPAID;
   }
+  for (int id = 0; id < bonusIds; ++id) {
+    const auto& triggers = table.triggersOf(id);
+    if (triggers.size() > 64) Loging::fail("Bonus trigger row longer than 64 counts.");
+    BonusInfo bonus;
+    bonus.symbol = table.bonusSymbolOf(id);
+    for (std::size_t count = 1; count <= triggers.size(); ++count)
+      if (triggers[count - 1]) bonus.triggers |= std::uint64_t{1} << (count - 1);
+    _bonuses.push_back(bonus);
+  }
   const auto count = std::min(lineLayout.size(), static_cast<std::size_t>(std::max(maxLines, 0)));
   if (count > static_cast<std::size_t>(MAX_LINES)) Loging::fail("Pay-line layout with more lines than the evaluation takes.");
   for (std::size_t number = 0; number < count; ++number) {
@@ -88,5 +97,8 @@ std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, int count) con
 void PayTableLookups::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }
 void PayTableLookups::unknownPays() { Loging::fail("Paytable asked for win for unknown symbol."); }
 void PayTableLookups::badLine(unsigned line) { Loging::fail("Paytable asked about bad line:" + std::to_string(line)); }
+void PayTableLookups::unknownBonusId(int id) {
+  Loging::fail("Paytable asked about unknown bonus id " + std::to_string(id));
+}
 
 }  // namespace vt

@@ -64,6 +64,14 @@ class PayTableLookups {
     int bonusId = -1;        // -1 for none
   };
 
+  // What the evaluation asks about one bonus id.
+  struct BonusInfo {
+    OptionalSymbol symbol = NO_SYMBOL;  // the symbol that carries the id, NaN for none
+    std::uint64_t triggers = 0;         // bit c - 1 set: a count (or run) of c triggers the id
+
+    bool triggeredBy(int count) const { return count >= 1 && count <= 64 && ((triggers >> (count - 1)) & 1) != 0; }
+  };
+
   // One pay line: its cells as flat screen indices, reel 0 first.
   struct Line {
     std::array<std::uint8_t, MAX_REELS> cells{};
@@ -86,6 +94,11 @@ class PayTableLookups {
   const SymbolInfo& symbol(int symbol) const {
     if (static_cast<unsigned>(symbol) >= _symbolCount) unknownType();
     return _symbols[static_cast<std::size_t>(symbol)];
+  }
+  // A bonus id the table has no rows for fails as the table's own look-up does.
+  const BonusInfo& bonus(int id) const {
+    if (static_cast<unsigned>(id) >= _bonuses.size()) unknownBonusId(id);
+    return _bonuses[static_cast<std::size_t>(id)];
   }
   // The pay of a run; a symbol without a pays entry fails as the table's own calcSymbolWin does
   // (the pays are checked before the type, in the order the table's own getters are asked).
@@ -129,6 +142,7 @@ class PayTableLookups {
   [[noreturn]] static void unknownType();
   [[noreturn]] static void unknownPays();
   [[noreturn]] static void badLine(unsigned line);
+  [[noreturn]] static void unknownBonusId(int id);
 
  private:
   static const LinePay NO_PAY;  // a run longer than any line
@@ -139,6 +153,7 @@ class PayTableLookups {
   std::vector<LinePay> _pays;  // by symbol * (MAX_RUN + 1) + run
   unsigned _symbolCount = 0;
   unsigned _paysCount = 0;
+  std::vector<BonusInfo> _bonuses;  // by bonus id
   std::vector<Line> _lines;
   int _reels = 0;
   int _rows = 0;

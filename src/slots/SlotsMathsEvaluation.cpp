@@ -224,13 +224,13 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
   result.bonusSymbolWins.assign(static_cast<std::size_t>(n), 0.0);
   result.animateBonus.assign(static_cast<std::size_t>(n), NO_SYMBOL);
   result.bonusSymbols.clear();
-  for (int id = 0; id < n; ++id) result.bonusSymbols.push_back(table.bonusSymbolOf(id));
+  const auto& lookups = table.lookups();
+  for (int id = 0; id < n; ++id) result.bonusSymbols.push_back(lookups.bonus(id).symbol);
   auto& counts = result.bonusSymbolRuns;
   const double bet = totalBet().value();
   const bool endBonusOnScreen = useScatterEndBonusSymbol();
   const int endBonus = endBonusSymbol();
   const bool collecting = inFreeSpins && winPerCollectable() != 0;
-  const auto& lookups = table.lookups();
   for (const auto& cell : allSymbols) {
     const std::uint8_t flags = lookups.flags(cell.symbol);
     const int id = lookups.symbol(cell.symbol).bonusId;
@@ -270,7 +270,7 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
       result.bonusSymbolWins[static_cast<std::size_t>(id)] = win;
       result.totalScatterWin += win;
     }
-    if (entry(table.triggersOf(id), count)) {
+    if (lookups.bonus(id).triggeredBy(count)) {
       result.setForAnimate = true;
       OptionalSymbol animate = hasSymbol(type.dualModeSym) ? type.dualModeSym : symbol;
       if (inFreeSpins && hasSymbol(type.freeSpinSym)) animate = type.freeSpinSym;
@@ -321,14 +321,14 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   int bonusAward = 0;
   double jackpot = 0;
   for (int id = 0; id < n; ++id) {
-    const OptionalSymbol symbol = table.bonusSymbolOf(id);
+    const auto& bonus = table.lookups().bonus(id);
+    const OptionalSymbol symbol = bonus.symbol;
     if (!hasSymbol(symbol)) continue;
     const auto& type = table.getSymbolType(static_cast<int>(symbol));
-    const auto& triggers = table.triggersOf(id);
     const int lineRun = result.lineResults.bonusSymbolRuns[static_cast<std::size_t>(id)];
     const int screenCount = screenWins.bonusSymbolRuns[static_cast<std::size_t>(id)];
-    const bool lineCheck = entry(triggers, lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));
-    const bool screenCheck = entry(triggers, screenCount) && type.countsOnScreen();
+    const bool lineCheck = bonus.triggeredBy(lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));
+    const bool screenCheck = bonus.triggeredBy(screenCount) && type.countsOnScreen();
     // The award of a triggering count, on a line first, then on the screen.
     const auto trigger = [&](int count, bool onLine) {
       int award = entry(table.freeSpinsOf(id), count);
