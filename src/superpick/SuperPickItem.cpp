@@ -259,6 +259,11 @@ void SuperPickItem::stopWaiting() {
   _afterWait = nullptr;
 }
 
+void SuperPickItem::detach(const DisplayObjectPtr& child) {
+  // The application may have emptied the item's display tree already.
+  if (child && getChildIndex(child) >= 0) removeChild(child);
+}
+
 void SuperPickItem::raise(const std::string& type) {
   auto self = weak_from_this().lock();  // a listener may drop the screen's hold on the item
   SuperPickEvent event(type, _isWin, _itemNum, _pos);
@@ -285,7 +290,7 @@ void SuperPickItem::dispose() {
       layer->tween->removeListenersOf(this);
       layer->tween->dispose();
     }
-    if (layer->exists()) removeChild(layer->picture);
+    if (layer->exists()) detach(layer->picture);
     *layer = Layer{};
   }
   disable();

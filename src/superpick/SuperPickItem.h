@@ -147,6 +147,7 @@ class SuperPickItem : public Container {
   // Calls `next` once when the layer's chain has finished; replaces any earlier wait.
   void waitForChain(const Layer& layer, void (SuperPickItem::*next)());
   void stopWaiting();
+  void detach(const DisplayObjectPtr& child);
   void raise(const std::string& type);
   static void playSound(const std::shared_ptr<Sound>& sound);
 

@@ -69,8 +69,8 @@ void SuperPickItem::showBurst(const MString& text) {
 }
 
 void SuperPickItem::removeCaption() {
-  if (_captionBox) removeChild(_captionBox);
-  if (_captionText) removeChild(_captionText);
+  detach(_captionBox);
+  detach(_captionText);
   _captionBox.reset();
   _captionText.reset();
 }

@@ -1,4 +1,5 @@
 #include "GambleFixture.h"
+#include "app/util/Utility.h"
 #include "widgets/MTextField.h"
 
 namespace vt::test {
@@ -179,6 +180,26 @@ TEST_F(SubAdvancedPick3Test, OneCardTurnsAtATime) {
   EXPECT_EQ(maths->clicked(), 2);
   touchCard(3);
   EXPECT_EQ(maths->clicked(), 2) << "a lost gamble takes no further card";
+}
+
+// The application's teardown (after a fatal error, say) empties the display tree and then disposes the
+// screen, in the middle of a turn: nothing of the gamble runs afterwards.
+TEST_F(SubAdvancedPick3Test, TheApplicationsTeardownMidTurnLeavesNothingRunning) {
+  deal({2, -1, 2, 2}, STAKE);
+  start();
+  touchCard(0);
+  sched.advance(400);
+  touchCard(1);
+  sched.advance(100);
+  stage->removeChild(screen);
+  Utility::fullRemoveChildDisObjects(screen.get());
+  screen->dispose();
+  EXPECT_EQ(screen->numChildren(), 0);
+  mixer.plays.clear();
+  sched.advance(10000);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(mixer.plays.empty());
+  screen.reset();
 }
 
 }  // namespace
