@@ -1,0 +1,34 @@
+#pragma once
+#include <cmath>
+#include <memory>
+
+#include "slots/reels/ReelSet.h"
+
+namespace vt {
+
+class MainSlotsLines;
+
+// This machine's reel window: five reels of 121 x 121 cells in the group "MainSlots", its pay-line
+// layer and symbol information. Reels land 200 ms apart after a 300 ms settle of 100 px; reel i
+// spins up at 641 - 80 i px/s over 700 + 150 i ms.
+class MainSlotsReels : public ReelSet {
+ public:
+  MainSlotsReels(IAssetAccess& assets, const PayTable& payTable, double holdTintColor = std::nan(""),
+                 double winTintColor = std::nan(""), double backColor = std::nan(""));
+
+  // Pay lines 1 to `lines` for a while.
+  void showLines(int lines) override;
+  // Line `lines` alone first, then lines 1 to `lines`.
+  void showJustSelectedLine(int lines) override;
+  MainSlotsLines& winLines() const;
+
+  static const ReelSetConfig& Config();
+
+ protected:
+  void hideLinesAndResetTabs() override;
+
+ private:
+  static Parts makeParts(IAssetAccess& assets, const PayTable& payTable);
+};
+
+}  // namespace vt

@@ -1,0 +1,198 @@
+// Reading the drawn screen and evaluating its pay lines.
+#include <algorithm>
+#include <bit>
+
+#include "app/log/Loging.h"
+#include "slots/SlotsMaths.h"
+#include "slots/SlotsMathsScreen.h"
+
+namespace vt {
+
+void SlotsMaths::readScreen(Screen& screen) const {
+  const auto& strip = *_paytable->currentReels();
+  const auto& lookups = _paytable->lookups();
+  screen.reels = std::min(lookups.reels(), Screen::MAX_REELS);
+  screen.rows = lookups.rows();
+  if (!(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
+  _reelPosition->visibleStops(screen.reels, screen.rows, Screen::MAX_ROWS, screen.stops.data());
+  for (int reel = 0; reel < screen.reels; ++reel) {
+    const int length = strip.getReelLength(reel);  // also checks the reel exists
+    const int* symbols = strip.reels()[static_cast<std::size_t>(reel)].data();
+    const auto first = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0));
+    int* stops = &screen.stops[first];
+    int* cellSymbols = &screen.symbols[first];
+    for (int row = 0; row < screen.rows; ++row) {
+      // Wrapped by this set's reel as well: the positions may still hold the stops of a set with
+      // other lengths.
+      const int stop = wrapStop(stops[row], length);
+      stops[row] = stop;
+      // Only a negative stop is off the reel after wrapping; the checked look-up fails with its message.
+      cellSymbols[row] = stop >= 0 ? symbols[stop] : strip.stop2Symbol({reel, stop, row});
+    }
+  }
+}
+
+ScreenSymbols SlotsMaths::symbolsOnScreen() const {
+  Screen screen;
+  readScreen(screen);
+  ScreenSymbols survey;
+  symbolsOnScreen(screen, survey);
+  return survey;
+}
+
+// Fills `survey` in place: clear() and resize() keep the vectors' capacity, so a survey reused spin
+// after spin stops allocating once it has seen its largest screen.
+void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const {
+  const auto& lookups = _paytable->lookups();
+  survey.allSymbols.clear();
+  survey.screenLines.resize(static_cast<std::size_t>(screen.rows));
+  std::uint8_t seen = 0;  // the flags of every symbol on the screen
+  int hideables = 0;
+  for (int row = 0; row < screen.rows; ++row) {
+    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(row)];
+    const auto& cells = lookups.line(row);
+    const auto length = static_cast<std::size_t>(cells.length);
+    line.number = row;
+    line.symbols.resize(length);
+    line.stops.resize(length);
+    int* symbols = line.symbols.data();
+    ReelAndStop* stops = line.stops.data();
+    for (std::size_t i = 0; i < length; ++i) {
+      const int cell = cells.cells[i];
+      const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
+      const auto& bits = lookups.bits(symbol);
+      symbols[i] = symbol;
+      stops[i] = screen.stopAt(cell);
+      const int reel = PayTableLookups::reelOf(cell);
+      if ((bits.surveyedReels >> reel) & 1) survey.allSymbols.push_back({symbol, row, reel});
+      seen |= bits.flags;
+      hideables += (bits.flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
+    }
+  }
+  survey.stickyOnScreen = (seen & PayTableLookups::STICKY) != 0;
+  survey.mainScatterOnScreen = (seen & PayTableLookups::MAIN_SCATTER) != 0;
+  survey.hideablesOnScreen = hideables;
+}
+
+SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const {
+  const auto& lookups = _paytable->lookups();
+  LineEvaluation evaluation;
+  const auto& cells = lookups.line(line);
+  evaluation.line = &cells;
+  auto& symbols = evaluation.symbols;
+  // All MAX_REELS cells are copied, so that the copy needs no loop; a shorter line's unused cells
+  // read cell 0 and are never looked at.
+  static_assert(Screen::MAX_REELS == 5);
+  symbols = {screen.symbols[cells.cells[0]], screen.symbols[cells.cells[1]], screen.symbols[cells.cells[2]],
+             screen.symbols[cells.cells[3]], screen.symbols[cells.cells[4]]};
+  evaluation.run = lookups.run(symbols.data(), cells.length);
+  evaluation.pay = &lookups.linePay(evaluation.run.symbol, evaluation.run.run);
+  evaluation.win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
+  // Only a paying run needs to know whether it holds a wild.
+  if (evaluation.win != 0)
+    for (int reel = 0; reel < evaluation.run.run; ++reel)
+      evaluation.wildInRun |= lookups.isWild(symbols[static_cast<std::size_t>(reel)]);
+  if (evaluation.wildInRun) evaluation.win *= wildWinMultiplier;
+  return evaluation;
+}
+
+void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation,
+                               WinLine& result) const {
+  const auto& lookups = _paytable->lookups();
+  const auto& cells = *evaluation.line;
+  const auto length = static_cast<std::size_t>(cells.length);
+  const auto run = static_cast<std::size_t>(evaluation.run.run);
+  result.number = line;
+  result.run = evaluation.run.run;
+  result.winSymbol = evaluation.run.symbol;
+  result.win = Money(evaluation.win);
+  result.symbols.assign(evaluation.symbols.begin(), evaluation.symbols.begin() + cells.length);
+  result.winLineWilds.resize(length);
+  result.stops.resize(run);
+  for (std::size_t reel = 0; reel < length; ++reel) {
+    const int symbol = evaluation.symbols[reel];
+    const bool inRun = reel < run;
+    result.winLineWilds[reel] = inRun && lookups.isWild(symbol) ? symbol : NO_SYMBOL;
+    if (inRun) result.stops[reel] = screen.stopAt(cells.cells[reel]);
+  }
+}
+
+bool SlotsMaths::isWin() const {
+  Screen screen;
+  readScreen(screen);
+  for (int line = 0; line < maxLines(); ++line)
+    if (evaluateLine(screen, line, 1).win > 0) return true;
+  return false;
+}
+
+LineWinsResult SlotsMaths::lineWins(int wildWinMultiplier, int numBonusSyms) {
+  Screen screen;
+  readScreen(screen);
+  LineWinsResult result;
+  lineWins(screen, wildWinMultiplier, numBonusSyms, result);
+  return result;
+}
+
+// Fills `result` in place. The winning lines already in it are overwritten one by one rather than
+// destroyed, and the surplus is parked in _spareWinLines, so their vectors keep their capacity from
+// spin to spin.
+void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result) {
+  const auto& lookups = _paytable->lookups();
+  const int tableBonusIds = _paytable->numOfBonusSymbols();
+  const bool bonusIdsBeyondTable = numBonusSyms > tableBonusIds;
+  const int fullRun = lookups.reels();
+  const bool endBonusOnLines = !useScatterEndBonusSymbol();
+  const int endBonus = endBonusSymbol();
+  std::size_t winning = 0;
+  result.maxRun = 0;
+  result.bonusSetForAnimate = false;
+  result.endBonusSymbolRun = 0;
+  result.bonusSymbolRuns.assign(static_cast<std::size_t>(numBonusSyms), 0);
+  result.bonusSymbolWins.assign(static_cast<std::size_t>(numBonusSyms), 0.0);
+  _numberOfMaxLineRunWins = 0;
+  double total = 0;
+  // The short cut holds for the table's own bonus ids, whose triggers the lookups know.
+  std::uint64_t candidates =
+      bonusIdsBeyondTable ? lookups.firstLines(_lines) : lookups.linesThatMayPay(screen.symbols.data(), _lines);
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int number = std::countr_zero(candidates);  // the lowest line left, so lines go in order
+    const LineEvaluation evaluation = evaluateLine(screen, number, wildWinMultiplier);
+    // Most lines neither pay nor trigger: they are done here.
+    if (!(evaluation.win > 0) && !evaluation.pay->triggers && !bonusIdsBeyondTable) continue;
+    const auto& info = lookups.symbol(evaluation.run.symbol);
+    const int id = info.bonusId;
+    const bool bonusOfCall = id >= 0 && id < numBonusSyms;
+    // An id beyond the table's own has no trigger row, and asking for it fails with its message.
+    const bool triggers = bonusOfCall && lookups.bonus(id).triggeredBy(evaluation.run.run);
+    result.bonusSetForAnimate |= triggers;
+    if (!(triggers || evaluation.win > 0) || !info.lineSymbol) continue;
+    if (winning == result.winingLines.size()) {
+      result.winingLines.emplace_back();
+      if (!_spareWinLines.empty()) {
+        result.winingLines.back() = std::move(_spareWinLines.back());
+        _spareWinLines.pop_back();
+      }
+    }
+    WinLine& line = result.winingLines[winning++];
+    singleLineWin(screen, number, evaluation, line);
+    total += line.win.value();
+    result.maxRun = std::max(result.maxRun, line.run);
+    if (line.run == fullRun) ++_numberOfMaxLineRunWins;
+    if (bonusOfCall) {
+      auto& run = result.bonusSymbolRuns[static_cast<std::size_t>(id)];
+      auto& win = result.bonusSymbolWins[static_cast<std::size_t>(id)];
+      run = std::max(run, line.run);
+      win = std::max(win, line.win.value());
+    }
+    // Machines that count the end-bonus symbol on lines: the longest run paying as that symbol.
+    if (endBonusOnLines && line.winSymbol == endBonus)
+      result.endBonusSymbolRun = std::max(result.endBonusSymbolRun, line.run);
+  }
+  while (result.winingLines.size() > winning) {
+    _spareWinLines.push_back(std::move(result.winingLines.back()));
+    result.winingLines.pop_back();
+  }
+  result.winTotal = Money(total);
+}
+
+}  // namespace vt

@@ -1,0 +1,146 @@
+#pragma once
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scheduler.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
+#include "slots/IReelPositions.h"
+#include "slots/reels/Reel.h"
+#include "slots/reels/ReelEaseSpin.h"
+#include "slots/reels/ReelSetConfig.h"
+
+namespace vt {
+
+class IAssetAccess;
+class PayTable;
+class Sound;
+
+// The reel window of a slot machine: its frame picture, the pay-line layer, the reels, an animation
+// layer for effect pictures and the optional reel overlays. It runs every spin from the start of
+// rolling to the settle of the last reel, strictly one reel after the other:
+//   - every reel spins up on its own profile; once reel 0 is at full speed and the targets are
+//     known, the stop chain begins;
+//   - each reel's turn waits the inter-reel period (which a listener of the reel before may change)
+//     and then settles the reel with a spring-back and the stop sound;
+//   - after the last reel it raises "FINISHED_SPINING".
+// A skip lands the remaining reels without waits or settle movement, in order. Held reels neither
+// move nor settle. The machine subclass supplies its constants and its pay-line layer.
+class ReelSet : public Container {
+ public:
+  static inline const std::string FINISHED_SPINING = "FINISHED_SPINING";
+  static constexpr int NumReels = 5;
+
+  // What a machine builds before the window: its pay-line layer and its symbol information.
+  struct Parts {
+    std::shared_ptr<Container> lines;
+    ISymbolInfoPtr symbolInfo;
+  };
+
+  ~ReelSet() override;
+
+  // ---- layout ----
+  const std::shared_ptr<Container>& animationLayer() const { return _animationLayer; }
+  const std::vector<ReelPtr>& reels() const { return _reels; }
+  int numberOfReels() const { return NumReels; }
+  const Rectangle& getSymbolSize() const { return _symbolSize; }
+  // The top-left corner of a reel on the display root.
+  Point getReelPositionCoOrds(int reelNum) const;
+  // A new picture of the symbol's cell on the strip; the caller owns it.
+  BitmapPtr getSymbolImage(int symbol) const;
+  const ISymbolInfoPtr& symbolInfo() const { return _symbolInfo; }
+  const ReelSetConfig& config() const { return _config; }
+
+  // ---- spin control ----
+  bool isSpining() const { return _spining; }
+  // Every reel shows its stop at once: no settle, no sound, no event. Ends a spin in progress.
+  void setReelStops(const IReelPositions& stops);
+  void setReelStops(const std::vector<int>& stops);
+  void startRolling();
+  // The targets of the running spin; stopping can begin from the next frame.
+  void setNewPositions(const IReelPositions& stops);
+  void setNewPositions(const std::vector<int>& stops);
+  void setReelStrip(const ReelStripPtr& newStrip);
+  // The wait before the next reel whose turn comes; startRolling sets the machine's default.
+  void setInterSpinPeriod(int ms) { _interSpinPeriod = ms; }
+  int interSpinPeriod() const { return _interSpinPeriod; }
+  // When set as the last reel's turn comes, that reel turns blurred while it waits.
+  void setDelayLastReelsSpin(bool on) { _delayingLastReelsSpin = on; }
+  // Hurries the running spin; nothing when no spin runs.
+  void skipSpin(bool isPossibleBonus, int lastSpinDelay);
+  // A copy of the flags is kept: a held reel neither rolls nor settles, and sends no event.
+  void setHeldReels(const std::vector<bool>& reelsheld);
+  void setHeldReelsTint();
+  int currentReelNum() const { return _currentReelNum; }
+
+  // ---- win showing and pay lines ----
+  void normalDisplay();
+  virtual void showLines(int lines) = 0;
+  virtual void showJustSelectedLine(int lines) = 0;
+  // Z-order requests of the win presentation: "Top", "Bottom" or "Default".
+  void moveLineZ(const std::string& newPosition);
+  void moveReelOverlayZ(const std::string& newPosition);
+  const std::shared_ptr<Container>& lineLayer() const { return _winLines; }
+  const std::vector<bool>& maskFlags() const { return _config.useMask; }
+
+  virtual void dispose();
+
+ protected:
+  ReelSet(IAssetAccess& assets, const PayTable& payTable, ReelSetConfig config, Parts parts, double holdTintColor,
+          double winTintColor, double backColor);
+
+  // Hides every pay line and resets the line tabs.
+  virtual void hideLinesAndResetTabs() = 0;
+  const PayTable& payTable() const { return *_payTable; }
+
+ private:
+  void buildReels(double holdTintColor, double winTintColor, double backColor);
+  void addOverlays(IAssetAccess& assets);
+  void onFrame();
+  void startReelBounce(int reel);
+  void settleCurrentReel();
+  void onReelLanded(int reel);
+  void finishSpin();
+  void stopFrameRoutine();
+  bool held(int reel) const;
+  void playStopSound();
+
+  ReelSetConfig _config;
+  std::shared_ptr<Container> _winLines;
+  std::vector<ReelPtr> _reels;
+  int _overlayZeroDefaultZ = 0;
+  std::vector<int> _nextStops;
+  bool _targetsKnown = false;
+  std::shared_ptr<Sound> _stopSound;
+  double _soundVolume = 0.25;
+  BitmapDataPtr _symbolsStrip;
+  ISymbolInfoPtr _symbolInfo;
+  Rectangle _symbolSize;
+  bool _spining = false;
+  const PayTable* _payTable;
+  bool _skipping = false;
+  bool _delayingLastReelsSpin = false;
+  bool _isPossibleBonus = false;
+  int _lowLinesZ = 0, _highLinesZ = 0;
+  int _currentReelNum = 0;
+  int _interSpinPeriod = 0;
+  double _bounceOffset, _bounceDuration;
+  std::vector<bool> _heldReels;
+  std::array<DisplayObjectPtr, NumReels> _overlays;
+  std::shared_ptr<Container> _animationLayer;
+  std::array<ReelEaseSpin, NumReels> _reelSpin;
+  std::unique_ptr<Timer> _interSpinTimer;
+  Scheduler* _scheduler = nullptr;
+  Scheduler::Handle _frameRoutine = 0;
+  // Counts spins, so that a frame pass notices a new spin started by a listener during it.
+  std::uint64_t _spinNumber = 0;
+  bool _disposed = false;
+};
+
+using ReelSetPtr = std::shared_ptr<ReelSet>;
+
+}  // namespace vt
