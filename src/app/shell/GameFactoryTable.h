@@ -6,6 +6,7 @@
 
 namespace vt {
 
+class Analytics;
 class GameBase;
 class GameMaths;
 class IAssetAccess;
@@ -18,6 +19,6 @@ using GameFactory =
 using GameFactoryTable = std::map<std::string, GameFactory>;
 
 // This application's games: one factory for every game class that the program holds.
-GameFactoryTable vantrelloGameFactories();
+GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics);
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "app/shell/GameFactoryTable.h"
 
-#include "app/shell/SlotGameStandIn.h"
+#include "app/strings/STable.h"
+#include "games/mainslots/MainSlots.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
 #include "screens/SimplePages.h"
@@ -15,13 +16,19 @@ GameFactory factoryOf() {
     return std::make_shared<Game>(std::move(assets), std::move(maths), bonus);
   };
 }
+
+// The "More Games" link's address is a setting; the browser opens it only on its allow-list.
+std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_or(""); }
 }  // namespace
 
-// Every game class the program holds, by the name the flow table uses for it. The slot game's own
-// screen is not in the program yet; its stand-in shows the balance in its place.
-GameFactoryTable vantrelloGameFactories() {
+// Every game class the program holds, by the name the flow table uses for it.
+GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
   GameFactoryTable games = {
-      {"MainSlots", factoryOf<SlotGameStandIn>()},
+      {"MainSlots",
+       [analytics](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
+         return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
+                                            MainSlotsServices{analytics, {}, {}, moreGamesUrl()});
+       }},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
       {"SubPlaceHolder12", factoryOf<SupportGame>()},
   };

@@ -29,7 +29,7 @@ ShellServices programServices(const std::filesystem::path& dataFolder) {
   services.makeAssets = [] {
     return AssetEmbbeded::create<LiveEmbbededAssets>(AssetEmbbeded::SubAssets{AssetEmbbeded::create<SupportAssets>()});
   };
-  services.games = vantrelloGameFactories();
+  services.games = vantrelloGameFactories(services.analytics);
   services.registerMaths = [](LiveAppMaths& app) {
     app.setMathsFactory("MainSlots", [](Money balance, Money bonus) -> std::shared_ptr<GameMaths> {
       return MainSlotsMaths::make(balance, bonus);

@@ -1,0 +1,153 @@
+// The slot screen's life: construction in display order, the first showing, the hooks the
+// application calls, and release.
+#include "games/mainslots/MainSlots.h"
+
+#include "app/events/BalanceChangedEvent.h"
+#include "app/events/ProgressiveEvent.h"
+#include "app/events/StakeChangedEvent.h"
+#include "app/log/Loging.h"
+#include "assets/IAssetAccess.h"
+#include "effects/MTween.h"
+#include "games/mainslots/MainSlotsLayout.h"
+#include "games/mainslots/SimpleReelSet.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/display/Bitmap.h"
+#include "slots/SlotEvents.h"
+#include "widgets/MSound.h"
+#include "widgets/MSoundControl.h"
+
+namespace vt {
+
+using C = MainSlotsConstants;
+
+MainSlots::MainSlots(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money,
+                     MainSlotsServices services)
+    : GameBase(maths), _assets(std::move(assets)), _services(std::move(services)) {
+  _slotsMaths = std::dynamic_pointer_cast<SlotsMaths>(maths);
+  if (!_slotsMaths) Loging::fail("MainSlots needs a slot maths");
+  if (!_assets) Loging::fail("MainSlots needs an asset catalogue");
+  _analytics = _services.analytics ? _services.analytics : std::make_shared<NullAnalytics>();
+  _effects = _services.makeEffectSlots ? _services.makeEffectSlots() : nullptr;
+  if (!_effects) _effects = std::make_unique<NoEffectSlots>();
+
+  addEventListener(DisplayObject::ADDED_TO_STAGE, [this](Event&) { init(); }, {this, "init"});
+  listenToMaths();
+  addChild(_assets->getBitmap(C::GAME_NAME, "Background"));
+  _effects->buildBackdrops(*this);
+  buildReels();
+  loadSounds();
+  buildToggles();
+  buildSlotButtons();
+  buildMeterWindows();
+  _autoPlayTimer = std::make_unique<Timer>(C::AUTOPLAY_DELAY, 1);
+  _autoPlayTimer->addEventListener(Timer::TIMER, [this](Event&) { doAutoPlay(); });
+  const auto spin = button(SlotButtonState::SPIN);
+  const std::size_t belowButtons = spin && contains(spin.get()) ? static_cast<std::size_t>(getChildIndex(spin.get()))
+                                                               : numChildren();
+  _effects->buildForeground(*this, belowButtons, *_reels->animationLayer());
+  buildLateWindows();
+
+  _buttonMng->enableSkipSpin(C::SKIP_SPIN_POSSIBLE);
+  _buttonMng->notInBet();
+  _alwaysButtons->enableAll();
+  updateDisplay();
+  _effects->screenBuilt();
+}
+
+MainSlots::~MainSlots() {
+  if (!_disposed) dispose();
+}
+
+// Runs once, when the screen is first shown.
+void MainSlots::init() {
+  removeEventListener(DisplayObject::ADDED_TO_STAGE, {this, "init"});
+  if (_initDone) return;
+  _initDone = true;
+  updateGameLevelDisplay(true, false);
+  _currentSpinSound = 0;
+  _gameLevelBeforeGamble = _slotsMaths->gameLevel();
+  setWinDisplay(Money::zero);
+  displayCurrentProgressive();
+  _buttonMng->setFlashing(false, false);
+}
+
+void MainSlots::listenToMaths() {
+  auto& maths = *_slotsMaths;
+  maths.addEventListener(ReelStopsLoadedEvent::LOADED, [this](Event&) { stopsLoaded(); }, {this, "loaded"});
+  maths.addEventListener(ReelStopsLoadedEvent::ERROR, [this](Event&) { stopsFailed(); }, {this, "error"});
+  maths.addEventListener(StakeChangedEvent::STAKE_CHANGED, [this](Event&) { updateDisplay(); }, {this, "stake"});
+  maths.addEventListener(SlotsMaths::END_OF_BET, [this](Event&) { endOfBet(); }, {this, "endOfBet"});
+  // The balance is followed on the maths itself, which is moved across with the others, so the
+  // listener never outlives the screen.
+  maths.addEventListener(BalanceChangedEvent::BALANCE_CHANGED, [this](Event& e) { balanceChanged(e); },
+                         {this, "balance"});
+  maths.addEventListener(ProgressiveEvent::PROGRESSIVE_UPDATE, [this](Event& e) { displayProgressive(e); },
+                           {this, "progressive"});
+}
+
+void MainSlots::stopListeningToMaths() {
+  if (_slotsMaths) _slotsMaths->removeListenersOf(this);
+}
+
+std::shared_ptr<Sound> MainSlots::loadSound(const std::string& name) {
+  return _assets->containsSound(C::GAME_NAME, name) ? _assets->getSound(C::GAME_NAME, name) : nullptr;
+}
+
+void MainSlots::playSound(const std::shared_ptr<Sound>& sound, int loops) {
+  if (sound) MSoundControl::set_sound(sound, C::NORMAL_VOLUME)->play(0, loops);
+}
+
+const std::shared_ptr<SimpleButton>& MainSlots::button(const std::string& name) const {
+  static const std::shared_ptr<SimpleButton> none;
+  auto it = _slotButtons.find(name);
+  return it == _slotButtons.end() ? none : it->second;
+}
+
+std::string MainSlots::cents(Money amount) { return std::to_string(static_cast<long long>(amount.value())); }
+
+bool MainSlots::inFreeGame() const {
+  return _slotsMaths && (_slotsMaths->freeSpinModeActive() || _slotsMaths->inFreeSpin());
+}
+
+void MainSlots::disableMenu() { _buttonMng->menuState(SlotButtonState::DISABLE_MENU); }
+
+void MainSlots::stopEffects() {
+  const bool inFreeSpins = inFreeGame();
+  _effects->stopEffects(inFreeSpins);
+  if (_spinPlay) _spinPlay->stop();
+}
+
+void MainSlots::dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  removeReelListeners();
+  if (_reels) _reels->dispose();
+  if (_autoPlayTimer) {
+    _autoPlayTimer->reset();
+    _autoPlayTimer->removeAllEventListeners();
+  }
+  _bonusFxTimer.clean();
+  _fxTimer.clean();
+  if (_autoPlayButton) {
+    _autoPlayButton->removeListenersOf(this);
+    _autoPlayButton->dispose();
+  }
+  stopListeningToMaths();
+  removeListenersOf(this);
+  if (_effects) _effects->dispose();
+  if (_winWindowTween) _winWindowTween->dispose();
+  if (_buttonMng) _buttonMng->dispose();
+  if (_alwaysButtons) _alwaysButtons->dispose();
+  for (const auto& window : {_creditWindow, _linesWindow, _stakeWindow, _totalBetWindow, _fixedWinWindow,
+                             _autoPlayWindow, _winWindow})
+    if (window) window->dispose();
+  if (_fsMessageWindow) _fsMessageWindow->dispose();
+  if (_gLevelWindow) _gLevelWindow->dispose();
+  for (const auto& window : _progressiveWindows) window->dispose();
+  if (_spinPlay) _spinPlay->stop();
+  _spinPlay.reset();
+  removeChildren();
+  GameBase::dispose();
+}
+
+}  // namespace vt

@@ -1,0 +1,252 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game/GameBase.h"
+#include "effects/TweenStageParams.h"
+#include "games/mainslots/MainSlotsConstants.h"
+#include "games/mainslots/ScreenEffects.h"
+#include "games/mainslots/RoundStepTimer.h"
+#include "games/mainslots/SlotReelSet.h"
+#include "games/mainslots/SpinSummary.h"
+#include "slots/AutoplayButton.h"
+#include "slots/MessageWindow.h"
+#include "slots/SlotButtonState.h"
+#include "slots/SlotsMaths.h"
+#include "widgets/MWindow.h"
+#include "widgets/ProgressWindow.h"
+
+namespace vt {
+
+class Analytics;
+class IAssetAccess;
+class MSound;
+class MTween;
+class SimpleButton;
+class Sound;
+
+// What the slot screen is built with besides the catalogue and the maths: the analytics service,
+// the reel set, the effect slots and the address of the "More Games" link. Missing parts take a
+// silent analytics, the simple reel set and no effect slots.
+struct MainSlotsServices {
+  std::shared_ptr<Analytics> analytics;
+  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels;
+  EffectSlotsFactory makeEffectSlots;
+  std::string moreGamesUrl;
+};
+
+// The five-reel slot machine screen, the application's default game: built once, kept while the
+// bonus games and help pages come and go, and resumed through returnToGame. It runs every round
+// over its slot maths: the stake, the reels with their ordered stops and anticipation, the win
+// presentation counted into the meters and the banner, the report of each spin to the game flow,
+// free spins, the gamble hand-off, the game-end and level effects, autoplay and the free bonus.
+//
+// Its work is split over several source files by stage of the round: construction and layout,
+// the spin, the after-spin stages, the round end, free spins, the meters and the player commands.
+class MainSlots : public GameBase {
+ public:
+  MainSlots(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money bonus,
+            MainSlotsServices services = {});
+  ~MainSlots() override;
+
+  // --- hooks of the game base ------------------------------------------------------------------
+  void returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) override;
+  void bonusPlayed(bool played) override { _bonusPlayed = played; }
+  bool isIdle() const override { return !_inBet; }
+  bool inFreeGame() const override;
+  void enableFreeBonusSelection(bool on) override;
+  void showHelp() override { showHelpScreen(); }
+  void disableMenu() override;
+  void updateDisplay() override;
+  void stopEffects() override;
+  void dispose() override;
+
+  // --- readings (for the application and tests) ------------------------------------------------
+  const SlotReelSetPtr& reels() const { return _reels; }
+  const std::shared_ptr<SlotsMaths>& slotsMaths() const { return _slotsMaths; }
+  SlotButtonState& buttons() { return *_buttonMng; }
+  Money interimWin() const { return _interimWinAmount; }
+  Money totalGameWin() const { return _totalGameWin; }
+  int autoPlaysLeft() const { return _autoPlay; }
+  bool gambleEnabled() const { return _bigWinBonusEnabled; }
+  const SpinWinSummary* lastWin() const { return _lastWin ? &*_lastWin : nullptr; }
+  const std::shared_ptr<SimpleButton>& button(const std::string& name) const;
+  const MWindowPtr& creditWindow() const { return _creditWindow; }
+  const MWindowPtr& fixedWinWindow() const { return _fixedWinWindow; }
+  const MWindowPtr& winWindow() const { return _winWindow; }
+  const MWindowPtr& autoPlayWindow() const { return _autoPlayWindow; }
+  const MessageWindowPtr& freeSpinMessageWindow() const { return _fsMessageWindow; }
+  const std::shared_ptr<ProgressWindow>& levelWindow() const { return _gLevelWindow; }
+  const std::vector<MWindowPtr>& progressiveWindows() const { return _progressiveWindows; }
+  const std::shared_ptr<SimpleButton>& soundToggle() const { return _soundToggle; }
+  const std::shared_ptr<SimpleButton>& gambleToggle() const { return _gambleToggle; }
+  const AutoplayButtonPtr& autoplayButton() const { return _autoPlayButton; }
+
+ private:
+  // --- construction and layout (MainSlotsLayout.cpp) -------------------------------------------
+  void buildReels();
+  void loadSounds();
+  void buildToggles();
+  void buildSlotButtons();
+  void buildMeterWindows();
+  void buildLateWindows();
+  void buildWinBanner();
+  void init();
+  std::shared_ptr<Sound> loadSound(const std::string& name);
+  void playSound(const std::shared_ptr<Sound>& sound, int loops = 0);
+  void swapFaces(SimpleButton& button);
+  void listenToMaths();
+  void stopListeningToMaths();
+
+  // --- the spin (MainSlotsSpin.cpp) ------------------------------------------------------------
+  void startBet();
+  void startSpining();
+  void playSpinSound();
+  void stopsLoaded();
+  void stopsFailed();
+  void reelFinished(int reel);
+  void skipSpin();
+  void finishedSpining();
+  void updateWin(bool dontUpdateFreeSpinValues);
+  void listenToReels();
+  void removeReelListeners();
+  bool isPossibleWin(int symbol, int reelNum) const;
+  bool isPossibleBonus() const;
+  bool isSymLineWin(int symbol) const;
+  int countDisplayedScatters(int symbol, int reelNum) const;
+
+  // --- after-spin stages and win presentation (MainSlotsWins.cpp) ------------------------------
+  void doAfterSpinFxStage2();
+  void doAfterSpinFxStage3();
+  void doWinDisplaysAfterSpin();
+  void winDisplayed();
+  void winDisplayFinished();
+  void partWinDisplayed(const PartWinDisplayedEvent& part);
+  Money addWinDisplay(Money amount, double lineNum, Millis displayTime);
+  void dropWinBanner(Millis partTime);
+  Millis doAfterSpinWinFx();
+  void disableWinSkip();
+  RoundFacts roundFacts() const;
+
+  // --- round end (MainSlotsRoundEnd.cpp) -------------------------------------------------------
+  void doPreBonusFX(bool atWinDisplayEnd, Millis fxTime = 0);
+  void endRound();
+  void finishWin(Money finalWin, const std::any& resultTable);
+  void endOfBet();
+  Millis doEndGameFx();
+  void postEndGameFx(bool byTimer);
+  void finishedDisplay(bool byTimer);
+  void stopAnySpecialFx();
+  void clearReelsToHold();
+
+  // --- free spins (MainSlotsFreeSpins.cpp) -----------------------------------------------------
+  void doFreeSpinFX();
+  void setMetersForFreeSpins();
+  void doNextFreespin(Millis wait);
+  void doFreeSpins();
+  void endFreeSpinsBlock(Money adjustment);
+  void resetMetersAtFreeSpinsEnd();
+  void hideFreeSpinMeters();
+
+  // --- meters (MainSlotsMeters.cpp) ------------------------------------------------------------
+  void balanceChanged(const Event& event);
+  void updateLevelMeter(bool usePreviousLevel);
+  Millis updateGameLevelDisplay(bool startup, bool dueToBalanceEvent);
+  void updateLevelElements();
+  void displayProgressive(const Event& event);
+  void displayCurrentProgressive();
+  void showHideProgressives();
+  void setWinDisplay(Money amount);
+  void freeSpinsBarDisplay();
+
+  // --- player commands (MainSlotsCommands.cpp) -------------------------------------------------
+  void startAutoPlays(int spins);
+  void stopAutoPlaysPushed();
+  void doAutoPlay();
+  void stopAutoPlay();
+  void showAutoPlayCount();
+  void startApplyFreeBonus(Event& click);
+  void applyFreeBonus();
+  void disableFreeBonusButton();
+  void addlines();
+  void changeStake(bool up);
+  void maxBet();
+  void showHelpScreen();
+  void logAutoplay(const std::string& name);
+  // An amount as the analytics events carry it: whole cents.
+  static std::string cents(Money amount);
+
+  // Collaborators.
+  std::shared_ptr<IAssetAccess> _assets;
+  std::shared_ptr<SlotsMaths> _slotsMaths;
+  MainSlotsServices _services;
+  std::shared_ptr<Analytics> _analytics;
+  SlotReelSetPtr _reels;
+  std::unique_ptr<ScreenEffects> _effects;
+  std::unique_ptr<SlotButtonState> _buttonMng;
+  std::unique_ptr<ButtonManager> _alwaysButtons;
+  std::weak_ptr<DisplayObject> _appObject;
+
+  // Buttons by their slot-group name, and the two toggles.
+  std::map<std::string, std::shared_ptr<SimpleButton>> _slotButtons;
+  std::shared_ptr<SimpleButton> _soundToggle, _gambleToggle;
+  AutoplayButtonPtr _autoPlayButton;
+  bool _linesWrap = true;
+  bool _wrapStake = true;
+
+  // Meters and windows.
+  MWindowPtr _creditWindow, _linesWindow, _stakeWindow, _totalBetWindow, _fixedWinWindow, _autoPlayWindow;
+  MessageWindowPtr _fsMessageWindow, _currentMessageWindow;
+  std::shared_ptr<ProgressWindow> _gLevelWindow;
+  std::vector<MWindowPtr> _progressiveWindows;
+  MWindowPtr _winWindow;
+  std::shared_ptr<MTween> _winWindowTween;
+  TweenStageListPtr _winWindowFxParams;
+
+  // Round state.
+  bool _inBet = false;
+  std::optional<SpinWinSummary> _lastWin;
+  ScattersInfo _scatters;
+  std::vector<int> _minimumRunsNeeded;
+  Money _interimWinAmount;
+  Money _totalGameWin;
+  Money _gambleWin;
+  bool _bonusTriggered = false;
+  bool _bonusPlayed = false;
+  bool _startedWindisplayEvent = false;
+  bool _stopsFailed = false;
+  bool _doLastSpinDelay = false;
+  bool _jackpotResetThisRound = false;
+  std::string _afterWinDisplay = AfterWinStep::DO_NOTHING;
+  std::string _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;
+  RoundStepTimer _fxTimer;
+  RoundStepTimer _bonusFxTimer;
+
+  // Free spins, gamble and level.
+  int _awardedFreeSpins = 0;
+  bool _freeSpinsJustEnded = false;
+  int _gameLevelAtFreeSpinStart = 0;
+  bool _gameLevelChangedDuringFS = false;
+  bool _bigWinBonusEnabled = false;
+  bool _bigWinBonusWasTriggered = false;
+  int _gameLevelBeforeGamble = 0;
+
+  // Autoplay and the free bonus.
+  int _autoPlay = 0;
+  std::unique_ptr<Timer> _autoPlayTimer;
+  bool _freeBonusButton_pressed = false;
+
+  // Sounds.
+  std::vector<std::shared_ptr<Sound>> _spinSound;
+  std::size_t _currentSpinSound = 0;
+  double _spinSoundPos = 0;
+  std::shared_ptr<MSound> _spinPlay;
+  std::shared_ptr<Sound> _spinDelaySound, _cashSound, _buttonSound;
+
+  bool _initDone = false;
+  bool _disposed = false;
+};
+
+}  // namespace vt

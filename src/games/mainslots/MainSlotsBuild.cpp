@@ -1,0 +1,255 @@
+// The slot screen's widgets, made in display order from the layout tables. A widget exists only
+// when the catalogue has its pictures.
+#include "app/strings/MSTable.h"
+#include "platform/analytics/Analytics.h"
+#include "assets/IAssetAccess.h"
+#include "effects/EffectParams.h"
+#include "effects/M2GraphicUtils.h"
+#include "effects/MTween.h"
+#include "effects/WebButton.h"
+#include "games/mainslots/MainSlots.h"
+#include "games/mainslots/MainSlotsLayout.h"
+#include "games/mainslots/SimpleReelSet.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+
+namespace vt {
+
+using C = MainSlotsConstants;
+using L = MainSlotsLayout;
+
+namespace {
+MString caption(const std::string& text) { return MSTable::translate(TString(text)); }
+}  // namespace
+
+void MainSlots::buildReels() {
+  if (_services.makeReels) _reels = _services.makeReels(*_assets, *_slotsMaths);
+  if (!_reels) {
+    std::vector<int> stops;
+    const auto& positions = *_slotsMaths->reelPositions();
+    for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
+    _reels = std::make_shared<SimpleReelSet>(*_assets, _slotsMaths->currentPaytable()->currentReels(), stops);
+  }
+  auto view = _reels->view();
+  view->setX(L::REELS_X);
+  view->setY(L::REELS_Y);
+  addChild(view);
+}
+
+void MainSlots::loadSounds() {
+  for (int i = 0; i < 4; ++i)
+    if (auto sound = loadSound("SpinSound" + std::to_string(i))) _spinSound.push_back(sound);
+  _cashSound = loadSound("CashSound");
+  _spinDelaySound = loadSound("LastSpinSound");
+  _buttonSound = loadSound("ButtonSound");
+}
+
+// A pressed toggle shows its other state: its pressed picture becomes its up and hover picture,
+// and a copy of the former up picture its pressed one.
+void MainSlots::swapFaces(SimpleButton& toggle) {
+  auto oldUp = toggle.upState();
+  auto oldDown = toggle.downState();
+  toggle.setUpState(oldDown);
+  toggle.setOverState(oldDown);
+  toggle.setDownState(oldUp);
+}
+
+void MainSlots::buildToggles() {
+  _alwaysButtons = std::make_unique<ButtonManager>(_buttonSound, 0, false, false, 0.5);
+  const bool soundOff = currentSoundLevel() == 0;
+  _soundToggle = M2GraphicUtils::createButton(*_assets, soundOff ? "altSoundButton" : "SoundButton",
+                                              soundOff ? "SoundButton" : "altSoundButton", C::GAME_NAME,
+                                              &L::gameFont(0), std::nullopt, 0, std::nullopt, 0, true, 0, 0, 0, 0,
+                                              nullptr, false, true);
+  if (_soundToggle) {
+    _soundToggle->setX(L::SOUND_TOGGLE_X);
+    _soundToggle->setY(L::SOUND_TOGGLE_Y);
+    addChild(_soundToggle);
+    _alwaysButtons->addButton(_soundToggle, [this](Event&) {
+      KeyboardEvent key(KeyboardEvent::KEY_DOWN, static_cast<unsigned>(C::SOUND_KEY_CODE),
+                        static_cast<unsigned>(C::SOUND_KEY_CODE));
+      if (auto* root = stage()) root->dispatchEvent(key);
+      swapFaces(*_soundToggle);
+    });
+  }
+  _gambleToggle = M2GraphicUtils::createButton(*_assets, "GambleButton", "altGambleButton", C::GAME_NAME,
+                                               &L::gameFont(0), caption("Gamble"), 0, std::nullopt, 0, true, 0, 33,
+                                               0, 0, nullptr, false, true);
+  if (_gambleToggle) {
+    _gambleToggle->setX(L::GAMBLE_TOGGLE_X);
+    _gambleToggle->setY(L::GAMBLE_TOGGLE_Y);
+    addChild(_gambleToggle);
+    _alwaysButtons->addButton(_gambleToggle, [this](Event&) {
+      _bigWinBonusEnabled = !_bigWinBonusEnabled;
+      swapFaces(*_gambleToggle);
+    });
+  }
+}
+
+void MainSlots::buildSlotButtons() {
+  _buttonMng = std::make_unique<SlotButtonState>(_buttonSound, C::FLASH_BUTTONS, 0.5);
+  for (const auto& row : L::slotButtons()) {
+    // Captions are drawn into the pictures: a picture face gives the button its hit area.
+    const std::optional<MString> text = row.caption.empty() ? std::nullopt : std::optional(caption(row.caption));
+    std::shared_ptr<SimpleButton> made;
+    if (row.name == SlotButtonState::WEB_BTN)
+      made = M2GraphicUtils::createWebButton(*_assets, row.up, row.down, C::GAME_NAME, &L::gameFont(0), text,
+                                             row.captionSize, std::nullopt, 0, true, row.xOffset, row.yOffset,
+                                             _services.moreGamesUrl, false, 300000, row.maxTWidth, 0, false, true);
+    else
+      made = M2GraphicUtils::createButton(*_assets, row.up, row.down, C::GAME_NAME, &L::gameFont(0), text,
+                                          row.captionSize, std::nullopt, 0, true, row.xOffset, row.yOffset,
+                                          row.maxTWidth, 0, nullptr, false, true);
+    if (!made) continue;
+    made->setX(row.x);
+    made->setY(row.y);
+    addChild(made);
+    _slotButtons[row.name] = made;
+    const std::string& name = row.name;
+    if (name == SlotButtonState::SPIN)
+      _buttonMng->addSpinButton(made, [this](Event&) { startBet(); }, [](Event&) {}, [this](Event&) { skipSpin(); });
+    else if (name == SlotButtonState::LINES_UP)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { addlines(); });
+    else if (name == SlotButtonState::BET_UP)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { changeStake(true); });
+    else if (name == SlotButtonState::BET_DOWN)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { changeStake(false); });
+    else if (name == SlotButtonState::MAX_BET)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { maxBet(); });
+    else if (name == SlotButtonState::HELP)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { showHelpScreen(); });
+    else if (name == SlotButtonState::WEB_BTN)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { _analytics->logEvent("More Games Button Pressed"); });
+    else if (name == SlotButtonState::FREEBONUS)
+      _buttonMng->addNamedButton(name, made, [this](Event& e) { startApplyFreeBonus(e); });
+    else
+      _buttonMng->addNamedButton(name, made, [](Event&) {});
+  }
+  if (button(SlotButtonState::LINES_DOWN)) _linesWrap = false;
+  if (button(SlotButtonState::BET_DOWN)) _wrapStake = false;
+  if (auto freeBonus = button(SlotButtonState::FREEBONUS)) {
+    _buttonMng->freeBonusState(SlotButtonState::DISABLE_FREEBONUS);
+    freeBonus->setVisible(false);
+  }
+
+  const std::string faces[3] = {"AutoPlayBtn", "AutoPlayOn", "altAutoPlayBtn"};
+  const int sizes[3] = {12, 10, 12};
+  for (const auto& face : faces)
+    if (!_assets->containsBitmap(C::GAME_NAME, face)) return;
+  DisplayObjectPtr faceObjects[3];
+  for (int i = 0; i < 3; ++i)
+    faceObjects[i] = M2GraphicUtils::TextOverlay(_assets->getBitmap(C::GAME_NAME, faces[i]), &L::gameFont(0),
+                                                 caption("AUTO PLAY"), sizes[i], true, 0, 36, 0, 0, false, nullptr,
+                                                 false, true);
+  _autoPlayButton =
+      std::make_shared<AutoplayButton>(faceObjects[0], faceObjects[1], faceObjects[2], C::AUTOPLAY_MAX_SPINS);
+  _autoPlayButton->setX(L::AUTOPLAY_X);
+  _autoPlayButton->setY(L::AUTOPLAY_Y);
+  addChild(_autoPlayButton);
+  _buttonMng->addNamedButton(SlotButtonState::AUTOPLAY, _autoPlayButton, [](Event&) {});
+  _autoPlayButton->addEventListener(AutoplayEvent::START_AUTOPLAY,
+                                    [this](Event& e) { startAutoPlays(e.as<AutoplayEvent>().spins()); },
+                                    {this, "start"});
+  _autoPlayButton->addEventListener(AutoplayEvent::STOP_AUTOPLAY, [this](Event&) { stopAutoPlaysPushed(); },
+                                    {this, "stop"});
+}
+
+void MainSlots::buildMeterWindows() {
+  for (const auto& row : L::meterWindows()) {
+    if (row.kind == L::WindowKind::Autoplay && !_autoPlayButton) continue;
+    if (row.kind == L::WindowKind::Level && _slotsMaths->maxNumGameLevels() <= 1) continue;
+    if (!_assets->containsBitmap(C::GAME_NAME, row.picture)) continue;
+    auto picture = M2GraphicUtils::TextOverlay(_assets->getBitmap(C::GAME_NAME, row.picture), &L::gameFont(0));
+    WindowSettings settings{{"asset", picture},
+                            {"xOffset", row.xOffset},
+                            {"yOffset", row.yOffset},
+                            {"colour", row.colour},
+                            {"fontSize", row.size},
+                            {"font", "Arial Bold"},
+                            {"Bold", false},
+                            {"Italic", false},
+                            {"EmbedFont", true},
+                            {"windowSize", Point{row.areaWidth, row.areaHeight}},
+                            {"BevelSize", row.bevel},
+                            {"BevelHighLightColor", row.bevelHighlight},
+                            {"BevelShadowColor", row.bevelShadow}};
+    MWindowPtr window;
+    if (row.kind == L::WindowKind::Level) {
+      ProgressBarSettings bar{{"colour", 0xE10000}, {"x", 18},          {"y", 315},
+                              {"width", 35},         {"height", 302},    {"vertical", true}, {"onTop", false}};
+      _gLevelWindow = std::make_shared<ProgressWindow>(settings, &L::windowTextEffects(), true, &bar);
+      window = _gLevelWindow;
+    } else {
+      window = std::make_shared<MWindow>(settings, &L::windowTextEffects(), true, row.showZeroDigits, nullptr, false,
+                                         row.noNegativeValues);
+    }
+    window->setX(row.x);
+    window->setY(row.y);
+    addChild(window);
+    switch (row.kind) {
+      case L::WindowKind::Autoplay: _autoPlayWindow = window; window->setVisible(false); break;
+      case L::WindowKind::Credit: _creditWindow = window; break;
+      case L::WindowKind::Lines: _linesWindow = window; break;
+      case L::WindowKind::Stake: _stakeWindow = window; break;
+      case L::WindowKind::TotalBet: _totalBetWindow = window; break;
+      case L::WindowKind::FixedWin: _fixedWinWindow = window; break;
+      case L::WindowKind::Progressive: _progressiveWindows.push_back(window); break;
+      case L::WindowKind::Level: break;
+    }
+  }
+}
+
+void MainSlots::buildLateWindows() {
+  buildWinBanner();
+  if (_assets->containsBitmap(C::GAME_NAME, "FreeSpinMessageWindow")) {
+    WindowSettings settings{{"asset", _assets->getBitmap(C::GAME_NAME, "FreeSpinMessageWindow")},
+                            {"xOffset", 0},         {"yOffset", 2},
+                            {"colour", 0xEEBF04},   {"fontSize", 21},
+                            {"font", "Arial Bold"}, {"BevelSize", 1},
+                            {"BevelHighLightColor", 0xFDE78E}, {"BevelShadowColor", 0xB49103}};
+    _fsMessageWindow = std::make_shared<MessageWindow>(settings, &L::windowTextEffects());
+    _fsMessageWindow->setX(L::FS_MESSAGE_X);
+    _fsMessageWindow->setY(L::FS_MESSAGE_Y);
+    _fsMessageWindow->setVisible(false);
+    addChild(_fsMessageWindow);
+  }
+}
+
+void MainSlots::buildWinBanner() {
+  if (!_assets->containsBitmap(C::GAME_NAME, "WinWindow") && !_assets->containsMedia(C::GAME_NAME, "WinWindow"))
+    return;
+  auto picture = _assets->getDisplayObject(C::GAME_NAME, "WinWindow");
+  _winWindow = M2GraphicUtils::createWindow(picture, Point{18, 2}, Point{384, 21}, &L::gameFont(2), false);
+  if (!_winWindow) return;
+  _winWindow->setX(L::BANNER_X);
+  _winWindow->setY(L::BANNER_HIDDEN_Y);
+  _winWindow->setVisible(false);
+  addChild(_winWindow);
+  struct Stage {
+    const char* effect;
+    double duration;
+    const char* easing;
+    const char* during;
+    const char* after;
+    unsigned colour;
+    bool reverse;
+  };
+  const Stage stages[3] = {{"move ", 1000, "easeOutBack", "", "", 0xFF00FF, false},
+                           {"delay_SF ", 750, "", "glowModulate ", "", 0xFF0000, false},
+                           {"move ", 750, "", "", "reset ", 0xFF00FF, true}};
+  for (const Stage& s : stages) {
+    auto settings = std::make_shared<EffectSettings>(EffectSettings{
+        {"effect", s.effect},   {"startX", L::BANNER_X},      {"startY", L::BANNER_HIDDEN_Y},
+        {"endX", L::BANNER_X},  {"endY", L::BANNER_SHOWN_Y},  {"sizeX", 421.0},
+        {"sizeY", 44.0},        {"strength", 35.0},           {"duration", s.duration},
+        {"easing", s.easing},   {"during", s.during},         {"after", s.after},
+        {"color", static_cast<double>(s.colour)},             {"reverse", s.reverse},
+        {"spriteFrames", 0.0},  {"spriteStartFrame", 0.0},    {"pLocationX", 0.0},
+        {"pLocationY", 0.0}});
+    _winWindowFxParams = EffectParams::Get(settings, _winWindowFxParams);
+  }
+  _winWindowTween = std::make_shared<MTween>(_winWindow, loadSound("WinWindowSound"));
+}
+
+}  // namespace vt

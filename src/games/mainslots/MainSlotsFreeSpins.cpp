@@ -1,0 +1,104 @@
+// Free spins: the award, the switch of the meters, each free spin, and the end of the series.
+#include "effects/MTween.h"
+#include "games/mainslots/MainSlots.h"
+#include "platform/analytics/Analytics.h"
+
+namespace vt {
+
+using C = MainSlotsConstants;
+
+void MainSlots::doFreeSpinFX() {
+  auto& maths = *_slotsMaths;
+  if (maths.freeSpins() > 0 && !maths.inFreeSpin() && !maths.stickyEnabled()) {
+    _gameLevelAtFreeSpinStart = maths.gameLevel();
+    _effects->startFreeSpinsAwardTweens(roundFacts());
+    _fxTimer.after(C::FREE_SPIN_METERS_DELAY, [this] { setMetersForFreeSpins(); });
+  } else if (maths.freeSpins() > 0 && maths.lastFreeSpins() > 0 && !maths.stickyEnabled() && _currentMessageWindow) {
+    _currentMessageWindow->displayJustWonFreeSpins(maths.lastFreeSpins());
+  }
+}
+
+void MainSlots::setMetersForFreeSpins() {
+  const auto& maths = *_slotsMaths;
+  if (maths.freeSpins() == 0 || maths.inFreeSpin()) return;
+  if (_winWindowTween) _winWindowTween->stop();
+  if (_autoPlayWindow) _autoPlayWindow->setVisible(false);
+  _currentMessageWindow = _fsMessageWindow;
+  if (_currentMessageWindow) {
+    _currentMessageWindow->setFlipEnabled(false);
+    _currentMessageWindow->displayStartFreeSpins();
+    _currentMessageWindow->setVisible(true);
+  }
+  _awardedFreeSpins = maths.freeSpins();
+  freeSpinsBarDisplay();
+}
+
+void MainSlots::doNextFreespin(Millis wait) {
+  _bonusFxTimer.after(wait, [this] { doFreeSpins(); });
+}
+
+void MainSlots::doFreeSpins() {
+  removeReelListeners();
+  _bonusFxTimer.clean();
+  auto& maths = *_slotsMaths;
+  // With no free spin left the round cannot go on with one: it ends here instead of waiting.
+  if (maths.freeSpins() <= 0) {
+    finishedDisplay(false);
+    return;
+  }
+  if (!maths.inFreeSpin() || _bonusPlayed) {
+    maths.startFreeSpins();
+    _currentSpinSound = 0;
+    _reels->setReelStrip(maths.currentPaytable()->currentReels());
+  } else {
+    setWinDisplay(_interimWinAmount);
+  }
+  freeSpinsBarDisplay();
+  if (_currentMessageWindow && !_bonusPlayed) _currentMessageWindow->displayFreeSpins(maths.freeSpins() - 1);
+  _bonusPlayed = false;
+  maths.doFreeSpin();
+  startSpining();
+}
+
+// The series' last free spin is booked: the meters go back to normal play and the round goes on
+// with the free-spins total.
+void MainSlots::endFreeSpinsBlock(Money adjustment) {
+  auto& maths = *_slotsMaths;
+  _currentSpinSound = 0;
+  hideFreeSpinMeters();
+  _interimWinAmount = Money(_interimWinAmount.value() + adjustment.value());
+  _totalGameWin = maths.cappedValue(_interimWinAmount);
+  _analytics->logEvent("Win At Free spins End",
+                       {{"gameName", maths.gameName()},
+                        {"finalWin", cents(_totalGameWin)},
+                        {"totalBet", cents(maths.totalBet())},
+                        {"lines", std::to_string(maths.lines())}});
+  setWinDisplay(_totalGameWin);
+  maths.endFreeSpins();
+  _freeSpinsJustEnded = true;
+  _effects->stopSymbolCopies();
+  if (maths.gameLevel() != _gameLevelAtFreeSpinStart) _gameLevelChangedDuringFS = true;
+}
+
+void MainSlots::hideFreeSpinMeters() {
+  if (_currentMessageWindow) {
+    _currentMessageWindow->stopDisplay();
+    _currentMessageWindow->setFlipEnabled(true);
+    _currentMessageWindow = nullptr;
+  }
+  if (_fsMessageWindow) {
+    _fsMessageWindow->setVisible(false);
+    _fsMessageWindow->stopDisplay();
+  }
+  for (const auto& window : _progressiveWindows) window->setVisible(true);
+}
+
+void MainSlots::resetMetersAtFreeSpinsEnd() {
+  hideFreeSpinMeters();
+  if (_creditWindow) {
+    _creditWindow->setAmount(_slotsMaths->balance(), 50, 10);
+    _creditWindow->setVisible(true);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,224 @@
+// The first half of a spin: the stake, the reels, the drawn stops and their first evaluation,
+// the reel landings with anticipation and skipping, and the evaluation once all reels are down.
+#include <cmath>
+
+#include "app/log/Loging.h"
+#include "effects/MTween.h"
+#include "games/mainslots/MainSlots.h"
+#include "widgets/MSound.h"
+#include "widgets/MSoundControl.h"
+
+namespace vt {
+
+using C = MainSlotsConstants;
+
+void MainSlots::startBet() {
+  if (!_slotsMaths->canPlaceBet()) return;
+  if (!_slotsMaths->startBet()) return;
+  updateDisplay();
+  startSpining();
+}
+
+void MainSlots::startSpining() {
+  _inBet = true;
+  _reels->normalDisplay();
+  _buttonMng->enableSkipSpin(C::SKIP_SPIN_POSSIBLE);
+  displayCurrentProgressive();
+  if (_winWindowTween) _winWindowTween->stop();
+  if (_winWindow) _winWindow->setVisible(false);
+  if (!_slotsMaths->inFreeSpin()) setWinDisplay(Money::zero);
+  if (_autoPlayWindow)
+    _autoPlayWindow->setVisible(!_slotsMaths->inFreeSpin() && _autoPlay > 0 && _autoPlay < C::AUTOPLAY_UNLIMITED);
+  _effects->startSpinTweens(roundFacts());
+  if (_slotsMaths->freeSpinModeActive() && !_slotsMaths->stickyEnabled())
+    _buttonMng->startFreeSpin();
+  else
+    _buttonMng->startSpin(_slotsMaths->stickyEnabled());
+  if (!_slotsMaths->areWildHolds() && !_slotsMaths->areScatterHolds()) clearReelsToHold();
+  _reels->startRolling();
+  listenToReels();
+  playSpinSound();
+  _stopsFailed = false;
+  _slotsMaths->startSpining();
+}
+
+// Consecutive spins play the set's sounds in turn; a set of one sound resumes where it stopped.
+void MainSlots::playSpinSound() {
+  if (_spinSound.empty()) return;
+  if (_spinSound.size() > 1) {
+    if (_currentSpinSound >= _spinSound.size()) _currentSpinSound = 0;
+    _spinPlay = MSoundControl::set_sound(_spinSound[_currentSpinSound++], C::NORMAL_VOLUME);
+    _spinPlay->play();
+    return;
+  }
+  _spinPlay = MSoundControl::set_sound(_spinSound.front(), C::NORMAL_VOLUME);
+  _spinPlay->play(std::isnan(_spinSoundPos) ? 0 : _spinSoundPos);
+}
+
+void MainSlots::listenToReels() {
+  auto& reels = *_reels;
+  reels.addEventListener(ReelLandedEvent::FINISHED_BOUNCE,
+                         [this](Event& e) { reelFinished(e.as<ReelLandedEvent>().reel()); }, {this, "bounce"});
+  reels.addEventListener(SlotReelSet::FINISHED_SPINING, [this](Event&) { finishedSpining(); }, {this, "finished"});
+  reels.addEventListener(PartWinDisplayedEvent::PART_WIN_DISPLAYED,
+                         [this](Event& e) { partWinDisplayed(e.as<PartWinDisplayedEvent>()); }, {this, "part"});
+  reels.addEventListener(SlotReelSet::WINS_DISPLAYED, [this](Event&) { winDisplayed(); }, {this, "shown"});
+  reels.addEventListener(SlotReelSet::WIN_DISPLAY_FINISHED, [this](Event&) { winDisplayFinished(); }, {this, "end"});
+  reels.addEventListener(SlotReelSet::DISABLE_SKIP, [this](Event&) { disableWinSkip(); }, {this, "noSkip"});
+}
+
+void MainSlots::removeReelListeners() {
+  if (_reels) _reels->removeListenersOf(this);
+}
+
+void MainSlots::stopsLoaded() {
+  std::vector<int> stops;
+  const auto& positions = *_slotsMaths->reelPositions();
+  for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
+  if (_slotsMaths->skipWin()) {
+    _reels->setReelStrip(_slotsMaths->currentPaytable()->currentReels());
+    _reels->setReelStops(stops);
+    updateWin(true);
+    endRound();
+    return;
+  }
+  _reels->setNewPositions(stops);
+  updateWin(true);
+}
+
+void MainSlots::stopsFailed() {
+  _stopsFailed = true;
+  _slotsMaths->startingReelPositions();
+  std::vector<int> stops;
+  const auto& positions = *_slotsMaths->reelPositions();
+  for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
+  _reels->setReelStops(stops);
+  _buttonMng->reelsFinished();
+  stopAnySpecialFx();
+  stopAutoPlay();
+  if (_slotsMaths->freeSpins() > 0)
+    doNextFreespin(_bonusFxTimer.delay());
+  else
+    finishedDisplay(false);
+}
+
+void MainSlots::updateWin(bool dontUpdateFreeSpinValues) {
+  const CalcWinResult& result = _slotsMaths->calcWin(dontUpdateFreeSpinValues);
+  _minimumRunsNeeded = result.minimumRunsNeeded;
+  const auto& screen = result.onScreenResults;
+  _scatters = ScattersInfo{result.screenLines,    screen.totalScatterWin, screen.setForAnimate,
+                           screen.animateBonus,   screen.bonusSymbolRuns, screen.bonusSymbolWins,
+                           screen.bonusSymbols,   screen.collectables,    screen.collectSymbol};
+  _bonusTriggered = screen.setForAnimate || result.lineResults.bonusSetForAnimate;
+  if (result.bonusResult.find("JackpotSymbol") != std::string::npos && !result.progressiveTriggered)
+    _bonusTriggered = false;
+  _lastWin = SpinWinSummary{
+      result.winTotal.value() > 0 || screen.setForAnimate || result.lineResults.bonusSetForAnimate,
+      result.lineResults.winingLines,
+      result.winTotal,
+      result.bonusResult,
+      result.progressiveWin,
+      result.progressiveTriggered};
+}
+
+bool MainSlots::isSymLineWin(int symbol) const {
+  if (!_lastWin) return false;
+  for (const auto& line : _lastWin->winingLines)
+    if (line.winSymbol == symbol) return true;
+  return false;
+}
+
+int MainSlots::countDisplayedScatters(int symbol, int reelNum) const {
+  int count = 0;
+  for (int reel = 0; reel < reelNum; ++reel) {
+    for (const auto& line : _scatters.screenLines) {
+      if (reel < static_cast<int>(line.symbols.size()) && line.symbols[static_cast<std::size_t>(reel)] == symbol) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+bool MainSlots::isPossibleWin(int symbol, int reelNum) const {
+  const PayTable& paytable = *_slotsMaths->currentPaytable();
+  const SymbolType& type = paytable.getSymbolType(symbol);
+  if (!type.scatterMode || type.sticky) return !type.scatterMode && isSymLineWin(symbol);
+  int masked = 0;
+  if (type.hasBonusId()) {
+    const auto mask = paytable.getBonusReelMask(type.bonusID);
+    for (int reel = reelNum + 1; reel < static_cast<int>(mask.size()); ++reel)
+      if (mask[static_cast<std::size_t>(reel)]) ++masked;
+  }
+  const int needed = _minimumRunsNeeded.at(static_cast<std::size_t>(symbol));
+  return reelNum + masked <= paytable.numReels() - needed + countDisplayedScatters(symbol, reelNum);
+}
+
+bool MainSlots::isPossibleBonus() const {
+  if (_lastWin && _lastWin->bonusResult.find("RandomBonus") != std::string::npos) return true;
+  for (const OptionalSymbol symbol : _scatters.bonusSymbols)
+    if (hasSymbol(symbol) && isPossibleWin(static_cast<int>(symbol), SlotReelSet::NUM_REELS - 1)) return true;
+  return false;
+}
+
+// A reel has landed: the during-spin symbol effects play on its cells, and a building scatter run
+// lengthens the wait before the next reel.
+void MainSlots::reelFinished(int reel) {
+  const PayTable& paytable = *_slotsMaths->currentPaytable();
+  const auto& strips = *paytable.currentReels();
+  const int length = strips.getReelLength(reel);
+  // The symbol each during-spin slot follows: the free-spin scatter, the bonus scatter, the jackpot.
+  constexpr int FOLLOWED[3] = {9, 8, 1};
+  for (int i = 0; i < 3; ++i) {
+    const int slot = ScreenEffects::DURING_SPIN_SLOTS[i];
+    if (!_effects->hasDuringSpinSlot(slot, reel)) continue;
+    bool firstCell = true;
+    for (int row = 0; row < SlotReelSet::NUM_ROWS; ++row) {
+      const int stop = (_reels->reelStop(reel) + row) % length;
+      const int symbol = strips.stop2Symbol({reel, stop});
+      if (symbol != FOLLOWED[i] || !isPossibleWin(symbol, reel)) continue;
+      const auto needed = _minimumRunsNeeded.at(static_cast<std::size_t>(symbol));
+      if (paytable.isScatter(symbol) && countDisplayedScatters(symbol, reel) >= needed - 2) _doLastSpinDelay = true;
+      _effects->playDuringSpinCell(slot, reel, row, firstCell);
+      firstCell = false;
+    }
+  }
+  const bool delaySoundPlaying = _spinDelaySound && MSoundControl::get_sound(_spinDelaySound) &&
+                                 !std::isnan(MSoundControl::get_sound(_spinDelaySound)->position());
+  if (_doLastSpinDelay && reel == SlotReelSet::NUM_REELS - 2) {
+    _reels->setInterSpinPeriod(C::LAST_REEL_ANTICIPATION_GAP);
+    _reels->setDelayLastReelsSpin(true);
+    if (!delaySoundPlaying) playSound(_spinDelaySound, 1);
+  } else if (_doLastSpinDelay && reel < SlotReelSet::NUM_REELS - 2) {
+    _reels->setInterSpinPeriod(C::ANTICIPATION_GAP);
+    if (!delaySoundPlaying) playSound(_spinDelaySound, C::LOOP_FOREVER);
+  } else {
+    _reels->setInterSpinPeriod(C::REEL_GAP);
+    _reels->setDelayLastReelsSpin(false);
+  }
+  if (reel == SlotReelSet::NUM_REELS - 1) _doLastSpinDelay = false;
+  if (reel == 0) _buttonMng->canSkipSpinNow();
+}
+
+void MainSlots::skipSpin() {
+  if (C::SKIP_SPIN_POSSIBLE || (C::SKIP_FREESPIN_POSSIBLE && _slotsMaths->freeSpins() > 0))
+    _reels->skipSpin(isPossibleBonus(), C::LAST_REEL_ANTICIPATION_GAP);
+}
+
+void MainSlots::finishedSpining() {
+  if (!_stopsFailed) updateWin(false);
+  _buttonMng->reelsFinished();
+  if (_spinDelaySound)
+    if (auto sound = MSoundControl::get_sound(_spinDelaySound)) sound->stop();
+  if (_spinPlay) {
+    // A sound that is not playing has no position; the next one-sound spin then starts afresh.
+    const double position = _spinPlay->position();
+    _spinSoundPos = std::isnan(position) ? 0 : position;
+    _spinPlay->stop();
+    _spinPlay.reset();
+  }
+  doAfterSpinFxStage2();
+}
+
+}  // namespace vt

@@ -1,0 +1,194 @@
+// After the reels have landed: the after-spin stages, the choice of presentation, each part win
+// counted into the running win, the win meter and the banner, and the after-win steps.
+#include <algorithm>
+#include <cmath>
+
+#include "app/strings/MSTable.h"
+#include "effects/MTween.h"
+#include "games/mainslots/MainSlots.h"
+#include "platform/analytics/Analytics.h"
+
+namespace vt {
+
+using C = MainSlotsConstants;
+
+namespace {
+constexpr Millis DEFAULT_PART_TIME = 1500;
+constexpr Millis MANY_LINES_EXTRA = 500;
+constexpr std::size_t MANY_LINES = 3;
+}  // namespace
+
+RoundFacts MainSlots::roundFacts() const {
+  RoundFacts facts;
+  const auto& maths = *_slotsMaths;
+  facts.spinWin = _lastWin ? _lastWin->amount : Money::zero;
+  facts.roundTotal = _totalGameWin;
+  facts.totalBet = maths.totalBet();
+  facts.lines = maths.lines();
+  facts.maxLines = maths.maxLines();
+  facts.freeSpinMode = maths.freeSpinModeActive() || maths.inFreeSpin();
+  facts.inFreeSpin = maths.inFreeSpin();
+  facts.freeSpinsLeft = maths.freeSpins();
+  facts.lastFreeSpins = maths.lastFreeSpins();
+  facts.freeSpinsTotal = _interimWinAmount;
+  facts.scatterWin = _scatters.hasScatterWin();
+  auto wins = [this](int id) {
+    return id < static_cast<int>(_scatters.bonusSymbolWins.size()) &&
+           _scatters.bonusSymbolWins[static_cast<std::size_t>(id)] > 0;
+  };
+  facts.mainScatterWin = wins(0);
+  facts.bonusSymbolWin = wins(1) || wins(2) || wins(3) || wins(4);
+  facts.jackpotSymbolWin = wins(5);
+  facts.maxLineRunWins = maths.numberOfMaxLineRunWins();
+  facts.progressiveTriggered = _lastWin && _lastWin->progressiveTriggered;
+  facts.levelChanged = maths.lastGameLevel() != maths.gameLevel() || _gameLevelChangedDuringFS;
+  facts.freeBonusPressed = _freeBonusButton_pressed;
+  facts.freeCoins = maths.currentFreeCoins();
+  facts.gameLevel = maths.gameLevel();
+  facts.gameLevelDesc = maths.gameLevelDesc();
+  return facts;
+}
+
+void MainSlots::doAfterSpinFxStage2() {
+  // No hidden symbols are revealed on this machine, so stage 3 follows at once.
+  doAfterSpinFxStage3();
+}
+
+void MainSlots::doAfterSpinFxStage3() {
+  const Millis wait = _effects->startAfterSpinStage3Tweens(roundFacts());
+  if (wait > 0)
+    _fxTimer.after(wait, [this] { doWinDisplaysAfterSpin(); });
+  else
+    doWinDisplaysAfterSpin();
+}
+
+void MainSlots::doWinDisplaysAfterSpin() {
+  const auto& maths = *_slotsMaths;
+  Millis postWinDelay = 0;
+  if (maths.freeSpins() > 0) {
+    postWinDelay = C::FREESPIN_WIN_DISPLAY_TIME;
+    const bool awarded = maths.lastFreeSpins() > 0 && !maths.stickyEnabled();
+    if (awarded) postWinDelay += C::FREE_SPINS_AWARD_EXTRA_DELAY;
+    _afterWinDisplay = AfterWinStep::DO_FREE_SPIN_FX;
+    _afterWinDisplayEnd = _bonusTriggered ? AfterWinStep::DO_BONUS_AFTER_FX : AfterWinStep::DO_FREE_SPIN;
+    if (!maths.inFreeSpin()) clearReelsToHold();
+    if (awarded)
+      _analytics->logEvent("Free Spins Awarded", {{"gameName", maths.gameName()},
+                                                  {"freeSpins", std::to_string(maths.lastFreeSpins())},
+                                                  {"gameLevel", std::to_string(maths.gameLevel())}});
+  } else if (!maths.freeSpinModeActive() && _lastWin && _lastWin->winDisplay) {
+    postWinDelay = C::WIN_DISPLAY_TIME;
+    _afterWinDisplay = AfterWinStep::DO_BONUS_AFTER_FX;
+    _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;
+  } else if (maths.freeSpinModeActive()) {
+    postWinDelay = C::FREESPIN_WIN_DISPLAY_TIME;
+    _afterWinDisplay = AfterWinStep::DO_JUST_WIN_FX;
+    _afterWinDisplayEnd = AfterWinStep::DO_BONUS_AFTER_FX;
+  } else {
+    doPreBonusFX(true);
+    return;
+  }
+  _reels->showWins(_lastWin->winingLines, postWinDelay, _lastWin->amount, _scatters);
+}
+
+void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
+  const Money running = addWinDisplay(part.amount(), part.lineNum(), part.displayTime());
+  if (_slotsMaths->inFreeSpin() && _currentMessageWindow && !_fixedWinWindow)
+    _currentMessageWindow->displayFreeSpinStageResult(running);
+  if (part.amount().value() != 0) _startedWindisplayEvent = true;
+}
+
+Money MainSlots::addWinDisplay(Money amount, double lineNum, Millis displayTime) {
+  _interimWinAmount = Money(_interimWinAmount.value() + amount.value());
+  Money shown = _interimWinAmount;
+  if (_fixedWinWindow) {
+    _fixedWinWindow->setAmount(_interimWinAmount, 50, 5);
+    shown = amount;
+  }
+  if (_winWindow) {
+    const auto& maths = *_slotsMaths;
+    const bool linePart = !std::isnan(lineNum);
+    const int lineNumber = linePart ? static_cast<int>(lineNum) + 1 : 0;
+    if (maths.freeSpinModeActive() && maths.freeSpinsWinMultiplier() > 1 && linePart)
+      _winWindow->setAmount(shown, 25, 10, MainSlotsMessages::LINE_WIN_WITH_MULT_MESSAGE,
+                            {static_cast<double>(lineNumber), static_cast<double>(maths.freeSpinsWinMultiplier())});
+    else if (linePart)
+      _winWindow->setAmount(shown, 25, 10, MainSlotsMessages::LINE_WIN_MESSAGE, {static_cast<double>(lineNumber)});
+    else
+      _winWindow->setAmount(shown, 25, 10);
+    if (shown.value() > 0 && _winWindowFxParams)
+      dropWinBanner(displayTime > 0 ? displayTime : DEFAULT_PART_TIME);
+    else if (_winWindowTween)
+      _winWindowTween->stop();
+  }
+  return _interimWinAmount;
+}
+
+// Drops the banner in for this spin's parts, unless it is already moving: the hold covers every
+// winning line's animation (or, without lines, the base time and this part).
+void MainSlots::dropWinBanner(Millis partTime) {
+  if (_winWindowTween->isRunning()) return;
+  const auto& maths = *_slotsMaths;
+  Millis base = C::WIN_DISPLAY_TIME;
+  if (maths.freeSpinModeActive()) base = maths.inFreeSpin() ? C::FREESPIN_WIN_DISPLAY_TIME : 0;
+  Millis hold = 0;
+  const auto& lines = _lastWin->winingLines;
+  if (lines.empty()) {
+    hold = base + partTime;
+  } else {
+    for (const auto& line : lines) hold += _reels->symbolAnimTime(line.winSymbol);
+    hold += C::WINNINGS_AFTERLINEWINS_DURATION;
+    if (_scatters.setForAnimate) hold += partTime;
+    if (lines.size() > MANY_LINES) hold += MANY_LINES_EXTRA;
+  }
+  auto chain = std::make_shared<TweenStageList>();
+  for (const auto& stage : *_winWindowFxParams) chain->push_back(std::make_shared<TweenStageParams>(*stage));
+  if (chain->size() > 1) (*chain)[1]->set("duration", static_cast<double>(hold));
+  _winWindow->setVisible(true);
+  _winWindowTween->start(chain);
+}
+
+void MainSlots::winDisplayed() {
+  if (_slotsMaths->freeSpinModeActive()) freeSpinsBarDisplay();
+  const std::string step = _afterWinDisplay;
+  if (step == AfterWinStep::DO_FREE_SPIN_FX) {
+    if (_lastWin->bonusResult.find("RandomBonus") == std::string::npos) {
+      doFreeSpinFX();
+      doAfterSpinWinFx();
+    }
+    const bool waiting = _effects->whenLastAfterSpinTweenEnds([this] {
+      _afterWinDisplayEnd = AfterWinStep::DO_FREE_SPIN;
+      winDisplayFinished();
+    });
+    if (waiting) _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;
+  } else if (step == AfterWinStep::DO_BONUS_AFTER_FX) {
+    const Millis wait = doAfterSpinWinFx();
+    doPreBonusFX(false, wait);
+  } else if (step == AfterWinStep::DO_JUST_WIN_FX) {
+    doAfterSpinWinFx();
+  }
+}
+
+void MainSlots::winDisplayFinished() {
+  const std::string step = _afterWinDisplayEnd;
+  if (step == AfterWinStep::DO_FREE_SPIN)
+    endRound();
+  else if (step == AfterWinStep::DO_BONUS_AFTER_FX)
+    doPreBonusFX(true);
+}
+
+Millis MainSlots::doAfterSpinWinFx() {
+  const Millis wait = _effects->startAfterSpinTweens(roundFacts());
+  if (_slotsMaths->freeSpinModeActive() && _slotsMaths->freeSpins() == 0 && _currentMessageWindow)
+    _currentMessageWindow->displayFreeSpinsResult(_interimWinAmount);
+  return wait;
+}
+
+void MainSlots::disableWinSkip() {
+  if (_inBet)
+    _buttonMng->startSpin(_slotsMaths->stickyEnabled());
+  else
+    _buttonMng->notInBet();
+}
+
+}  // namespace vt

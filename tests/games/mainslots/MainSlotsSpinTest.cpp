@@ -1,0 +1,84 @@
+#include "MainSlotsFixture.h"
+
+namespace vt::test {
+namespace {
+
+using MainSlotsSpinTest = MainSlotsFixture;
+
+TEST_F(MainSlotsSpinTest, ALosingSpinTakesTheStakeLandsTheReelsInOrderAndReportsNoWin) {
+  build();
+  std::vector<std::pair<int, Millis>> landings;
+  const Millis start = sched.now();
+  queueSpin(LOSING);
+  pressSpin();
+  EXPECT_FALSE(screen->isIdle());
+  EXPECT_EQ(maths().balance().value(), 20000 - 90);
+  EXPECT_TRUE(reels().spinning());
+  reels().addEventListener(ReelLandedEvent::FINISHED_BOUNCE, [&](Event& e) {
+    landings.emplace_back(e.as<ReelLandedEvent>().reel(), sched.now() - start);
+  });
+  runUntilIdle();
+  ASSERT_EQ(landings.size(), 5u);
+  for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(landings[static_cast<std::size_t>(reel)].first, reel);
+  for (std::size_t i = 1; i < landings.size(); ++i)
+    EXPECT_EQ(landings[i].second - landings[i - 1].second, 200 + SimpleReelSet::BOUNCE_TIME) << "reel " << i;
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "NoWin");
+  EXPECT_EQ(reports[0].win, 0);
+  EXPECT_EQ(reports[0].bonus, 90) << "the total bet goes with the report";
+  EXPECT_TRUE(screen->isIdle());
+  EXPECT_EQ(screen->buttons().currentState(), SlotControlState::BETWEEN_BETS);
+  const auto* ended = lastEvent("Game Ended");
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->params.at("totalWin"), "0");
+  EXPECT_EQ(ended->params.at("balance"), "19910");
+}
+
+TEST_F(MainSlotsSpinTest, ASpinTheBalanceCannotCoverChangesNothing) {
+  build(80);
+  pressSpin();
+  EXPECT_TRUE(screen->isIdle());
+  EXPECT_EQ(maths().balance().value(), 80);
+  EXPECT_FALSE(reels().spinning());
+  sched.advance(5000);
+  EXPECT_TRUE(reports.empty());
+}
+
+// The gap the screen sets before each next reel, as the reels land.
+TEST_F(MainSlotsSpinTest, ABuildingScatterRunLengthensTheGapsBeforeTheLaterReels) {
+  struct Case {
+    const char* what;
+    std::vector<int> stops;
+    std::vector<Millis> gaps;  // set at the landing of reels 0 to 3
+    bool lastBlurred;
+  };
+  const std::vector<Case> cases = {
+      {"main scatter on reels 0 and 1", {19, 2, 0, 0, 2}, {200, 700, 700, 1600}, true},
+      {"main scatter on reels 2 and 3", {3, 5, 13, 20, 2}, {200, 200, 200, 1600}, true},
+      {"one main scatter on reel 3 only", {3, 5, 0, 20, 2}, {200, 200, 200, 200}, false},
+      {"no scatter", LOSING, {200, 200, 200, 200}, false},
+      // Last: it awards free spins, whose start positions stay queued.
+      {"main scatter on reels 0, 2 and 4", THREE_SCATTERS, {200, 200, 700, 1600}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    build();
+    std::vector<Millis> gaps;
+    bool blurred = false;
+    queueSpin(c.stops);
+    pressSpin();
+    reels().addEventListener(ReelLandedEvent::FINISHED_BOUNCE, [&](Event& e) {
+      if (e.as<ReelLandedEvent>().reel() < 4) gaps.push_back(reels().interSpinPeriod());
+      if (e.as<ReelLandedEvent>().reel() == 3) blurred = reels().lastReelBlurred();
+    });
+    runUntilReports(1);
+    EXPECT_EQ(gaps, c.gaps);
+    EXPECT_EQ(blurred, c.lastBlurred);
+    screen->dispose();
+    screen.reset();
+    reports.clear();
+  }
+}
+
+}  // namespace
+}  // namespace vt::test
