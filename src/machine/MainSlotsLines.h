@@ -5,6 +5,7 @@
 #include "platform/core/Timer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
+#include "slots/wins/IWinLines.h"
 
 namespace vt {
 
@@ -16,7 +17,7 @@ class PayTable;
 // the line count changes, shows all or one winning line while wins are presented, and can blink a
 // set of lines. Every request first hides everything and cancels every timer, so the newest
 // request wins and no late tick undoes it. Line numbers are 0-based; counts are numbers of lines.
-class MainSlotsLines : public Container {
+class MainSlotsLines : public Container, public IWinLines {
  public:
   static constexpr Millis LINE_SET_TIME_MS = 2000;
   static constexpr Millis SINGLE_LINE_TIME_MS = 750;
@@ -37,14 +38,14 @@ class MainSlotsLines : public Container {
   // Line n (1-based) alone for 750 ms, then lines 1..n for 2000 ms.
   void showUsersLines(int numLineSelected);
   // Only that line, until the next request.
-  void showSingleLine(int lineNum);
+  void showSingleLine(int lineNum) override;
   // Exactly the listed lines, until the next request.
-  void showLinesSet(const std::vector<int>& lines);
+  void showLinesSet(const std::vector<int>& lines) override;
   // Blinks the listed lines for 10 s.
-  void flashLines(const std::vector<int>& lines);
-  void hideAllLines();
+  void flashLines(const std::vector<int>& lines) override;
+  void hideAllLines() override;
   // This machine's layer has no tabs: these change nothing.
-  void resetTabs() {}
+  void resetTabs() override {}
   void showTab(int /*lineNum*/, bool /*visState*/) {}
 
   int numLineSelected() const { return _NumOfLineSelected; }

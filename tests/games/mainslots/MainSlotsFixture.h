@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <deque>
 #include <map>
@@ -167,6 +168,10 @@ class MainSlotsFixture : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& e : analytics->events()) names.push_back(e.name);
     return names;
+  }
+  long countEvents(const std::string& name) const {
+    const auto names = eventNames();
+    return std::count(names.begin(), names.end(), name);
   }
   const RecordingAnalytics::Call* lastEvent(const std::string& name) const {
     const RecordingAnalytics::Call* found = nullptr;

@@ -1,0 +1,126 @@
+#include "MainSlotsFixture.h"
+
+namespace vt::test {
+namespace {
+
+using MainSlotsRoundTest = MainSlotsFixture;
+
+TEST_F(MainSlotsRoundTest, ALineWinIsPresentedCountedIntoTheMetersAndReportedAfterItsWait) {
+  build();
+  Millis landed = -1, reported = -1;
+  queueSpin(FOUR_TWOS);
+  pressSpin();
+  reels().addEventListener(SlotReelSet::FINISHED_SPINING, [&](Event&) { landed = sched.now(); });
+  maths().addEventListener(GameFinishedEvent::GAME_FINISHED, [&](Event&) { reported = sched.now(); });
+  runUntilIdle();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "FourInARow");
+  EXPECT_EQ(reports[0].win, 400);
+  // All lines for 1000 ms, the line's symbol for 1500 ms, then at least 1000 ms after the display.
+  EXPECT_EQ(reported - landed, 1000 + 1500 + 1000);
+  EXPECT_EQ(maths().balance().value(), 20000 - 90 + 400);
+  EXPECT_EQ(screen->fixedWinWindow()->getAmount().value(), 400) << "the meter keeps the round's win at idle";
+  EXPECT_EQ(screen->interimWin().value(), 0);
+  EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), "400");
+}
+
+TEST_F(MainSlotsRoundTest, ThreeScattersAwardTenFreeSpinsThatTakeNoStakeAndEndInOneRound) {
+  build();
+  queueSpin(THREE_SCATTERS);
+  pressSpin();
+  runUntilReports(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "ThreeScatter");
+  EXPECT_TRUE(screen->inFreeGame());
+  EXPECT_FALSE(screen->isIdle());
+  const double balanceAfterAward = maths().balance().value();
+  EXPECT_EQ(balanceAfterAward, 20000 - 90 + 180);
+  // The first free spin starts 1500 ms after the winning spin's booking.
+  sched.advance(1499);
+  EXPECT_FALSE(reels().spinning());
+  sched.advance(1);
+  EXPECT_TRUE(reels().spinning());
+  runUntilIdle(200000);
+  EXPECT_EQ(reports.size(), 11u) << "the paid spin and every free spin report on their own";
+  EXPECT_EQ(maths().balance().value(), balanceAfterAward) << "free spins take no stake";
+  EXPECT_FALSE(screen->inFreeGame());
+  EXPECT_EQ(countEvents("Free Spins Awarded"), 1);
+  EXPECT_EQ(lastEvent("Free Spins Awarded")->params.at("freeSpins"), "10");
+  EXPECT_EQ(countEvents("Win At Free spins End"), 1);
+  EXPECT_EQ(lastEvent("Win At Free spins End")->params.at("finalWin"), "180");
+  EXPECT_EQ(countEvents("Game Ended"), 1) << "one round";
+  EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), "180");
+  EXPECT_FALSE(screen->freeSpinMessageWindow()->visible());
+}
+
+// A large win goes to the gamble when the switch is on; its net result joins the round total.
+TEST_F(MainSlotsRoundTest, TheGambleTakesTheRoundTotalOnceAndItsResultJoinsTheTotal) {
+  struct Case {
+    const char* what;
+    bool gambleOn;
+    std::vector<int> stops;
+    double net;  // the gamble's report
+    std::vector<std::string> results;
+    std::string totalWin;
+  };
+  const std::vector<Case> cases = {
+      {"off: no gamble", false, FOUR_TWOS, 0, {"FourInARow"}, "400"},
+      {"on, doubled and collected", true, FOUR_TWOS, 400, {"FourInARow", "BigWin"}, "800"},
+      {"on, lost", true, FOUR_TWOS, -400, {"FourInARow", "BigWin"}, "0"},
+      {"on, below twice the bet", true, LOSING, 0, {"NoWin"}, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    build();
+    if (c.gambleOn) click(screen->gambleToggle());
+    playRound(c.stops, 10000);
+    if (away) {
+      EXPECT_EQ(reports.back().bonus, 400) << "the round total is the gamble's stake";
+      EXPECT_FALSE(screen->isIdle()) << "the round stays open while the gamble plays";
+      comeBack(c.net);
+      runUntilIdle();
+    }
+    std::vector<std::string> results;
+    for (const auto& r : reports) results.push_back(r.result);
+    EXPECT_EQ(results, c.results);
+    EXPECT_TRUE(screen->isIdle());
+    EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), c.totalWin);
+    screen->dispose();
+    screen.reset();
+    reports.clear();
+    analytics->clear();
+  }
+}
+
+TEST_F(MainSlotsRoundTest, ThreeBonusSymbolsLeaveForTheBonusGameAndItsWinIsBookedOnReturn) {
+  build();
+  playRound(THREE_BONUS, 10000);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "ThreeBonusSymbol");
+  EXPECT_EQ(reports[0].bonus, 90) << "the total bet is the bonus game's stake";
+  EXPECT_TRUE(away);
+  EXPECT_FALSE(screen->isIdle());
+  sched.advance(30000);
+  EXPECT_FALSE(screen->isIdle()) << "no time-out while the bonus game plays";
+  comeBack(90 + 270);
+  runUntilIdle();
+  EXPECT_TRUE(screen->isIdle());
+  EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), "360");
+  EXPECT_EQ(maths().balance().value(), 20000 - 90 + 360);
+}
+
+TEST_F(MainSlotsRoundTest, HelpLeavesTheScreenAndComesBackBetweenBetsWithoutABooking) {
+  build();
+  click(screen->button(SlotButtonState::HELP));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "ShowHelp");
+  EXPECT_EQ(screen->buttons().currentState(), SlotControlState::GAME_NOT_ACTIVE);
+  EXPECT_EQ(lastEvent("Show Help") != nullptr, true);
+  comeBack(0);
+  EXPECT_EQ(screen->buttons().currentState(), SlotControlState::BETWEEN_BETS);
+  EXPECT_EQ(lastEvent("Game Ended"), nullptr) << "no round was booked";
+  EXPECT_TRUE(screen->isIdle());
+}
+
+}  // namespace
+}  // namespace vt::test
