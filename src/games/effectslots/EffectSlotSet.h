@@ -57,6 +57,10 @@ class EffectSlotSet {
   // answers whether a symbol landing on this reel can still complete a win (or is sticky or an
   // effect symbol).
   void reelFinished(int reel, const std::vector<int>& rowSymbols, const std::function<bool(int)>& winPossible);
+  // The same for one cell, when the screen tests the cells itself: whether foreground slot `slot`
+  // marks cells of reel `reel`, and the mark of one cell (`withSound` for the first of a landing).
+  bool hasSymbolSlot(int slot, int reel) const;
+  void playSymbolCell(int slot, int reel, int row, bool withSound);
   // Between the reel stop and the win display.
   Millis startAfterSpinStage3Tweens();
   // After a spin's win display; during a free spin the last started player is kept.
@@ -71,6 +75,8 @@ class EffectSlotSet {
   Millis startAfterGameTweens(AfterGame list);
   // Round-end stop: clones, then the long-lived triggers.
   void stopAnySpecialFx();
+  // The long-lived triggers alone.
+  void stopNonRepeatingTweens();
   // Return to idle (after the screen stop): the periodic slots start again.
   void startRepeatingTweens();
   // Stops the clones of the symbol-bound slots (sticky symbols would only show or hide).
@@ -98,6 +104,9 @@ class EffectSlotSet {
   void clipSizeReset();
   void clipResize();
 
+  // The screen the pictures go on, when it is known only after construction.
+  void setScreen(Container* screen) { _host.screen = screen; }
+
   // ---- reading ----
   const EffectSlot& backdrop(int i) const { return _back.at(static_cast<std::size_t>(i)); }
   const EffectSlot& foreground(int i) const { return _fore.at(static_cast<std::size_t>(i)); }
@@ -114,6 +123,8 @@ class EffectSlotSet {
   void makeChain(EffectSlot& slot);
   void makeClones(EffectSlot& slot);
   void placeClone(EffectSlot& slot, int cell, int reel, int row);
+  void playClone(EffectSlot& slot, int reel, int row, bool withSound);
+  bool marksReel(const EffectSlot& slot, int reel) const;
   Container& layerFor(const EffectSlot& slot);
 
   // Per-slot dispatch (EffectSlotSetDispatch.cpp).
