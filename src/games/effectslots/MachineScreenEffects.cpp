@@ -1,13 +1,13 @@
 #include "games/effectslots/MachineScreenEffects.h"
 
-#include "games/effectslots/SlotFonts.h"
+#include "games/mainslots/MainSlotsLayout.h"
 
 namespace vt {
 
 MachineScreenEffects::MachineScreenEffects(std::shared_ptr<IAssetAccess> assets) : _assets(std::move(assets)) {
   EffectSlotHost host;
   host.assets = _assets.get();
-  host.fonts = slotFonts();
+  for (std::size_t i = 0; i < host.fonts.size(); ++i) host.fonts[i] = MainSlotsLayout::gameFont(static_cast<int>(i));
   host.spinButtonIndex = [this] { return _belowButtonsIndex; };
   host.animationLayer = [this] { return _reelLayer; };
   host.reelSetPosition = [this] {
