@@ -1,5 +1,6 @@
 #include "journey/ApplicationRoot.h"
 
+#include "app/game/GameBase.h"
 #include "platform/display/Container.h"
 
 namespace vt {
@@ -16,6 +17,12 @@ FoundApplication asApplication(DisplayObject* object) {
   return {std::static_pointer_cast<Container>(container->shared_from_this()), std::move(assets)};
 }
 }  // namespace
+
+GameBase* gameScreenOf(const DisplayObject& item) {
+  for (DisplayObject* node = item.parent(); node; node = node->parent())
+    if (auto* screen = dynamic_cast<GameBase*>(node)) return screen;
+  return nullptr;
+}
 
 FoundApplication findApplication(const DisplayObject& gameScreen) {
   for (DisplayObject* node = gameScreen.parent(); node; node = node->parent()) {

@@ -6,6 +6,7 @@ namespace vt {
 
 class Container;
 class DisplayObject;
+class GameBase;
 class IAssetAccess;
 
 // What the journey map and the celebrations need to know of the application's main object: its
@@ -29,6 +30,10 @@ struct FoundApplication {
   std::shared_ptr<IAssetAccess> assets;
   explicit operator bool() const { return top && assets; }
 };
+
+// The game screen an effect's item lies on: its parent, or the nearest game screen above a layer
+// that holds it; none when the item is on no game screen.
+GameBase* gameScreenOf(const DisplayObject& item);
 
 // Looks through the screen's ancestors for the application: the first main object whose class
 // name holds "Vantrello" and which has a catalogue, or the object such a host keeps as its main

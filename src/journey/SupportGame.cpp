@@ -49,7 +49,7 @@ double SupportGame::timeOutOf(const std::string& arg) {
 
 void SupportGame::gameLevelDisplayTrigger(const std::string& arg, const DisplayObjectPtr& item, MTween*) {
   if (!item) Loging::fail(NO_ITEM_MESSAGE);
-  auto* screen = dynamic_cast<GameBase*>(item->parent());
+  GameBase* screen = gameScreenOf(*item);
   auto* maths = screen ? dynamic_cast<SlotsMaths*>(screen->maths().get()) : nullptr;
   if (!maths) throw std::runtime_error("gameLevelDisplayTrigger: the item is not on the slot screen");
   const FoundApplication app = findApplication(*screen);

@@ -18,9 +18,9 @@ namespace vt {
 namespace {
 const std::string BADGE = "TinyBadge_960_576";
 
-// The application found from the screen that holds the item; the item must lie on a game screen.
+// The application found from the screen the item lies on; the item must lie on a game screen.
 FoundApplication applicationOf(const DisplayObjectPtr& item, const char* callback) {
-  auto* screen = dynamic_cast<GameBase*>(item->parent());
+  GameBase* screen = gameScreenOf(*item);
   if (!screen) throw std::runtime_error(std::string(callback) + ": the item is not on a game screen");
   return findApplication(*screen);
 }

@@ -53,6 +53,19 @@ TEST_F(SupportGameCallbacksTest, TriggerShowsTheSlotLevelOnTopForTheArgumentsTim
   }
 }
 
+TEST_F(SupportGameCallbacksTest, AnItemInsideALayerOfTheSlotScreenFindsTheScreen) {
+  auto layer = std::make_shared<Container>();
+  auto nested = std::make_shared<Container>();
+  layer->addChild(nested);
+  slotScreen->addChild(layer);
+  SupportGame::gameLevelDisplayTrigger("", nested);
+  ASSERT_EQ(slotScreen->numChildren(), 7);
+  EXPECT_NE(std::dynamic_pointer_cast<JourneyMap>(slotScreen->getChildAt(2)), nullptr) << "on the screen, not the layer";
+  EXPECT_EQ(layer->numChildren(), 1);
+  sched.advance(4000);
+  EXPECT_EQ(slotScreen->numChildren(), 2);
+}
+
 TEST_F(SupportGameCallbacksTest, TriggerWithoutItemIsFatal) {
   EXPECT_THROW(SupportGame::gameLevelDisplayTrigger("", nullptr), FatalError);
   EXPECT_TRUE(logs.contains(" gameLevelDisplayTrigger was called without an item "));
