@@ -1,7 +1,6 @@
 #include "app/shell/GameFactoryTable.h"
 
 #include "app/strings/STable.h"
-#include "games/effectslots/MachineScreenEffects.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
@@ -27,11 +26,8 @@ GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
   GameFactoryTable games = {
       {"MainSlots",
        [analytics](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
-         EffectSlotsFactory effects = [assets] {
-           return std::unique_ptr<ScreenEffects>(std::make_unique<MachineScreenEffects>(assets));
-         };
          return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
-                                            MainSlotsServices{analytics, {}, effects, moreGamesUrl()});
+                                            MainSlotsServices{analytics, {}, {}, moreGamesUrl()});
        }},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
       {"SubPlaceHolder12", factoryOf<SupportGame>()},

@@ -9,7 +9,7 @@
 namespace vt {
 
 // What the effect slots read of the round and the maths, as the slot screen sees it when a slot is
-// started or stopped. The screen fills a fresh copy for every dispatch (see EffectSlotSet).
+// started or stopped. The screen fills a fresh copy for every dispatch (see MainSlotsEffectSlots).
 struct EffectSlotRound {
   // ---- the current spin (none after a return from a help screen) ----
   bool hasSpinResult = false;

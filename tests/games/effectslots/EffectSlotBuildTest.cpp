@@ -14,12 +14,12 @@ TEST_F(EffectSlotBuild, OnlySlotsWithTheirPictureExistAndEachHasAPlayerWhenChain
   build();
   const std::set<int> pictured = {0,  1,  2,  3,  4,  8,  10, 11, 12, 13, 14, 18, 19, 21, 22, 23, 24, 25,
                                   26, 27, 30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 43, 44, 45, 46, 50, 51, 52, 53};
-  for (int i = 0; i < EffectSlotSet::NUM_FOREGROUND; ++i) {
+  for (int i = 0; i < MainSlotsEffectSlots::NUM_FOREGROUND; ++i) {
     SCOPED_TRACE("foreground " + std::to_string(i));
     EXPECT_EQ(fg(i).picture != nullptr, pictured.contains(i));
     EXPECT_EQ(fg(i).tween != nullptr, pictured.contains(i));
   }
-  for (int i = 0; i < EffectSlotSet::NUM_BACKDROPS; ++i) EXPECT_EQ(bd(i).picture != nullptr, i < 5) << i;
+  for (int i = 0; i < MainSlotsEffectSlots::NUM_BACKDROPS; ++i) EXPECT_EQ(bd(i).picture != nullptr, i < 5) << i;
   EXPECT_NE(bd(1).tween, nullptr);
   EXPECT_EQ(bd(0).tween, nullptr);  // no chain: nothing ever shows it
   // A sound without a picture is loaded and has no player to play it.
@@ -33,7 +33,7 @@ TEST_F(EffectSlotBuild, BackdropsLieBelowTheReelsAndForegroundAboveTheButtonsWit
   const int spin = screen->getChildIndex(spinButton);
   for (int i = 0; i < 5; ++i) EXPECT_LT(screen->getChildIndex(bd(i).picture), reels);
   int previous = spin;
-  for (int i = 0; i < EffectSlotSet::NUM_FOREGROUND; ++i) {
+  for (int i = 0; i < MainSlotsEffectSlots::NUM_FOREGROUND; ++i) {
     if (!fg(i).picture) continue;
     const int at = screen->getChildIndex(fg(i).picture);
     EXPECT_GT(at, previous) << "foreground " << i;

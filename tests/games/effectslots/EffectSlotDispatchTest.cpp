@@ -6,7 +6,7 @@ namespace vt::effectslots_test {
 namespace {
 
 using T = SlotFxTrigger;
-using AfterGame = EffectSlotSet::AfterGame;
+using AfterGame = MainSlotsEffectSlots::AfterGame;
 
 class EffectSlotDispatch : public EffectSlotsFixture {
  protected:

@@ -10,7 +10,7 @@ namespace {
 
 using T = SlotFxTrigger;
 using V = ValueShowType;
-using AfterGame = EffectSlotSet::AfterGame;
+using AfterGame = MainSlotsEffectSlots::AfterGame;
 
 class EffectSlotServices : public EffectSlotsFixture {
  protected:

@@ -83,7 +83,7 @@ void EffectSlotsFixture::build(const std::vector<EffectSlotSettings>& back, cons
   host.reelSetPosition = [] { return Point{142, 57}; };
   host.reelPosition = [](int reel) { return Point{142 + REEL_X[reel], 57 + 7}; };
   host.round = [this] { return state; };
-  _slots = std::make_unique<EffectSlotSet>(std::move(host), back, fore);
+  _slots = std::make_unique<MainSlotsEffectSlots>(std::move(host), back, fore);
   // The screen's order: background, backdrops, reel set, buttons, foreground.
   _slots->buildBackdrops();
   screen->addChild(reelSet);

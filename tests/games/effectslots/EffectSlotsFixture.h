@@ -14,7 +14,7 @@
 #include "effects/EffectFunctionCallback.h"
 #include "effects/EffectParams.h"
 #include "games/effectslots/EffectRecordRows.h"
-#include "games/effectslots/EffectSlotSet.h"
+#include "games/effectslots/MainSlotsEffectSlots.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
@@ -108,7 +108,7 @@ class EffectSlotsFixture : public ::testing::Test {
   // Builds the slots over the given rows (the machine's by default) the way the screen does.
   void build(const std::vector<EffectSlotSettings>& back = backDropSlotRows(),
              const std::vector<EffectSlotSettings>& fore = foreGroundSlotRows());
-  EffectSlotSet& slots() { return *_slots; }
+  MainSlotsEffectSlots& slots() { return *_slots; }
   const EffectSlot& fg(int i) const { return _slots->foreground(i); }
   const EffectSlot& bd(int i) const { return _slots->backdrop(i); }
   bool running(int i) const { return fg(i).tween && fg(i).tween->isRunning(); }
@@ -129,7 +129,7 @@ class EffectSlotsFixture : public ::testing::Test {
  private:
   GameSettings::Size _savedSize = GameSettings::GameSize;
   std::string _savedCurrency;
-  std::unique_ptr<EffectSlotSet> _slots;
+  std::unique_ptr<MainSlotsEffectSlots> _slots;
 };
 
 }  // namespace vt::effectslots_test

@@ -20,7 +20,7 @@ class MWindow;
 // at its two construction points and calls the dispatch at fixed moments of a round; each dispatch
 // tests every slot's trigger against the round, starts or stops its player, and answers how long
 // the round waits for what it started (the longest chain plus its delay; 0 when nothing started).
-class EffectSlotSet {
+class MainSlotsEffectSlots {
  public:
   static constexpr int NUM_BACKDROPS = 30;
   static constexpr int NUM_FOREGROUND = 70;
@@ -36,11 +36,11 @@ class EffectSlotSet {
   // The end-of-round lists of slots that `startAfterGameTweens` goes over.
   enum class AfterGame { EndOfGame, LevelChange };
 
-  explicit EffectSlotSet(EffectSlotHost host, const std::vector<EffectSlotSettings>& backRows = backDropSlotRows(),
+  explicit MainSlotsEffectSlots(EffectSlotHost host, const std::vector<EffectSlotSettings>& backRows = backDropSlotRows(),
                                 const std::vector<EffectSlotSettings>& foreRows = foreGroundSlotRows());
-  ~EffectSlotSet();
-  EffectSlotSet(const EffectSlotSet&) = delete;
-  EffectSlotSet& operator=(const EffectSlotSet&) = delete;
+  ~MainSlotsEffectSlots();
+  MainSlotsEffectSlots(const MainSlotsEffectSlots&) = delete;
+  MainSlotsEffectSlots& operator=(const MainSlotsEffectSlots&) = delete;
 
   // ---- construction: pictures, chains, clones, then the construction-time start ----
   // Right after the screen's background picture (the backdrops lie below the reel set).
@@ -115,7 +115,7 @@ class EffectSlotSet {
   void dispose();
 
  private:
-  // Building (EffectSlotSetBuild.cpp).
+  // Building (MainSlotsEffectSlotsBuild.cpp).
   void build(std::vector<EffectSlot>& slots, bool backdrop);
   void makePicture(EffectSlot& slot, int& belowButtonsPlaced, int spinIndex);
   DisplayObjectPtr makeVisual(const EffectSlot& slot, const std::string& name, Point& offset, bool& isClip);
@@ -127,7 +127,7 @@ class EffectSlotSet {
   bool marksReel(const EffectSlot& slot, int reel) const;
   Container& layerFor(const EffectSlot& slot);
 
-  // Per-slot dispatch (EffectSlotSetDispatch.cpp).
+  // Per-slot dispatch (MainSlotsEffectSlotsDispatch.cpp).
   void gameStartTween(EffectSlot& slot);
   void startRepeatingTween(EffectSlot& slot);
   void startSpinTween(EffectSlot& slot, const EffectSlotRound& round);

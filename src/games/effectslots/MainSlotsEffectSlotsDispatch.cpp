@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "effects/EffectParams.h"
-#include "games/effectslots/EffectSlotSet.h"
+#include "games/effectslots/MainSlotsEffectSlots.h"
 #include "platform/core/Random.h"
 
 namespace vt {
@@ -20,11 +20,11 @@ Millis toMillis(double ms) { return static_cast<Millis>(std::llround(ms)); }
 
 }  // namespace
 
-Millis EffectSlotSet::chainWait(const EffectSlot& slot) const {
+Millis MainSlotsEffectSlots::chainWait(const EffectSlot& slot) const {
   return toMillis(EffectParams::getEffectsDuration(*slot.chain)) + slot.settings->delay;
 }
 
-bool EffectSlotSet::betConditionHolds(int trigger, const EffectSlotRound& r) const {
+bool MainSlotsEffectSlots::betConditionHolds(int trigger, const EffectSlotRound& r) const {
   switch (trigger) {
     case T::BIG_TOTAL_BET: return r.totalBet.value() >= BIG_BET_TRIGGER;
     case T::SMALL_TOTAL_BET: return r.totalBet.value() < BIG_BET_TRIGGER;
@@ -33,7 +33,7 @@ bool EffectSlotSet::betConditionHolds(int trigger, const EffectSlotRound& r) con
   }
 }
 
-void EffectSlotSet::gameStartTween(EffectSlot& slot) {
+void MainSlotsEffectSlots::gameStartTween(EffectSlot& slot) {
   if (slot.trigger() != T::GAMESTART) {
     startRepeatingTween(slot);
     return;
@@ -42,7 +42,7 @@ void EffectSlotSet::gameStartTween(EffectSlot& slot) {
   start(slot, slot.tween, slot.chain, 0, slot.settings->delay);
 }
 
-void EffectSlotSet::startRepeatingTween(EffectSlot& slot) {
+void MainSlotsEffectSlots::startRepeatingTween(EffectSlot& slot) {
   const EffectSlotSettings& row = *slot.settings;
   if (row.trigger == T::FIXED_PERIOD) {
     start(slot, slot.tween, slot.chain, row.repeat, row.delay);
@@ -54,11 +54,11 @@ void EffectSlotSet::startRepeatingTween(EffectSlot& slot) {
   }
 }
 
-void EffectSlotSet::startRepeatingTweens() {
+void MainSlotsEffectSlots::startRepeatingTweens() {
   for (EffectSlot* slot : chainedSlots()) startRepeatingTween(*slot);
 }
 
-void EffectSlotSet::startSpinTweens() {
+void MainSlotsEffectSlots::startSpinTweens() {
   const EffectSlotRound r = round();
   for (EffectSlot* slot : chainedSlots()) startSpinTween(*slot, r);
   for (auto* slots : {&_fore, &_back}) {
@@ -69,7 +69,7 @@ void EffectSlotSet::startSpinTweens() {
   }
 }
 
-void EffectSlotSet::startSpinTween(EffectSlot& slot, const EffectSlotRound& r) {
+void MainSlotsEffectSlots::startSpinTween(EffectSlot& slot, const EffectSlotRound& r) {
   if (!slot.tween) return;
   const int t = slot.trigger();
   const bool holds = (isOneOf(t, {T::FREE_SPINS, T::FREE_SPINS_RETRIGGER, T::FS_WIN_MULTIPLIER_CHANGE}) &&
@@ -83,7 +83,7 @@ void EffectSlotSet::startSpinTween(EffectSlot& slot, const EffectSlotRound& r) {
   start(slot, slot.tween, slot.chain, slot.settings->repeat, slot.settings->delay);
 }
 
-Millis EffectSlotSet::startAndWait(EffectSlot& slot, std::optional<Money> winValue) {
+Millis MainSlotsEffectSlots::startAndWait(EffectSlot& slot, std::optional<Money> winValue) {
   checkDimBackground(slot.backdrop ? -1 : slot.index, slot.tween);
   start(slot, slot.tween, slot.chain, slot.settings->repeat, slot.settings->delay);
   const Millis wait = chainWait(slot);
@@ -91,7 +91,7 @@ Millis EffectSlotSet::startAndWait(EffectSlot& slot, std::optional<Money> winVal
   return wait;
 }
 
-bool EffectSlotSet::stage3Fires(int trigger, const EffectSlotRound& r) const {
+bool MainSlotsEffectSlots::stage3Fires(int trigger, const EffectSlotRound& r) const {
   const bool won = r.win.value() > 0;
   const bool fullRun = r.maxRun == r.numReels;
   switch (trigger) {
@@ -106,7 +106,7 @@ bool EffectSlotSet::stage3Fires(int trigger, const EffectSlotRound& r) const {
   }
 }
 
-Millis EffectSlotSet::startAfterSpinStage3Tweens() {
+Millis MainSlotsEffectSlots::startAfterSpinStage3Tweens() {
   const EffectSlotRound r = round();
   Millis longest = 0;
   for (EffectSlot* slot : chainedSlots()) {
@@ -122,7 +122,7 @@ Millis EffectSlotSet::startAfterSpinStage3Tweens() {
   return longest;
 }
 
-bool EffectSlotSet::afterSpinFires(int trigger, const EffectSlotRound& r) {
+bool MainSlotsEffectSlots::afterSpinFires(int trigger, const EffectSlotRound& r) {
   const double win = r.win.value();
   const bool freeSpinsLeft = r.freeSpins > 0;
   const auto bonusWin = [&r](std::size_t id) { return r.bonusScatterWins[id].value() != 0 || r.bonusLineWins[id].value() != 0; };
@@ -151,7 +151,7 @@ bool EffectSlotSet::afterSpinFires(int trigger, const EffectSlotRound& r) {
   }
 }
 
-Millis EffectSlotSet::startAfterSpinTweens() {
+Millis MainSlotsEffectSlots::startAfterSpinTweens() {
   const EffectSlotRound r = round();
   const bool duringFreeSpin = r.freeSpinModeActive && r.inFreeSpin;
   Millis longest = 0;
@@ -173,7 +173,7 @@ Millis EffectSlotSet::startAfterSpinTweens() {
   return longest;
 }
 
-Millis EffectSlotSet::startAfterSpinStage2Tweens() {
+Millis MainSlotsEffectSlots::startAfterSpinStage2Tweens() {
   const EffectSlotRound r = round();
   Millis longest = 0;
   for (EffectSlot* slot : chainedSlots()) {
@@ -193,7 +193,7 @@ Millis EffectSlotSet::startAfterSpinStage2Tweens() {
   return longest;
 }
 
-bool EffectSlotSet::afterGameFires(int trigger, const EffectSlotRound& r) const {
+bool MainSlotsEffectSlots::afterGameFires(int trigger, const EffectSlotRound& r) const {
   const double bet = r.totalBet.value();
   const double big = r.capped(Money(BIGWIN_MULT_AMOUNT * bet)).value();
   const double huge = r.capped(Money(HUGEWIN_MULT_AMOUNT * bet)).value();
@@ -210,7 +210,7 @@ bool EffectSlotSet::afterGameFires(int trigger, const EffectSlotRound& r) const 
   }
 }
 
-Millis EffectSlotSet::startAfterGameTweens(AfterGame list) {
+Millis MainSlotsEffectSlots::startAfterGameTweens(AfterGame list) {
   const EffectSlotRound r = round();
   Millis longest = 0;
   for (EffectSlot* slot : chainedSlots()) {
@@ -225,7 +225,7 @@ Millis EffectSlotSet::startAfterGameTweens(AfterGame list) {
   return longest;
 }
 
-void EffectSlotSet::stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRound& r) {
+void MainSlotsEffectSlots::stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRound& r) {
   if (!slot.tween) return;
   const int t = slot.trigger();
   const bool fsOver = !r.freeSpinModeActive;
@@ -249,17 +249,17 @@ void EffectSlotSet::stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRoun
   slot.startedSinceStop = false;
 }
 
-void EffectSlotSet::stopAnySpecialFx() {
+void MainSlotsEffectSlots::stopAnySpecialFx() {
   setSymbolSpecificFxState(false, true);
   stopNonRepeatingTweens();
 }
 
-void EffectSlotSet::stopNonRepeatingTweens() {
+void MainSlotsEffectSlots::stopNonRepeatingTweens() {
   const EffectSlotRound r = round();
   for (EffectSlot* slot : chainedSlots()) stopNonRepeatingTween(*slot, r);
 }
 
-void EffectSlotSet::startFreeSpinAwardTweens() {
+void MainSlotsEffectSlots::startFreeSpinAwardTweens() {
   const EffectSlotRound r = round();
   if (r.freeSpins <= 0 || r.inFreeSpin || r.stickyEnabled) return;
   for (EffectSlot* slot : chainedSlots()) {
@@ -274,7 +274,7 @@ void EffectSlotSet::startFreeSpinAwardTweens() {
   }
 }
 
-void EffectSlotSet::updateBetTweens() {
+void MainSlotsEffectSlots::updateBetTweens() {
   const EffectSlotRound r = round();
   for (EffectSlot& slot : _fore) {
     const int t = slot.settings ? slot.trigger() : T::GAMESTART;
@@ -289,7 +289,7 @@ void EffectSlotSet::updateBetTweens() {
   }
 }
 
-bool EffectSlotSet::marksReel(const EffectSlot& slot, int reel) const {
+bool MainSlotsEffectSlots::marksReel(const EffectSlot& slot, int reel) const {
   const int t = slot.settings ? slot.trigger() : T::GAMESTART;
   if (!slot.chain || !slot.hasClones() || !isOneOf(t, {T::SELECTED_SYMBOL_DURING_SPIN, T::SYMBOL_DURING_SPIN_DELAYED}))
     return false;
@@ -297,18 +297,18 @@ bool EffectSlotSet::marksReel(const EffectSlot& slot, int reel) const {
   return !fx.reelNumber || *fx.reelNumber == reel + 1;
 }
 
-bool EffectSlotSet::hasSymbolSlot(int slot, int reel) const {
+bool MainSlotsEffectSlots::hasSymbolSlot(int slot, int reel) const {
   if (slot < 0 || slot >= static_cast<int>(_fore.size())) return false;
   const EffectSlot& s = _fore[static_cast<std::size_t>(slot)];
   return marksReel(s, reel) && s.trigger() == T::SELECTED_SYMBOL_DURING_SPIN;
 }
 
-void EffectSlotSet::playSymbolCell(int slot, int reel, int row, bool withSound) {
+void MainSlotsEffectSlots::playSymbolCell(int slot, int reel, int row, bool withSound) {
   if (!hasSymbolSlot(slot, reel) || row < 0 || row > 2) return;
   playClone(_fore[static_cast<std::size_t>(slot)], reel, row, withSound);
 }
 
-void EffectSlotSet::playClone(EffectSlot& slot, int reel, int row, bool withSound) {
+void MainSlotsEffectSlots::playClone(EffectSlot& slot, int reel, int row, bool withSound) {
   const int cell = reel + row * 5;
   EffectSlotClone& clone = slot.clones[static_cast<std::size_t>(cell)];
   if (!clone.tween) return;
@@ -318,7 +318,7 @@ void EffectSlotSet::playClone(EffectSlot& slot, int reel, int row, bool withSoun
   tryShowValue(slot, *clone.tween);
 }
 
-void EffectSlotSet::reelFinished(int reel, const std::vector<int>& rowSymbols,
+void MainSlotsEffectSlots::reelFinished(int reel, const std::vector<int>& rowSymbols,
                                  const std::function<bool(int)>& winPossible) {
   for (auto* slots : {&_fore, &_back}) {
     for (EffectSlot& slot : *slots) {

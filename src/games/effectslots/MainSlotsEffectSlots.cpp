@@ -1,6 +1,6 @@
 // The playback services every start and stop of an effect slot uses: the dim layer, the stop
 // operations, the clones' state and the clip sizes.
-#include "games/effectslots/EffectSlotSet.h"
+#include "games/effectslots/MainSlotsEffectSlots.h"
 
 #include "app/game/GameSettings.h"
 #include "app/util/Utility.h"
@@ -16,13 +16,13 @@ bool EffectSlot::hasClones() const {
   return false;
 }
 
-EffectSlotSet::EffectSlotSet(EffectSlotHost host, const std::vector<EffectSlotSettings>& backRows,
+MainSlotsEffectSlots::MainSlotsEffectSlots(EffectSlotHost host, const std::vector<EffectSlotSettings>& backRows,
                                            const std::vector<EffectSlotSettings>& foreRows)
     : _host(std::move(host)), _backRows(backRows), _foreRows(foreRows) {}
 
-EffectSlotSet::~EffectSlotSet() { dispose(); }
+MainSlotsEffectSlots::~MainSlotsEffectSlots() { dispose(); }
 
-void EffectSlotSet::dispose() {
+void MainSlotsEffectSlots::dispose() {
   for (auto* slots : {&_fore, &_back}) {
     for (EffectSlot& slot : *slots) {
       if (slot.tween) slot.tween->dispose();
@@ -34,9 +34,9 @@ void EffectSlotSet::dispose() {
   _lastAfterSpinTweenStarted.reset();
 }
 
-EffectSlotRound EffectSlotSet::round() const { return _host.round ? _host.round() : EffectSlotRound{}; }
+EffectSlotRound MainSlotsEffectSlots::round() const { return _host.round ? _host.round() : EffectSlotRound{}; }
 
-std::vector<EffectSlot*> EffectSlotSet::chainedSlots() {
+std::vector<EffectSlot*> MainSlotsEffectSlots::chainedSlots() {
   std::vector<EffectSlot*> list;
   for (auto* slots : {&_fore, &_back})
     for (EffectSlot& slot : *slots)
@@ -44,26 +44,26 @@ std::vector<EffectSlot*> EffectSlotSet::chainedSlots() {
   return list;
 }
 
-void EffectSlotSet::stopTween(const MTweenPtr& tween) {
+void MainSlotsEffectSlots::stopTween(const MTweenPtr& tween) {
   if (!tween) return;
   if (tween->isRunning()) tween->reset();
   checkStopTweenDimBackground(tween.get());
   tween->stop();
 }
 
-void EffectSlotSet::stopSlot(EffectSlot& slot) {
+void MainSlotsEffectSlots::stopSlot(EffectSlot& slot) {
   stopTween(slot.tween);
   slot.startedSinceStop = false;
 }
 
-void EffectSlotSet::start(EffectSlot& slot, const MTweenPtr& tween, const TweenStageListPtr& chain,
+void MainSlotsEffectSlots::start(EffectSlot& slot, const MTweenPtr& tween, const TweenStageListPtr& chain,
                                  Millis repeat, Millis delay) {
   if (!tween || !chain) return;
   tween->start(chain, repeat, delay);
   slot.startedSinceStop = true;
 }
 
-void EffectSlotSet::checkDimBackground(int foreIndex, const MTweenPtr& tween) {
+void MainSlotsEffectSlots::checkDimBackground(int foreIndex, const MTweenPtr& tween) {
   if (!tween || foreIndex < 0 || foreIndex >= static_cast<int>(_fore.size())) return;
   const EffectSlot& slot = _fore[static_cast<std::size_t>(foreIndex)];
   if (!slot.settings->dimBackground || !slot.picture || !slot.chain) return;
@@ -85,13 +85,13 @@ void EffectSlotSet::checkDimBackground(int foreIndex, const MTweenPtr& tween) {
       MTween::FINISH_TWEENING, [this, owner](Event&) { checkStopTweenDimBackground(owner); }, {this, "dim"});
 }
 
-void EffectSlotSet::checkStopTweenDimBackground(const MTween* tween) {
+void MainSlotsEffectSlots::checkStopTweenDimBackground(const MTween* tween) {
   if (!tween || tween != _dimBackgroundMTween) return;
   if (_dimBackgroundSprite) _dimBackgroundSprite->setVisible(false);
   _dimBackgroundMTween = nullptr;
 }
 
-void EffectSlotSet::setSymbolSpecificFxState(bool /*isVisible*/, bool /*forceReset*/) {
+void MainSlotsEffectSlots::setSymbolSpecificFxState(bool /*isVisible*/, bool /*forceReset*/) {
   // A sticky symbol would keep its clones and only show or hide them; this machine has no sticky
   // symbols, so every call stops every clone.
   for (auto* slots : {&_fore, &_back}) {
@@ -106,7 +106,7 @@ void EffectSlotSet::setSymbolSpecificFxState(bool /*isVisible*/, bool /*forceRes
   }
 }
 
-void EffectSlotSet::stopEffects() {
+void MainSlotsEffectSlots::stopEffects() {
   const EffectSlotRound r = round();
   if (r.freeSpins > 0 || r.freeSpinModeActive) return;
   for (EffectSlot* slot : chainedSlots()) {
@@ -118,14 +118,14 @@ void EffectSlotSet::stopEffects() {
   }
 }
 
-void EffectSlotSet::clipSizeReset() {
+void MainSlotsEffectSlots::clipSizeReset() {
   for (auto* slots : {&_fore, &_back})
     for (EffectSlot& slot : *slots)
       if (slot.isClip && slot.picture && slot.settings->position.nominalScaling)
         Utility::resetClipSize(*slot.picture, slot.nominalSize, slot.picture->width(), slot.picture->height(), true);
 }
 
-void EffectSlotSet::clipResize() {
+void MainSlotsEffectSlots::clipResize() {
   for (auto* slots : {&_fore, &_back}) {
     for (EffectSlot& slot : *slots) {
       if (!slot.isClip || !slot.picture) continue;

@@ -1,7 +1,7 @@
 // Value windows: what each value type writes into a slot's window when its chain starts.
 #include "app/money/MoneyFormatting.h"
 #include "app/strings/MSTable.h"
-#include "games/effectslots/EffectSlotSet.h"
+#include "games/effectslots/MainSlotsEffectSlots.h"
 #include "widgets/MWindow.h"
 
 namespace vt {
@@ -28,7 +28,7 @@ std::string money(const Money& amount) { return MoneyFormatting::format(amount);
 
 }  // namespace
 
-void EffectSlotSet::tryShowValue(const EffectSlot& slot, const MTween& tween, std::optional<Money> winValue) {
+void MainSlotsEffectSlots::tryShowValue(const EffectSlot& slot, const MTween& tween, std::optional<Money> winValue) {
   const auto& type = slot.settings->valueShowType;
   auto* window = dynamic_cast<MWindow*>(tween.tweenTarget().get());
   if (!type || !window) return;
@@ -36,7 +36,7 @@ void EffectSlotSet::tryShowValue(const EffectSlot& slot, const MTween& tween, st
   showValue(*window, *type, row.valueTemplate, row.valueNumSteps, row.valueStepPeriod, winValue);
 }
 
-void EffectSlotSet::showValue(MWindow& window, int valueType, const std::optional<std::string>& valueTemplate,
+void MainSlotsEffectSlots::showValue(MWindow& window, int valueType, const std::optional<std::string>& valueTemplate,
                                      int valueNumSteps, int valueStepPeriod, std::optional<Money> winValue) {
   const EffectSlotRound r = round();
   // Without a spin result (after a return from help) the spin counts as no win.

@@ -5,7 +5,7 @@
 #include "app/util/Utility.h"
 #include "effects/EffectParams.h"
 #include "effects/M2GraphicUtils.h"
-#include "games/effectslots/EffectSlotSet.h"
+#include "games/effectslots/MainSlotsEffectSlots.h"
 #include "platform/display/Bitmap.h"
 
 namespace vt {
@@ -27,11 +27,11 @@ TweenStageListPtr deepCopy(const TweenStageList& chain) {
 
 }  // namespace
 
-void EffectSlotSet::buildBackdrops() { build(_back, true); }
+void MainSlotsEffectSlots::buildBackdrops() { build(_back, true); }
 
-void EffectSlotSet::buildForeground() { build(_fore, false); }
+void MainSlotsEffectSlots::buildForeground() { build(_fore, false); }
 
-void EffectSlotSet::build(std::vector<EffectSlot>& slots, bool backdrop) {
+void MainSlotsEffectSlots::build(std::vector<EffectSlot>& slots, bool backdrop) {
   const auto& rows = backdrop ? _backRows : _foreRows;
   slots.clear();
   slots.resize(rows.size());
@@ -47,7 +47,7 @@ void EffectSlotSet::build(std::vector<EffectSlot>& slots, bool backdrop) {
   for (EffectSlot& slot : slots) makeChain(slot);
 }
 
-void EffectSlotSet::makePicture(EffectSlot& slot, int& belowButtonsPlaced, int spinIndex) {
+void MainSlotsEffectSlots::makePicture(EffectSlot& slot, int& belowButtonsPlaced, int spinIndex) {
   const EffectSlotSettings& row = *slot.settings;
   const bool inMode = row.playMode == "ALL" || row.playMode == GameSettings::playMode();
   if (!slot.symbolBound() && inMode) {
@@ -69,7 +69,7 @@ void EffectSlotSet::makePicture(EffectSlot& slot, int& belowButtonsPlaced, int s
   slot.sound = SlotSounds::loadSound(*_host.assets, _host.gameName, soundName);
 }
 
-DisplayObjectPtr EffectSlotSet::makeVisual(const EffectSlot& slot, const std::string& name, Point& offset,
+DisplayObjectPtr MainSlotsEffectSlots::makeVisual(const EffectSlot& slot, const std::string& name, Point& offset,
                                                   bool& isClip) {
   const EffectSlotPosition& pos = slot.settings->position;
   IAssetAccess& assets = *_host.assets;
@@ -93,7 +93,7 @@ DisplayObjectPtr EffectSlotSet::makeVisual(const EffectSlot& slot, const std::st
                                      pos.labelMaxTextScaleX, pos.labelMaxTextScaleY);
 }
 
-DisplayObjectPtr EffectSlotSet::asValueWindow(const EffectSlot& slot, DisplayObjectPtr picture) {
+DisplayObjectPtr MainSlotsEffectSlots::asValueWindow(const EffectSlot& slot, DisplayObjectPtr picture) {
   const EffectSlotPosition& pos = slot.settings->position;
   if (!slot.settings->valueShowType) return picture;
   FontFxSettings dvFont = _host.fonts[static_cast<std::size_t>(pos.dvFont)];
@@ -102,14 +102,14 @@ DisplayObjectPtr EffectSlotSet::asValueWindow(const EffectSlot& slot, DisplayObj
                                       Point{pos.dvTextSizeX, pos.dvTextSizeY}, &dvFont);
 }
 
-Container& EffectSlotSet::layerFor(const EffectSlot& slot) {
+Container& MainSlotsEffectSlots::layerFor(const EffectSlot& slot) {
   if (!slot.backdrop && slot.settings->insideReelLayer && _host.animationLayer) {
     if (Container* layer = _host.animationLayer()) return *layer;
   }
   return *_host.screen;
 }
 
-void EffectSlotSet::makeChain(EffectSlot& slot) {
+void MainSlotsEffectSlots::makeChain(EffectSlot& slot) {
   const EffectSlotSettings& row = *slot.settings;
   if (slot.picture) slot.picture->setVisible(row.visibleAtRest);
   if (row.chain.empty()) return;
@@ -131,7 +131,7 @@ void EffectSlotSet::makeChain(EffectSlot& slot) {
   }
 }
 
-void EffectSlotSet::makeClones(EffectSlot& slot) {
+void MainSlotsEffectSlots::makeClones(EffectSlot& slot) {
   const EffectSlotPosition& pos = slot.settings->position;
   const std::string name = assetName(slot);
   Point unused;
@@ -156,7 +156,7 @@ void EffectSlotSet::makeClones(EffectSlot& slot) {
   }
 }
 
-void EffectSlotSet::placeClone(EffectSlot& slot, int cell, int reel, int row) {
+void MainSlotsEffectSlots::placeClone(EffectSlot& slot, int cell, int reel, int row) {
   EffectSlotClone& clone = slot.clones[static_cast<std::size_t>(cell)];
   const EffectSlotSettings& settings = *slot.settings;
   Point p = _host.reelPosition ? _host.reelPosition(reel) : Point{};
