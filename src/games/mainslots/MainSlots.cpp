@@ -27,8 +27,7 @@ MainSlots::MainSlots(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameM
   if (!_slotsMaths) Loging::fail("MainSlots needs a slot maths");
   if (!_assets) Loging::fail("MainSlots needs an asset catalogue");
   _analytics = _services.analytics ? _services.analytics : std::make_shared<NullAnalytics>();
-  _effects = _services.makeEffectSlots ? _services.makeEffectSlots() : nullptr;
-  if (!_effects) _effects = std::make_unique<NoEffectSlots>();
+  _effects = _services.makeEffectSlots ? _services.makeEffectSlots() : makeLiveEffects();
 
   addEventListener(DisplayObject::ADDED_TO_STAGE, [this](Event&) { init(); }, {this, "init"});
   listenToMaths();

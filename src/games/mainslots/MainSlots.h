@@ -7,6 +7,7 @@
 #include "app/game/GameBase.h"
 #include "effects/TweenStageParams.h"
 #include "games/mainslots/MainSlotsConstants.h"
+#include "games/effectslots/EffectSlotRound.h"
 #include "games/mainslots/ScreenEffects.h"
 #include "games/mainslots/RoundStepTimer.h"
 #include "games/mainslots/SlotReelSet.h"
@@ -83,6 +84,8 @@ class MainSlots : public GameBase {
   const std::shared_ptr<SimpleButton>& soundToggle() const { return _soundToggle; }
   const std::shared_ptr<SimpleButton>& gambleToggle() const { return _gambleToggle; }
   const AutoplayButtonPtr& autoplayButton() const { return _autoPlayButton; }
+  // Whether the slots that follow the scatters as the reels land exist.
+  bool hasDuringSpinEffects() const { return _effects->hasDuringSpinSlot(ScreenEffects::DURING_SPIN_SLOTS[0], 0); }
 
  private:
   // --- construction and layout (MainSlotsLayout.cpp) -------------------------------------------
@@ -129,6 +132,9 @@ class MainSlots : public GameBase {
   Millis doAfterSpinWinFx();
   void disableWinSkip();
   RoundFacts roundFacts() const;
+  // The round as the effect slots read it (MainSlotsEffectRound.cpp).
+  EffectSlotRound effectRound() const;
+  std::unique_ptr<ScreenEffects> makeLiveEffects();
 
   // --- round end (MainSlotsRoundEnd.cpp) -------------------------------------------------------
   void doPreBonusFX(bool atWinDisplayEnd, Millis fxTime = 0);
@@ -209,6 +215,7 @@ class MainSlots : public GameBase {
   bool _inBet = false;
   std::optional<SpinWinSummary> _lastWin;
   ScattersInfo _scatters;
+  LineWinsResult _lineResults;
   std::vector<int> _minimumRunsNeeded;
   Money _interimWinAmount;
   Money _totalGameWin;

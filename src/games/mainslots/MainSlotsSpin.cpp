@@ -105,6 +105,7 @@ void MainSlots::stopsFailed() {
 void MainSlots::updateWin(bool dontUpdateFreeSpinValues) {
   const CalcWinResult& result = _slotsMaths->calcWin(dontUpdateFreeSpinValues);
   _minimumRunsNeeded = result.minimumRunsNeeded;
+  _lineResults = result.lineResults;
   const auto& screen = result.onScreenResults;
   _scatters = ScattersInfo{result.screenLines,    screen.totalScatterWin, screen.setForAnimate,
                            screen.animateBonus,   screen.bonusSymbolRuns, screen.bonusSymbolWins,
@@ -184,6 +185,10 @@ void MainSlots::reelFinished(int reel) {
       firstCell = false;
     }
   }
+  std::vector<int> rowSymbols;
+  for (int row = 0; row < SlotReelSet::NUM_ROWS; ++row)
+    rowSymbols.push_back(strips.stop2Symbol({reel, (_reels->reelStop(reel) + row) % length}));
+  _effects->reelLanded(reel, rowSymbols, [this, reel](int symbol) { return isPossibleWin(symbol, reel); });
   const bool delaySoundPlaying = _spinDelaySound && MSoundControl::get_sound(_spinDelaySound) &&
                                  !std::isnan(MSoundControl::get_sound(_spinDelaySound)->position());
   if (_doLastSpinDelay && reel == SlotReelSet::NUM_REELS - 2) {

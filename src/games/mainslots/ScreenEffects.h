@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/money/Money.h"
 #include "app/strings/TString.h"
@@ -57,6 +58,9 @@ class ScreenEffects {
   virtual bool hasDuringSpinSlot(int slot, int reel) const = 0;
   // Plays a during-spin slot's copy on one cell; `withSound` for the first cell of a landing.
   virtual void playDuringSpinCell(int slot, int reel, int row, bool withSound) = 0;
+  // A reel has landed showing these symbols from the top row down; `winPossible` tells whether a
+  // symbol can still complete a win. Slots that place their own copies play them here.
+  virtual void reelLanded(int, const std::vector<int>&, const std::function<bool(int)>&) {}
   virtual Millis startAfterSpinStage3Tweens(const RoundFacts& facts) = 0;
   virtual Millis startAfterSpinTweens(const RoundFacts& facts) = 0;
   // During free spins: whether the last after-win effect started still plays, and a call for

@@ -5,6 +5,7 @@
 #include "app/events/ClonableEvent.h"
 #include "app/money/Money.h"
 #include "platform/core/Clock.h"
+#include "slots/wins/WinDisplayEvents.h"
 
 namespace vt {
 
@@ -18,24 +19,6 @@ class ReelLandedEvent : public ClonableEvent<ReelLandedEvent> {
 
  private:
   int _reel;
-};
-
-// One part of the win presentation is shown: a line's win (lineNum 0-based) or the scatter total
-// (lineNum NaN), shown for displayTime ms.
-class PartWinDisplayedEvent : public ClonableEvent<PartWinDisplayedEvent> {
- public:
-  static inline const std::string PART_WIN_DISPLAYED = "Part Win Displayed";
-  PartWinDisplayedEvent(Money amount, double lineNum, Millis displayTime)
-      : ClonableEvent(PART_WIN_DISPLAYED), _amount(amount), _lineNum(lineNum), _displayTime(displayTime) {}
-  Money amount() const { return _amount; }
-  double lineNum() const { return _lineNum; }
-  bool isScatterPart() const { return std::isnan(_lineNum); }
-  Millis displayTime() const { return _displayTime; }
-
- private:
-  Money _amount;
-  double _lineNum;
-  Millis _displayTime;
 };
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "slots/IReelPositions.h"
+#include "slots/IReelSetView.h"
 #include "slots/reels/Reel.h"
 #include "slots/reels/ReelEaseSpin.h"
 #include "slots/reels/ReelSetConfig.h"
@@ -30,7 +31,7 @@ class Sound;
 //   - after the last reel it raises "FINISHED_SPINING".
 // A skip lands the remaining reels without waits or settle movement, in order. Held reels neither
 // move nor settle. The machine subclass supplies its constants and its pay-line layer.
-class ReelSet : public Container {
+class ReelSet : public Container, public IReelSetView {
  public:
   static inline const std::string FINISHED_SPINING = "FINISHED_SPINING";
   static constexpr int NumReels = 5;
@@ -47,11 +48,13 @@ class ReelSet : public Container {
   const std::shared_ptr<Container>& animationLayer() const { return _animationLayer; }
   const std::vector<ReelPtr>& reels() const { return _reels; }
   int numberOfReels() const { return NumReels; }
-  const Rectangle& getSymbolSize() const { return _symbolSize; }
+  const Rectangle& getSymbolSize() const override { return _symbolSize; }
   // The top-left corner of a reel on the display root.
-  Point getReelPositionCoOrds(int reelNum) const;
+  Point getReelPositionCoOrds(int reelNum) const override;
   // A new picture of the symbol's cell on the strip; the caller owns it.
-  BitmapPtr getSymbolImage(int symbol) const;
+  BitmapPtr getSymbolImage(int symbol) const override;
+  std::shared_ptr<ISymbolInfo> firstReelSymbolInfo() const override { return _reels.front()->symbolInfo(); }
+  const DisplayObject* reelSetDisplay() const override { return this; }
   const ISymbolInfoPtr& symbolInfo() const { return _symbolInfo; }
   const ReelSetConfig& config() const { return _config; }
 

@@ -18,6 +18,8 @@ struct ScattersInfo {
   std::vector<OptionalSymbol> bonusSymbols;     // the id's symbol
   int collectables = 0;
   OptionalSymbol collectSymbol = NO_SYMBOL;
+
+  bool hasScatterWin() const { return totalScatterWin > 0; }
 };
 
 }  // namespace vt

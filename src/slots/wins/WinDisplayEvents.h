@@ -17,6 +17,7 @@ class PartWinDisplayedEvent : public ClonableEvent<PartWinDisplayedEvent> {
 
   Money amount() const { return _amount; }
   double lineNum() const { return _lineNum; }
+  bool isScatterPart() const { return std::isnan(_lineNum); }
   int displayTime() const { return _displayTime; }
 
  private:

@@ -79,6 +79,17 @@ class ScreenAssets : public IAssetAccess {
     for (int level = 0; level <= 20; ++level) names.insert("Common:GameLevelBackgrounds" + std::to_string(level));
     return names;
   }
+  // The same with the pictures of the three during-spin slots, which follow the scatters and the
+  // jackpot symbol as the reels land: the slot's picture and one copy per reel cell.
+  static std::set<std::string> withDuringSpinSlots() {
+    auto names = applicationSet();
+    for (int slot = 5; slot <= 7; ++slot) {
+      const std::string base = "MainSlots:Foreground" + std::to_string(slot);
+      names.insert(base);
+      for (int cell = 0; cell < 15; ++cell) names.insert(base + "-" + std::to_string(cell));
+    }
+    return names;
+  }
 
  private:
   std::set<std::string> _names;

@@ -44,8 +44,10 @@ TEST_F(MainSlotsSpinTest, ASpinTheBalanceCannotCoverChangesNothing) {
   EXPECT_TRUE(reports.empty());
 }
 
-// The gap the screen sets before each next reel, as the reels land.
+// The gap the screen sets before each next reel, as the reels land; the during-spin slots that
+// follow the scatters decide it.
 TEST_F(MainSlotsSpinTest, ABuildingScatterRunLengthensTheGapsBeforeTheLaterReels) {
+  assets = std::make_shared<ScreenAssets>(ScreenAssets::withDuringSpinSlots());
   struct Case {
     const char* what;
     std::vector<int> stops;
@@ -63,6 +65,7 @@ TEST_F(MainSlotsSpinTest, ABuildingScatterRunLengthensTheGapsBeforeTheLaterReels
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     build();
+    ASSERT_TRUE(screen->hasDuringSpinEffects());
     std::vector<Millis> gaps;
     bool blurred = false;
     queueSpin(c.stops);
@@ -78,6 +81,18 @@ TEST_F(MainSlotsSpinTest, ABuildingScatterRunLengthensTheGapsBeforeTheLaterReels
     screen.reset();
     reports.clear();
   }
+}
+
+TEST_F(MainSlotsSpinTest, WithoutTheDuringSpinSlotsTheReelsKeepTheirNormalGaps) {
+  build();
+  std::vector<Millis> gaps;
+  queueSpin({19, 2, 0, 0, 2});
+  pressSpin();
+  reels().addEventListener(ReelLandedEvent::FINISHED_BOUNCE, [&](Event& e) {
+    if (e.as<ReelLandedEvent>().reel() < 4) gaps.push_back(reels().interSpinPeriod());
+  });
+  runUntilReports(1);
+  EXPECT_EQ(gaps, (std::vector<Millis>{200, 200, 200, 200}));
 }
 
 }  // namespace

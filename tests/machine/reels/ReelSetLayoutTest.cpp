@@ -1,4 +1,5 @@
 #include "machine/MainSlotsLines.h"
+#include "machine/reels/MainSlotsSymbolInfo.h"
 #include "platform/display/Stage.h"
 #include "reels/ReelSetFixture.h"
 
@@ -22,6 +23,11 @@ TEST_F(ReelSetLayout, TheWindowStacksFrameLinesReelsAndAnimationLayer) {
   EXPECT_EQ(reels->animationLayer()->numChildren(), 1);
   EXPECT_EQ(reels->getSymbolSize(), (Rectangle{0, 0, 121, 121}));
   EXPECT_EQ(reels->numberOfReels(), 5);
+  // Every reel shares the set's symbol information, which the overlays take from the first reel.
+  const IReelSetView& view = *reels;
+  EXPECT_NE(dynamic_cast<MainSlotsSymbolInfo*>(view.firstReelSymbolInfo().get()), nullptr);
+  for (const ReelPtr& reel : reels->reels()) EXPECT_EQ(reel->symbolInfo(), reels->symbolInfo());
+  EXPECT_EQ(view.reelSetDisplay(), reels.get());
   // Only the last reel can blur, so only it has a clip rectangle.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(reels->reels()[std::size_t(i)]->mask() != nullptr, i == 4) << i;
 }

@@ -27,7 +27,7 @@ class TestSymbolInfo : public SymbolInfoTable {
  private:
   static std::vector<SymbolAnimationEntry> table() {
     std::vector<SymbolAnimationEntry> entries(10);
-    for (int id = 0; id < 10; ++id) entries[std::size_t(id)] = {"anim" + std::to_string(id), 0, "", 1500};
+    for (int id = 0; id < 10; ++id) entries[std::size_t(id)] = {"anim" + std::to_string(id), 3, "", 1500};
     return entries;
   }
 };

@@ -1,4 +1,5 @@
 #include "reels/ReelFixture.h"
+#include "widgets/Animation.h"
 
 namespace vt {
 namespace {
@@ -128,6 +129,26 @@ TEST_F(ReelWin, ACellAfterTheWrapPointIsAnimatedInItsRow) {
   EXPECT_EQ(reel->rowTween(2)->row(), 2);
   reel->animateSymbol(5, 0, 1500);  // not on screen: nothing to animate
   EXPECT_EQ(animations(), 1);
+}
+
+// A symbol with a frame sheet and no chain plays the sheet in its row; one host serves the reel.
+TEST_F(ReelWin, ASymbolWithOnlyAFrameSheetPlaysItInItsRow) {
+  assets.pictures["Test:anim2"] = makeCodedStrip(3);
+  reel->dimReel(true);
+  reel->animateSymbol(3, 2, 1500);
+  reel->animateSymbol(4, 2, 1500);
+  ASSERT_NE(reel->frameSheetHost(), nullptr);
+  EXPECT_EQ(animations(), 0);
+  const auto& players = reel->frameSheetHost()->players();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0]->y(), H);
+  EXPECT_EQ(players[1]->y(), 2 * H);
+  EXPECT_FALSE(dimShown(1) || dimShown(2));
+  sched.advance(20);
+  EXPECT_EQ(reel->reelContainer()->mask(), reel->symbolMask());
+  reel->stopShowingWin();
+  EXPECT_EQ(reel->frameSheetHost(), nullptr);
+  EXPECT_TRUE(dimShown(1));
 }
 
 }  // namespace

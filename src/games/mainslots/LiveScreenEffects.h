@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "games/effectslots/EffectSlotHost.h"
+#include "games/effectslots/MainSlotsEffectSlots.h"
+#include "games/mainslots/ScreenEffects.h"
+
+namespace vt {
+
+// The screen's effect slots: the hundred slots of this machine's tables, called at the round's
+// moments. The round they test is read from the screen at each dispatch.
+class LiveScreenEffects final : public ScreenEffects {
+ public:
+  explicit LiveScreenEffects(EffectSlotHost host) : _slots(std::move(host)) {}
+
+  void buildBackdrops(Container&) override { _slots.buildBackdrops(); }
+  void buildForeground(Container&, std::size_t, Container&) override { _slots.buildForeground(); }
+  void screenBuilt() override {}
+  void startSpinTweens(const RoundFacts&) override { _slots.startSpinTweens(); }
+  bool hasDuringSpinSlot(int slot, int) const override;
+  void playDuringSpinCell(int, int, int, bool) override {}
+  void reelLanded(int reel, const std::vector<int>& rowSymbols, const std::function<bool(int)>& winPossible) override {
+    _slots.reelFinished(reel, rowSymbols, winPossible);
+  }
+  Millis startAfterSpinStage3Tweens(const RoundFacts&) override { return _slots.startAfterSpinStage3Tweens(); }
+  Millis startAfterSpinTweens(const RoundFacts&) override { return _slots.startAfterSpinTweens(); }
+  bool whenLastAfterSpinTweenEnds(std::function<void()> onEnd) override;
+  void forgetLastAfterSpinTween() override { _slots.clearLastAfterSpinTween(); }
+  void startFreeSpinsAwardTweens(const RoundFacts&) override { _slots.startFreeSpinAwardTweens(); }
+  Millis startAfterGameTweens(const RoundFacts&) override {
+    return _slots.startAfterGameTweens(MainSlotsEffectSlots::AfterGame::EndOfGame);
+  }
+  Millis startLevelChangeTweens(const RoundFacts&) override {
+    return _slots.startAfterGameTweens(MainSlotsEffectSlots::AfterGame::LevelChange);
+  }
+  void stopNonRepeatingTweens(const RoundFacts&) override { _slots.stopAnySpecialFx(); }
+  void startRepeatingTweens() override { _slots.startRepeatingTweens(); }
+  void betChanged(const RoundFacts&) override { _slots.updateBetTweens(); }
+  void stopSymbolCopies() override { _slots.setSymbolSpecificFxState(false); }
+  void stopEffects(bool) override { _slots.stopEffects(); }
+  void dispose() override { _slots.dispose(); }
+
+ private:
+  MainSlotsEffectSlots _slots;
+};
+
+}  // namespace vt
