@@ -61,8 +61,11 @@ SuperPickItem::SuperPickItem(const SuperPickItemSetup& setup)
 
   takePosition(_idle);
   if (_idle.tween) {
-    _idle.tween->addEventListener(
-        MTween::TWEENING, [this](Event&) { if (_followIdle) takePosition(_idle); }, {this, "followIdle"});
+    _idle.tween->addEventListener(MTween::TWEENING,
+                                  [this](Event&) {
+                                    if (_followIdle) takePosition(_idle);
+                                  },
+                                  {this, "followIdle"});
     _idle.tween->start(_idle.chain, static_cast<Millis>(EffectParams::getEffectsDuration(*_idle.chain)),
                        setup.idleDelay > 0 ? setup.idleDelay : 0);
   }
@@ -243,14 +246,13 @@ void SuperPickItem::waitForChain(const Layer& layer, void (SuperPickItem::*next)
   stopWaiting();
   _waitingOn = layer.tween;
   _afterWait = next;
-  _waitingOn->addEventListener(
-      MTween::FINISH_TWEENING,
-      [this](Event&) {
-        auto step = _afterWait;
-        stopWaiting();
-        if (step) (this->*step)();
-      },
-      {this, "wait"});
+  _waitingOn->addEventListener(MTween::FINISH_TWEENING,
+                               [this](Event&) {
+                                 auto step = _afterWait;
+                                 stopWaiting();
+                                 if (step) (this->*step)();
+                               },
+                               {this, "wait"});
 }
 
 void SuperPickItem::stopWaiting() {

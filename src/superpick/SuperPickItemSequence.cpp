@@ -30,7 +30,8 @@ void SuperPickItem::beforeResultPresentation(bool inSequence) {
   if (_beforeResult.exists()) playSound(_beforeResultSound);
   if (_beforeResult.exists() && (_beforeResult.hasChain() || !_selected.exists())) {
     moveByIdleOffset(_beforeResult);
-    if (_beforeResult.hasChain()) EffectParams::updatePositions(*_beforeResult.chain, _idleOffsetPos, std::nullopt, true);
+    if (_beforeResult.hasChain())
+      EffectParams::updatePositions(*_beforeResult.chain, _idleOffsetPos, std::nullopt, true);
     takePosition(_beforeResult);
   }
   raise(ITEM_PRE_RESULT_START);
@@ -61,14 +62,13 @@ void SuperPickItem::resultStep() {
   moveByIdleOffset(layer);
   if (layer.chainIdle()) {
     EffectParams::updatePositions(*layer.chain, _idleOffsetPos, std::nullopt, true);
-    layer.tween->addEventListener(
-        MTween::STARTED_TWEENING,
-        [this, &layer](Event&) {
-          layer.tween->removeEventListener(MTween::STARTED_TWEENING, {this, "resultStarted"});
-          takePosition(layer);
-          winLoseStarted();
-        },
-        {this, "resultStarted"});
+    layer.tween->addEventListener(MTween::STARTED_TWEENING,
+                                  [this, &layer](Event&) {
+                                    layer.tween->removeEventListener(MTween::STARTED_TWEENING, {this, "resultStarted"});
+                                    takePosition(layer);
+                                    winLoseStarted();
+                                  },
+                                  {this, "resultStarted"});
     waitForChain(layer, &SuperPickItem::captionStep);
     layer.tween->start(layer.chain);
     return;
@@ -83,8 +83,8 @@ void SuperPickItem::resultStep() {
 }
 
 void SuperPickItem::winLoseStarted() {
-  Loging::log("time:" + std::to_string(Scheduler::current().now()) + " at WIN / LOSE start  x = " +
-              MString::argumentText(_pos.x) + " , y = " + MString::argumentText(_pos.y));
+  Loging::log("time:" + std::to_string(Scheduler::current().now()) +
+              " at WIN / LOSE start  x = " + MString::argumentText(_pos.x) + " , y = " + MString::argumentText(_pos.y));
   raise(ITEM_WINLOSE_STARTED);
 }
 

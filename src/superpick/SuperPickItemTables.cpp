@@ -1,6 +1,6 @@
-#include <array>
-
 #include "superpick/SuperPickItemTables.h"
+
+#include <array>
 
 namespace vt {
 

@@ -69,8 +69,12 @@ TEST_F(CreateItemTest, TheIdleChainStartsAfterTheIdleDelay) {
     SCOPED_TRACE(c.startsBy);
     PickItemSettings s = settings();
     s.IdleDelay = c.idleDelay;
-    s.IdleParams = chain({stage({{"effect", "moveLinear "}, {"startX", 30.0}, {"startY", 70.0}, {"endX", 330.0},
-                                 {"endY", 70.0}, {"duration", 1000.0}})});
+    s.IdleParams = chain({stage({{"effect", "moveLinear "},
+                                 {"startX", 30.0},
+                                 {"startY", 70.0},
+                                 {"endX", 330.0},
+                                 {"endY", 70.0},
+                                 {"duration", 1000.0}})});
     auto item = build(s);
     const auto& idle = *item->getChildAt(0);
     if (c.startsBy > 0) {

@@ -93,7 +93,7 @@ struct SeenEvent {
 class PickItemFixture : public ::testing::Test {
  public:
   static inline const std::vector<std::string> ALL_EVENTS{
-      SuperPickItem::ITEM_CLICKED,        SuperPickItem::ITEM_SELECTED,    SuperPickItem::ITEM_PRE_RESULT_START,
+      SuperPickItem::ITEM_CLICKED,         SuperPickItem::ITEM_SELECTED,    SuperPickItem::ITEM_PRE_RESULT_START,
       SuperPickItem::ITEM_WINLOSE_STARTED, SuperPickItem::ITEM_WINLOSE_END, SuperPickItem::ITEM_TEST_HIT_FAIL};
 
   PickItemFixture() { sched.setFrameRate(30); }

@@ -37,9 +37,7 @@ class SuperPickItemTest : public PickItemFixture {
     item.itemSelected();
     item.showSelected();
   }
-  static Bitmap& pictureAt(SuperPickItem& item, int index) {
-    return static_cast<Bitmap&>(*item.getChildAt(index));
-  }
+  static Bitmap& pictureAt(SuperPickItem& item, int index) { return static_cast<Bitmap&>(*item.getChildAt(index)); }
 };
 
 }  // namespace vt::test

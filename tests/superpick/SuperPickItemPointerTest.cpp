@@ -54,8 +54,12 @@ TEST_F(SuperPickItemTest, ThePointerOverTheItemSwapsInTheMouseOverPicture) {
 // Without a mouse-over picture the idle effect only pauses while the pointer is over the item.
 TEST_F(SuperPickItemTest, ThePointerPausesTheIdleEffect) {
   SuperPickItemSetup setup = basic();
-  setup.idleTwParams = chain({stage({{"effect", "moveLinear "}, {"startX", 40.0}, {"startY", 60.0},
-                                     {"endX", 340.0}, {"endY", 60.0}, {"duration", 3000.0}})});
+  setup.idleTwParams = chain({stage({{"effect", "moveLinear "},
+                                     {"startX", 40.0},
+                                     {"startY", 60.0},
+                                     {"endX", 340.0},
+                                     {"endY", 60.0},
+                                     {"duration", 3000.0}})});
   auto item = make(setup);
   item->enable();
   Bitmap& idle = pictureAt(*item, 0);

@@ -112,9 +112,9 @@ TEST_F(SuperPickItemTest, WithoutTheBeforeResultStepTheStateGoesStraightToTheRes
   auto item = make(basic());
   item->EnableBeforeResultDuringSequence = false;
   pick(*item, 2);
-  EXPECT_EQ(seenTypes(), (std::vector<std::string>{SuperPickItem::ITEM_CLICKED, SuperPickItem::ITEM_SELECTED,
-                                                   SuperPickItem::ITEM_WINLOSE_STARTED,
-                                                   SuperPickItem::ITEM_WINLOSE_END}));
+  EXPECT_EQ(seenTypes(),
+            (std::vector<std::string>{SuperPickItem::ITEM_CLICKED, SuperPickItem::ITEM_SELECTED,
+                                      SuperPickItem::ITEM_WINLOSE_STARTED, SuperPickItem::ITEM_WINLOSE_END}));
   EXPECT_EQ(seen[2].state, SuperPickItem::STATE_IS_WIN);
   seen.clear();
   item->showBeforeResultItem();  // out of the sequence it presents the step without changing the state
@@ -130,8 +130,8 @@ TEST_F(SuperPickItemTest, RevealModeDoesNotWaitForTheSelectedChain) {
     Millis earliest, latest;
     bool selectedOnTop;
   };
-  for (const Case& c : {Case{SuperPickItem::MODE_SUPERIMPOSE, 500, 600, false},
-                        Case{SuperPickItem::MODE_REVEAL, 0, 0, true}}) {
+  for (const Case& c :
+       {Case{SuperPickItem::MODE_SUPERIMPOSE, 500, 600, false}, Case{SuperPickItem::MODE_REVEAL, 0, 0, true}}) {
     SCOPED_TRACE(c.mode);
     seen.clear();
     SuperPickItemSetup setup = basic();

@@ -2,6 +2,7 @@
 
 #include "app/strings/STable.h"
 #include "games/mainslots/MainSlots.h"
+#include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
 #include "screens/SimplePages.h"
@@ -29,6 +30,7 @@ GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
          return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
                                             MainSlotsServices{analytics, {}, {}, moreGamesUrl()});
        }},
+      {"SubAdvancedPick2", factoryOf<SubAdvancedPick2>()},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},
       {"SubPlaceHolder12", factoryOf<SupportGame>()},
   };

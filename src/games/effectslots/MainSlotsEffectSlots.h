@@ -57,6 +57,10 @@ class MainSlotsEffectSlots {
   // answers whether a symbol landing on this reel can still complete a win (or is sticky or an
   // effect symbol).
   void reelFinished(int reel, const std::vector<int>& rowSymbols, const std::function<bool(int)>& winPossible);
+  // The same for one cell, when the screen tests the cells itself: whether foreground slot `slot`
+  // marks cells of reel `reel`, and the mark of one cell (`withSound` for the first of a landing).
+  bool hasSymbolSlot(int slot, int reel) const;
+  void playSymbolCell(int slot, int reel, int row, bool withSound);
   // Between the reel stop and the win display.
   Millis startAfterSpinStage3Tweens();
   // After a spin's win display; during a free spin the last started player is kept.
@@ -71,6 +75,8 @@ class MainSlotsEffectSlots {
   Millis startAfterGameTweens(AfterGame list);
   // Round-end stop: clones, then the long-lived triggers.
   void stopAnySpecialFx();
+  // The long-lived triggers alone.
+  void stopNonRepeatingTweens();
   // Return to idle (after the screen stop): the periodic slots start again.
   void startRepeatingTweens();
   // Stops the clones of the symbol-bound slots (sticky symbols would only show or hide).
@@ -98,6 +104,9 @@ class MainSlotsEffectSlots {
   void clipSizeReset();
   void clipResize();
 
+  // The screen the pictures go on, when it is known only after construction.
+  void setScreen(Container* screen) { _host.screen = screen; }
+
   // ---- reading ----
   const EffectSlot& backdrop(int i) const { return _back.at(static_cast<std::size_t>(i)); }
   const EffectSlot& foreground(int i) const { return _fore.at(static_cast<std::size_t>(i)); }
@@ -114,6 +123,8 @@ class MainSlotsEffectSlots {
   void makeChain(EffectSlot& slot);
   void makeClones(EffectSlot& slot);
   void placeClone(EffectSlot& slot, int cell, int reel, int row);
+  void playClone(EffectSlot& slot, int reel, int row, bool withSound);
+  bool marksReel(const EffectSlot& slot, int reel) const;
   Container& layerFor(const EffectSlot& slot);
 
   // Per-slot dispatch (MainSlotsEffectSlotsDispatch.cpp).
@@ -121,7 +132,7 @@ class MainSlotsEffectSlots {
   void startRepeatingTween(EffectSlot& slot);
   void startSpinTween(EffectSlot& slot, const EffectSlotRound& round);
   void stopNonRepeatingTween(EffectSlot& slot, const EffectSlotRound& round);
-  Millis startAndWait(EffectSlot& slot, const EffectSlotRound& round, std::optional<Money> winValue = std::nullopt);
+  Millis startAndWait(EffectSlot& slot, std::optional<Money> winValue = std::nullopt);
   bool stage3Fires(int trigger, const EffectSlotRound& round) const;
   bool afterSpinFires(int trigger, const EffectSlotRound& round);
   bool afterGameFires(int trigger, const EffectSlotRound& round) const;

@@ -83,8 +83,7 @@ void MainSlotsEffectSlots::startSpinTween(EffectSlot& slot, const EffectSlotRoun
   start(slot, slot.tween, slot.chain, slot.settings->repeat, slot.settings->delay);
 }
 
-Millis MainSlotsEffectSlots::startAndWait(EffectSlot& slot, const EffectSlotRound& r, std::optional<Money> winValue) {
-  (void)r;
+Millis MainSlotsEffectSlots::startAndWait(EffectSlot& slot, std::optional<Money> winValue) {
   checkDimBackground(slot.backdrop ? -1 : slot.index, slot.tween);
   start(slot, slot.tween, slot.chain, slot.settings->repeat, slot.settings->delay);
   const Millis wait = chainWait(slot);
@@ -188,7 +187,7 @@ Millis MainSlotsEffectSlots::startAfterSpinStage2Tweens() {
       tryShowValue(*slot, *slot->tween);
     } else if ((t == T::HIDDEN_SYM_REVEAL && r.hiddenEnabled && !r.stickyEnabled) ||
                (t == T::STICKY_SYM_REVEAL && r.hiddenEnabled && r.stickyEnabled)) {
-      longest = std::max(longest, startAndWait(*slot, r));
+      longest = std::max(longest, startAndWait(*slot));
     }
   }
   return longest;
@@ -221,7 +220,7 @@ Millis MainSlotsEffectSlots::startAfterGameTweens(AfterGame list) {
                             : isOneOf(t, {T::BIG_WIN_AFTER_GAME_END, T::WIN_AFTER_GAME_END, T::HUGE_WIN_AFTER_GAME_END,
                                           T::MEGA_WIN_AFTER_GAME_END, T::FREE_BONUS});
     if (!listed || !slot->tween || !afterGameFires(t, r)) continue;
-    longest = std::max(longest, startAndWait(*slot, r, r.totalGameWin));
+    longest = std::max(longest, startAndWait(*slot, r.totalGameWin));
   }
   return longest;
 }
@@ -252,6 +251,10 @@ void MainSlotsEffectSlots::stopNonRepeatingTween(EffectSlot& slot, const EffectS
 
 void MainSlotsEffectSlots::stopAnySpecialFx() {
   setSymbolSpecificFxState(false, true);
+  stopNonRepeatingTweens();
+}
+
+void MainSlotsEffectSlots::stopNonRepeatingTweens() {
   const EffectSlotRound r = round();
   for (EffectSlot* slot : chainedSlots()) stopNonRepeatingTween(*slot, r);
 }
@@ -286,34 +289,55 @@ void MainSlotsEffectSlots::updateBetTweens() {
   }
 }
 
+bool MainSlotsEffectSlots::marksReel(const EffectSlot& slot, int reel) const {
+  const int t = slot.settings ? slot.trigger() : T::GAMESTART;
+  if (!slot.chain || !slot.hasClones() || !isOneOf(t, {T::SELECTED_SYMBOL_DURING_SPIN, T::SYMBOL_DURING_SPIN_DELAYED}))
+    return false;
+  const SymbolFxSet& fx = slot.settings->symbolFx;
+  return !fx.reelNumber || *fx.reelNumber == reel + 1;
+}
+
+bool MainSlotsEffectSlots::hasSymbolSlot(int slot, int reel) const {
+  if (slot < 0 || slot >= static_cast<int>(_fore.size())) return false;
+  const EffectSlot& s = _fore[static_cast<std::size_t>(slot)];
+  return marksReel(s, reel) && s.trigger() == T::SELECTED_SYMBOL_DURING_SPIN;
+}
+
+void MainSlotsEffectSlots::playSymbolCell(int slot, int reel, int row, bool withSound) {
+  if (!hasSymbolSlot(slot, reel) || row < 0 || row > 2) return;
+  playClone(_fore[static_cast<std::size_t>(slot)], reel, row, withSound);
+}
+
+void MainSlotsEffectSlots::playClone(EffectSlot& slot, int reel, int row, bool withSound) {
+  const int cell = reel + row * 5;
+  EffectSlotClone& clone = slot.clones[static_cast<std::size_t>(cell)];
+  if (!clone.tween) return;
+  placeClone(slot, cell, reel, row);
+  if (withSound && !clone.tween->isRunning()) SlotSounds::playSoundOnce(slot.sound);
+  start(slot, clone.tween, clone.chain, 0, 0);
+  tryShowValue(slot, *clone.tween);
+}
+
 void MainSlotsEffectSlots::reelFinished(int reel, const std::vector<int>& rowSymbols,
-                                        const std::function<bool(int)>& winPossible) {
+                                 const std::function<bool(int)>& winPossible) {
   for (auto* slots : {&_fore, &_back}) {
     for (EffectSlot& slot : *slots) {
-      const int t = slot.settings ? slot.trigger() : T::GAMESTART;
-      if (!slot.chain || !slot.hasClones() || !isOneOf(t, {T::SELECTED_SYMBOL_DURING_SPIN, T::SYMBOL_DURING_SPIN_DELAYED}))
-        continue;
-      const SymbolFxSet& fx = slot.settings->symbolFx;
-      if (fx.reelNumber && *fx.reelNumber != reel + 1) continue;
-      bool soundPending = true;
+      if (!marksReel(slot, reel)) continue;
+      const int symbolNumber = slot.settings->symbolFx.symbolNumber;
+      bool firstCell = true;
       for (int row = 0; row < static_cast<int>(rowSymbols.size()); ++row) {
         const int symbol = rowSymbols[static_cast<std::size_t>(row)];
-        if (symbol != fx.symbolNumber) continue;
-        if (t == T::SYMBOL_DURING_SPIN_DELAYED) {
+        if (symbol != symbolNumber) continue;
+        if (slot.trigger() == T::SYMBOL_DURING_SPIN_DELAYED) {
           slot.delayedSymbol = symbol;
           for (int k = row; k < static_cast<int>(rowSymbols.size()); ++k)
             if (rowSymbols[static_cast<std::size_t>(k)] == symbol) slot.delayedCells.push_back(reel + k * 5);
           break;
         }
         if (winPossible && !winPossible(symbol)) continue;
-        const int cell = reel + row * 5;
-        EffectSlotClone& clone = slot.clones[static_cast<std::size_t>(cell)];
-        if (!clone.tween) continue;
-        placeClone(slot, cell, reel, row);
-        if (soundPending && !clone.tween->isRunning()) SlotSounds::playSoundOnce(slot.sound);
-        soundPending = false;
-        start(slot, clone.tween, clone.chain, 0, 0);
-        tryShowValue(slot, *clone.tween);
+        if (!slot.clones[static_cast<std::size_t>(reel + row * 5)].tween) continue;
+        playClone(slot, reel, row, firstCell);
+        firstCell = false;
       }
     }
   }

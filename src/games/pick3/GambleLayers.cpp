@@ -63,8 +63,8 @@ void GambleLayers::buildLayer(std::size_t i, IAssetAccess& assets, const std::st
     slot.display = assets.getDisplayObject(game, name);
     slot.isClip = true;
     slot.nominal = {slot.display->width(), slot.display->height()};
-    slot.offset = Utility::setClipOffsetAndSize(*slot.display, slot.nominal, row.width, row.height,
-                                                row.nominalScaling, row.centerOrigin);
+    slot.offset = Utility::setClipOffsetAndSize(*slot.display, slot.nominal, row.width, row.height, row.nominalScaling,
+                                                row.centerOrigin);
   } else if (assets.containsBitmap(game, name)) {
     const FontFxSettings& font = row.labelFont ? *row.labelFont : defaultFont;
     std::optional<MString> label;
@@ -164,8 +164,16 @@ void GambleLayers::gameEnd() {
 void GambleLayers::naturalClipSizes() {
   for (std::size_t i = 0; i < _slots.size(); ++i) {
     Slot& slot = _slots[i];
+    if (slot.isClip && slot.display) Utility::resetClipSize(*slot.display, slot.nominal, 0, 0, _rows[i].nominalScaling);
+  }
+}
+
+void GambleLayers::rowClipSizes() {
+  for (std::size_t i = 0; i < _slots.size(); ++i) {
+    Slot& slot = _slots[i];
+    const GambleLayerRow& row = _rows[i];
     if (slot.isClip && slot.display)
-      Utility::resetClipSize(*slot.display, slot.nominal, 0, 0, _rows[i].nominalScaling);
+      Utility::setClipSize(*slot.display, slot.nominal, row.width, row.height, row.nominalScaling);
   }
 }
 

@@ -90,8 +90,9 @@ class GambleLayers {
   // The game end: periodic layers pause, the others are reset and stopped (unless non-stop), then
   // the game-end layers start.
   void gameEnd();
-  // Animated clip layers back to their natural size.
+  // Animated clip layers back to their natural size, or to their row's size again.
   void naturalClipSizes();
+  void rowClipSizes();
   void dispose();
 
   const DisplayObjectPtr& display(int i) const { return _slots.at(static_cast<std::size_t>(i)).display; }

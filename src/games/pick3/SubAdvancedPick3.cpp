@@ -47,9 +47,11 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   buildFinalWinWindow();
   startMusic();
   _endTimer = std::make_shared<Timer>(RESULT_DELAY, 1);
-  _endTimer->addEventListener(Timer::TIMER, [this](Event&) {
-    if (auto handler = _endHandler) (this->*handler)();
-  }, {this, "end"});
+  _endTimer->addEventListener(Timer::TIMER,
+                              [this](Event&) {
+                                if (auto handler = _endHandler) (this->*handler)();
+                              },
+                              {this, "end"});
   _startUpTimer = std::make_shared<Timer>(START_UP_DELAY, 1);
   addEventListener(ADDED_TO_STAGE, [this](Event&) { init(); }, {this, "shown"});
 }

@@ -28,12 +28,14 @@ void SubAdvancedPick3::init() {
   _initDone = true;
   enableCards(false);
   updateDisplay();
-  _startUpTimer->addEventListener(Timer::TIMER, [this](Event&) {
-    if (_pickMaths->autoStart())
-      replayGame();
-    else
-      startGame();
-  }, {this, "start"});
+  _startUpTimer->addEventListener(Timer::TIMER,
+                                  [this](Event&) {
+                                    if (_pickMaths->autoStart())
+                                      replayGame();
+                                    else
+                                      startGame();
+                                  },
+                                  {this, "start"});
   _startUpTimer->start();
 }
 
@@ -197,9 +199,10 @@ void SubAdvancedPick3::lastWin() {
     _winMessage->setVisible(false);
   } else {
     // Without a final-win window the result shows in the message field instead.
-    _winMessage->setText(_pickMaths->winTimes() > 0 ? MSTable::translate(TString("{0}"), MoneyFormatting::format(_pickMaths->finalWin()),
-                                                                         _pickMaths->winTimes())
-                                                    : MSTable::translate(BAD_LUCK));
+    _winMessage->setText(_pickMaths->winTimes() > 0
+                             ? MSTable::translate(TString("{0}"), MoneyFormatting::format(_pickMaths->finalWin()),
+                                                  _pickMaths->winTimes())
+                             : MSTable::translate(BAD_LUCK));
     _winMessage->setVisible(true);
   }
   if (_finalWinTween) _finalWinTween->start(_finalWinChain);
@@ -233,6 +236,8 @@ void SubAdvancedPick3::returnToGame(Money finalWin, const std::any& resultTable,
   auto pickMaths = std::dynamic_pointer_cast<AdvPickMaths>(maths);
   if (!pickMaths) return;
   _pickMaths = std::move(pickMaths);
+  _backDrops->rowClipSizes();
+  _foreGrounds->rowClipSizes();
   _winMessage->setPlainText("");
   _winMessage->setVisible(false);
   showPicksLeft(_pickMaths->maxPicks());

@@ -30,15 +30,16 @@ Point centre(const Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2
 }  // namespace
 
 std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::gunChain(double angle, Point gunSize) {
-  return {stage({}, {}, gunSize,
-                {{"effect", "rotateBottomOffset "}, {"strength", angle}, {"during", "glow "}, {"color", double(0xFF0000)}}),
-          stage({}, {}, gunSize, {{"effect", "delay "}}),
-          stage({}, {}, gunSize,
-                {{"effect", "rotateBottomOffset "},
-                 {"strength", -angle},
-                 {"color", double(0x00FF00)},
-                 {"after", "reset "},
-                 {"easing", "easeInCirc"}})};
+  return {
+      stage({}, {}, gunSize,
+            {{"effect", "rotateBottomOffset "}, {"strength", angle}, {"during", "glow "}, {"color", double(0xFF0000)}}),
+      stage({}, {}, gunSize, {{"effect", "delay "}}),
+      stage({}, {}, gunSize,
+            {{"effect", "rotateBottomOffset "},
+             {"strength", -angle},
+             {"color", double(0x00FF00)},
+             {"after", "reset "},
+             {"easing", "easeInCirc"}})};
 }
 
 std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::targetChain(const Rectangle& card, Point targetSize) {

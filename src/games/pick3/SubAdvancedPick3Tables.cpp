@@ -42,18 +42,18 @@ EffectSettingsPtr settings(std::initializer_list<std::pair<const std::string, St
 EffectSettingsPtr cardStage(const SubAdvancedPick3Tables::Card& card, int sizeY,
                             std::initializer_list<std::pair<const std::string, StageValue>> values) {
   auto stage = settings(values);
-  for (const auto& [key, value] : std::initializer_list<std::pair<const std::string, StageValue>>{
-           {"startX", double(card.x)},
-           {"startY", double(card.y)},
-           {"endX", double(card.endX)},
-           {"endY", double(card.endY)},
-           {"sizeX", 180.0},
-           {"sizeY", double(sizeY)},
-           {"reverse", false},
-           {"easing", ""},
-           {"spriteFrames", 0.0},
-           {"spriteStartFrame", 0.0},
-           {"startView", Rectangle{}}}) {
+  for (const auto& [key, value] :
+       std::initializer_list<std::pair<const std::string, StageValue>>{{"startX", double(card.x)},
+                                                                       {"startY", double(card.y)},
+                                                                       {"endX", double(card.endX)},
+                                                                       {"endY", double(card.endY)},
+                                                                       {"sizeX", 180.0},
+                                                                       {"sizeY", double(sizeY)},
+                                                                       {"reverse", false},
+                                                                       {"easing", ""},
+                                                                       {"spriteFrames", 0.0},
+                                                                       {"spriteStartFrame", 0.0},
+                                                                       {"startView", Rectangle{}}}) {
     if (!stage->has(key)) stage->set(key, value);
   }
   if (!stage->has("during")) stage->set("during", "");
@@ -102,27 +102,40 @@ const FontFxSettings& SubAdvancedPick3Tables::gameFontFX2() {
 }
 
 const FontFxSettings& SubAdvancedPick3Tables::fs1FxSettings() {
-  static const FontFxSettings fx{{"Spacing", 0},           {"Thickness", 0},         {"DropShadowDepth", 0},
-                                 {"DropShadowBlur", 0},    {"DropShadowColor", 0xE60000},
-                                 {"DropShadowTransparency", 1},                      {"OutLineSize", 0},
-                                 {"OutLineColor", 0xE60000}, {"InnerOutLineSize", 0}, {"InnerOutLineColor", 0xE60000}};
+  static const FontFxSettings fx{{"Spacing", 0},
+                                 {"Thickness", 0},
+                                 {"DropShadowDepth", 0},
+                                 {"DropShadowBlur", 0},
+                                 {"DropShadowColor", 0xE60000},
+                                 {"DropShadowTransparency", 1},
+                                 {"OutLineSize", 0},
+                                 {"OutLineColor", 0xE60000},
+                                 {"InnerOutLineSize", 0},
+                                 {"InnerOutLineColor", 0xE60000}};
   return fx;
 }
 
 const FontFxSettings& SubAdvancedPick3Tables::fs2FxSettings() {
-  static const FontFxSettings fx{{"Spacing", -2},          {"Thickness", 0},         {"DropShadowDepth", 0},
-                                 {"DropShadowBlur", 1},    {"DropShadowColor", 0xFFB000},
-                                 {"DropShadowTransparency", 1},                      {"OutLineSize", 1},
-                                 {"OutLineColor", 0xFFD000}, {"InnerOutLineSize", 0}, {"InnerOutLineColor", 0xFFB000}};
+  static const FontFxSettings fx{{"Spacing", -2},
+                                 {"Thickness", 0},
+                                 {"DropShadowDepth", 0},
+                                 {"DropShadowBlur", 1},
+                                 {"DropShadowColor", 0xFFB000},
+                                 {"DropShadowTransparency", 1},
+                                 {"OutLineSize", 1},
+                                 {"OutLineColor", 0xFFD000},
+                                 {"InnerOutLineSize", 0},
+                                 {"InnerOutLineColor", 0xFFB000}};
   return fx;
 }
 
 std::vector<GambleLayerRow> SubAdvancedPick3Tables::backDropRows() {
   std::vector<GambleLayerRow> rows(GambleLayers::NUM_LAYERS);
-  rows[0] = labelRow(211, 346,
-                     "If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each "
-                     "time.",
-                     33, true, 72, {100, 100}, gameFontFX0());
+  rows[0] =
+      labelRow(211, 346,
+               "If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each "
+               "time.",
+               33, true, 72, {100, 100}, gameFontFX0());
   rows[1] = labelRow(148, -120, "TO GAMBLE PICK A CARD", 31, true, 60, {0, 100}, gameFontFX2());
   rows[2] = labelRow(2, 442, "Press At Any Time", 24, true, -17, {100, 0}, gameFontFX1());
   rows[3] = labelRow(-1, 408, "OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n", 24, true, 2, {0, 0}, gameFontFX2());
@@ -211,71 +224,6 @@ std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::turnChain(const Card& car
                      {"duration", 250.0},
                      {"pLocationX", 0.0},
                      {"pLocationY", 0.0}})};
-}
-
-WindowSettings SubAdvancedPick3Tables::bonusWinWindow(const DisplayObjectPtr& asset) {
-  return {{"asset", asset},         {"xOffset", 30},           {"yOffset", 56},
-          {"windowSize", Point{120, 0}}, {"colour", 0xF5C623},   {"fontSize", 26},
-          {"font", "Arial Black"},  {"Bold", false},           {"Italic", false},
-          {"EmbedFont", true},      {"BevelSize", 0},          {"BevelHighLightColor", 0xFFFFFF},
-          {"BevelShadowColor", 0x000000}};
-}
-
-WindowSettings SubAdvancedPick3Tables::finalWinWindow(const DisplayObjectPtr& asset) {
-  return {{"asset", asset},         {"xOffset", 50},           {"yOffset", 150},
-          {"windowSize", Point{520, 290}}, {"colour", 0xFEFEFE}, {"font", "Arial Black"},
-          {"fontSize", 48},         {"Bold", false},           {"Italic", false},
-          {"EmbedFont", true},      {"BevelSize", 2},          {"BevelHighLightColor", 0xFFB000},
-          {"BevelShadowColor", 0xA05000}};
-}
-
-WindowSettings SubAdvancedPick3Tables::infoWindow(const DisplayObjectPtr& asset) {
-  return {{"asset", asset},         {"xOffset", 0},     {"yOffset", 0},        {"windowSize", Point{0, 0}},
-          {"colour", 0xE60000},     {"font", "Arial Black"}, {"fontSize", 26}, {"Bold", false},
-          {"Italic", false},        {"EmbedFont", true}, {"BevelSize", 0},     {"BevelHighLightColor", 0xFFFFFF},
-          {"BevelShadowColor", 0x000000}};
-}
-
-SettingsRecord SubAdvancedPick3Tables::levelBar() {
-  return {{"colour", 0xE60000}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"vertical", false}, {"onTop", true}};
-}
-
-std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::finalWinChain() {
-  auto place = [](std::initializer_list<std::pair<const std::string, StageValue>> values) {
-    auto stage = settings({{"startX", 168.0}, {"startY", 83.0},    {"endX", 0.0},         {"endY", 0.0},
-                           {"sizeX", 624.0},  {"sizeY", 394.0},    {"after", ""},         {"easing", ""},
-                           {"color", double(0xFF00FF)},            {"reverse", false},    {"spriteFrames", 0.0},
-                           {"spriteStartFrame", 0.0},              {"startView", Rectangle{}},
-                           {"pLocationX", 0.0}, {"pLocationY", 0.0}});
-    for (const auto& [key, value] : values) stage->set(key, value);
-    return stage;
-  };
-  return {place({{"effect", "scaleResetFromCenter "}, {"strength", 150.0}, {"during", "fadeUp "}, {"duration", 500.0}}),
-          place({{"effect", "delay_SF "}, {"strength", 0.0}, {"during", ""}, {"duration", 2000.0}})};
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::itemSelectedMoment() {
-  static const GambleFxMoment moment{T::PICK_SELECTED, {T::GAMESTART_NONSTOP, T::MULTIPLIER_PICK, T::QUANTITY_PICK}};
-  return moment;
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::beforeResultMoment() {
-  static const GambleFxMoment moment{T::PICK_BEFORERESULT,
-                                     {T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::MULTIPLIER_PICK, T::QUANTITY_PICK}};
-  return moment;
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::winLoseStartedMoment(bool win) {
-  static const std::vector<int> keep{T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::PICK_BEFORERESULT, T::MULTIPLIER_PICK,
-                                     T::QUANTITY_PICK};
-  static const GambleFxMoment won{T::PICK_WIN_START, keep}, lost{T::PICK_LOSE_START, keep};
-  return win ? won : lost;
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::winLoseEndedMoment(bool win) {
-  static const GambleFxMoment won{T::PICK_WIN, {T::GAMESTART_NONSTOP, T::QUANTITY_PICK}},
-      lost{T::PICK_LOSE, {T::GAMESTART_NONSTOP, T::QUANTITY_PICK}};
-  return win ? won : lost;
 }
 
 }  // namespace vt

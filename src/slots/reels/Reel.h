@@ -16,6 +16,7 @@
 #include "slots/reels/SymbolMask.h"
 #include "slots/reels/TweenAnimation.h"
 #include "slots/reels/WinAnimation.h"
+#include "slots/wins/IWinReel.h"
 
 namespace vt {
 
@@ -27,7 +28,7 @@ namespace vt {
 // The strip offset Y runs over a circle of stops x cell height pixels; the view's top edge shows
 // offset Y, so the top row shows stop floor(Y / h). Rolling lowers Y: the symbols move down and
 // lower stops enter at the top.
-class Reel : public Container {
+class Reel : public Container, public IWinReel {
  public:
   static inline const std::string FINISHED_BOUNCE = "FINISHED_BOUNCE";
   static inline const std::string STARTED_BOUNCE = "STARTED_BOUNCE";
@@ -63,14 +64,14 @@ class Reel : public Container {
   int getStop() const;
 
   // Win animation of the visible cell at strip position `symbolStop`, showing `symbol`.
-  void animateSymbol(int symbolStop, int symbol, double winDisplayTime, bool useMask = true);
-  void maskSymbol();
-  void stopShowingWin(bool allDone = false);
+  void animateSymbol(int symbolStop, int symbol, double winDisplayTime, bool useMask = true) override;
+  void maskSymbol() override;
+  void stopShowingWin(bool allDone = false) override;
   void tintReel(bool on);
-  void dimReel(bool on);
-  bool reelDimmerExists() const;
+  void dimReel(bool on) override;
+  bool reelDimmerExists() const override;
   // Copies the cell of `symbol` into the view at `row`; the next draw at another offset replaces it.
-  void replaceDisplayedSymbol(int symbol, int row);
+  void replaceDisplayedSymbol(int symbol, int row) override;
   // Clears `row` of the view to transparent.
   void removeDisplayedSymbol(int symbol, int row);
   void dispose();

@@ -3,13 +3,14 @@
 #include "assets/IAssetAccess.h"
 #include "platform/sound/Sound.h"
 #include "slots/PayTable.h"
+#include "slots/wins/WinDisplayEvents.h"
 
 namespace vt {
 
 ReelSet::ReelSet(IAssetAccess& assets, const PayTable& payTable, ReelSetConfig config, Parts parts,
                  double holdTintColor, double winTintColor, double backColor)
     : _config(std::move(config)),
-      _winLines(std::move(parts.lines)),
+      _winLines(parts.lines),
       _symbolInfo(std::move(parts.symbolInfo)),
       _symbolSize(_config.symbolSize),
       _payTable(&payTable),
@@ -32,6 +33,7 @@ ReelSet::ReelSet(IAssetAccess& assets, const PayTable& payTable, ReelSetConfig c
   addOverlays(assets);
   _highLinesZ = numChildren();
   addChildAt(_winLines, _lowLinesZ);
+  buildWinLogic(assets, parts);
 
   _interSpinTimer->addEventListener(Timer::TIMER, [this](Event&) { settleCurrentReel(); }, {this, "settle"});
   if (assets.containsSound(_config.group, _config.stopSound)) _stopSound = assets.getSound(_config.group, _config.stopSound);
@@ -74,6 +76,51 @@ void ReelSet::addOverlays(IAssetAccess& assets) {
   }
 }
 
+void ReelSet::buildWinLogic(IAssetAccess& assets, Parts& parts) {
+  if (!parts.makeWinLogic) return;
+  std::shared_ptr<Sound> winSound;
+  if (assets.containsSound(_config.group, _config.winSound)) winSound = assets.getSound(_config.group, _config.winSound);
+  WinDisplays::Reels reels(_reels.begin(), _reels.end());
+  _winLogic = parts.makeWinLogic(std::move(reels), _config.useMask, parts.winLines, winSound, _symbolInfo);
+  _winLogic->addEventListener(
+      MoveReelOverlayEvent::MOVE_REEL_OVERLAY_Z,
+      [this](Event& e) { moveReelOverlayZ(e.as<MoveReelOverlayEvent>().newPosition()); }, {this, "overlayZ"});
+  _winLogic->addEventListener(
+      MoveLineEvent::MOVE_LINE_Z, [this](Event& e) { moveLineZ(e.as<MoveLineEvent>().newPosition()); }, {this, "lineZ"});
+  // Each part shown reaches the reel set's own listeners once, as it was sent.
+  _winLogic->addEventListener(
+      PartWinDisplayedEvent::PART_WIN_DISPLAYED,
+      [this](Event& e) {
+        auto copy = e.clone();
+        dispatchEvent(*copy);
+      },
+      {this, "partWin"});
+}
+
+void ReelSet::showWins(const std::vector<WinLine>& lines, double winDisplayTime, Money winTotal,
+                       const ScattersInfo& scats) {
+  if (_winLogic) _winLogic->startWinDisplay(lines, winDisplayTime, winTotal, &scats);
+}
+
+void ReelSet::showFinalWins(const std::vector<WinLine>& lines, const ScattersInfo* scats) {
+  if (_winLogic) _winLogic->startFinalWinDisplay(lines, scats);
+}
+
+int ReelSet::tryShowSuperWild(const ScattersInfo& scatters, const SymbolOverlay& overlay,
+                              OptionalSymbol superWildSymbol, int hiddenSymbol, int numOfHiddenSyms,
+                              const SymbolOverlay& stickyOverlay, OptionalSymbol stickyInPlaceSymbol,
+                              bool showingSticky, int hiddenRevealAnimSymbol, bool stickySpinsEnded,
+                              int forceRevealPeriod) {
+  return _winLogic ? _winLogic->tryShowSuperWild(scatters, overlay, superWildSymbol, hiddenSymbol, numOfHiddenSyms,
+                                                 stickyOverlay, stickyInPlaceSymbol, showingSticky,
+                                                 hiddenRevealAnimSymbol, stickySpinsEnded, forceRevealPeriod)
+                   : 0;
+}
+
+int ReelSet::tryShowHiddenSymbols(int initialDelay, const std::vector<std::shared_ptr<Sound>>* hiddenRevealSounds) {
+  return _winLogic ? _winLogic->tryShowHiddenSymbols(initialDelay, hiddenRevealSounds) : 0;
+}
+
 Point ReelSet::getReelPositionCoOrds(int reelNum) const {
   return localToGlobal(_config.reelCorners.at(static_cast<std::size_t>(reelNum)));
 }
@@ -113,6 +160,10 @@ void ReelSet::dispose() {
   for (const ReelPtr& reel : _reels) reel->removeListenersOf(this);
   removeListenersOf(this);
   if (_symbolInfo) _symbolInfo->dispose();
+  if (_winLogic) {
+    _winLogic->removeListenersOf(this);
+    _winLogic->dispose();
+  }
   _stopSound.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "slots/reels/Reel.h"
 #include "slots/reels/ReelEaseSpin.h"
 #include "slots/reels/ReelSetConfig.h"
+#include "slots/wins/WinDisplays.h"
 
 namespace vt {
 
@@ -37,9 +39,16 @@ class ReelSet : public Container, public IReelSetView {
   static constexpr int NumReels = 5;
 
   // What a machine builds before the window: its pay-line layer and its symbol information.
+  // What a machine builds for its window: its pay-line layer (on the display and as the
+  // presentations see it), its symbol information, and how it makes its win presentation.
+  using WinLogicFactory = std::function<std::shared_ptr<WinDisplays>(
+      WinDisplays::Reels reels, std::vector<bool> mask, std::shared_ptr<IWinLines> lines, std::shared_ptr<Sound> winSound,
+      ISymbolInfoPtr symbolInfo)>;
   struct Parts {
     std::shared_ptr<Container> lines;
+    std::shared_ptr<IWinLines> winLines;
     ISymbolInfoPtr symbolInfo;
+    WinLogicFactory makeWinLogic;
   };
 
   ~ReelSet() override;
@@ -80,7 +89,15 @@ class ReelSet : public Container, public IReelSetView {
   void setHeldReelsTint();
   int currentReelNum() const { return _currentReelNum; }
 
-  // ---- win showing and pay lines ----
+  // ---- win showing and pay lines (forwarded to the win presentation) ----
+  const std::shared_ptr<WinDisplays>& winLogic() const { return _winLogic; }
+  void showWins(const std::vector<WinLine>& lines, double winDisplayTime, Money winTotal, const ScattersInfo& scats);
+  void showFinalWins(const std::vector<WinLine>& lines, const ScattersInfo* scats = nullptr);
+  int tryShowSuperWild(const ScattersInfo& scatters, const SymbolOverlay& overlay, OptionalSymbol superWildSymbol,
+                       int hiddenSymbol, int numOfHiddenSyms, const SymbolOverlay& stickyOverlay,
+                       OptionalSymbol stickyInPlaceSymbol, bool showingSticky, int hiddenRevealAnimSymbol,
+                       bool stickySpinsEnded, int forceRevealPeriod = 0);
+  int tryShowHiddenSymbols(int initialDelay, const std::vector<std::shared_ptr<Sound>>* hiddenRevealSounds = nullptr);
   void normalDisplay();
   virtual void showLines(int lines) = 0;
   virtual void showJustSelectedLine(int lines) = 0;
@@ -102,6 +119,7 @@ class ReelSet : public Container, public IReelSetView {
 
  private:
   void buildReels(double holdTintColor, double winTintColor, double backColor);
+  void buildWinLogic(IAssetAccess& assets, Parts& parts);
   void addOverlays(IAssetAccess& assets);
   void onFrame();
   void startReelBounce(int reel);
@@ -114,6 +132,7 @@ class ReelSet : public Container, public IReelSetView {
 
   ReelSetConfig _config;
   std::shared_ptr<Container> _winLines;
+  std::shared_ptr<WinDisplays> _winLogic;
   std::vector<ReelPtr> _reels;
   int _overlayZeroDefaultZ = 0;
   std::vector<int> _nextStops;

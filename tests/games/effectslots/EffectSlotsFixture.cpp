@@ -1,5 +1,7 @@
 #include "EffectSlotsFixture.h"
 
+#include "app/money/MoneyFormatting.h"
+
 namespace vt::effectslots_test {
 
 SlotAssets SlotAssets::machine() {
@@ -46,6 +48,8 @@ void SupportCalls::install() {
 
 EffectSlotsFixture::EffectSlotsFixture() {
   sched.setFrameRate(30);
+  _savedCurrency = MoneyFormatting::currCode();
+  MoneyFormatting::setCurrCode("USD");
   GameSettings::GameSize = {960, 576};
   SupportCalls::install();
   SupportCalls::counts().clear();
@@ -62,9 +66,13 @@ EffectSlotsFixture::~EffectSlotsFixture() {
   _slots.reset();
   MSoundControl::dispose();
   GameSettings::GameSize = _savedSize;
+  MoneyFormatting::setCurrCode(_savedCurrency);
 }
 
 void EffectSlotsFixture::build(const std::vector<EffectSlotSettings>& back, const std::vector<EffectSlotSettings>& fore) {
+  // A fresh screen each time: the sound registry forgets the sounds of the slots built before.
+  _slots.reset();
+  MSoundControl::dispose();
   EffectSlotHost host;
   host.assets = &assets;
   host.screen = screen.get();

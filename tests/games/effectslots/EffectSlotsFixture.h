@@ -13,6 +13,7 @@
 #include "app/game/GameSettings.h"
 #include "effects/EffectFunctionCallback.h"
 #include "effects/EffectParams.h"
+#include "games/effectslots/EffectRecordRows.h"
 #include "games/effectslots/MainSlotsEffectSlots.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Random.h"
@@ -98,6 +99,10 @@ class EffectSlotsFixture : public ::testing::Test {
   static constexpr double REEL_X[5] = {7, 144, 278, 414, 550};
 
   EffectSlotsFixture();
+  // A chain record that holds its picture for `ms`.
+  static EffectRecord hold(double ms, const std::string& after = "") {
+    return slotrows::rec("delay_SF ", ms, 0, "", "", after, {}, {}, {}, 0);
+  }
   ~EffectSlotsFixture() override;
 
   // Builds the slots over the given rows (the machine's by default) the way the screen does.
@@ -123,6 +128,7 @@ class EffectSlotsFixture : public ::testing::Test {
 
  private:
   GameSettings::Size _savedSize = GameSettings::GameSize;
+  std::string _savedCurrency;
   std::unique_ptr<MainSlotsEffectSlots> _slots;
 };
 

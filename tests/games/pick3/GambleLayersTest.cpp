@@ -58,9 +58,11 @@ TEST_F(GambleLayersTest, EachMomentStartsPausesAndStopsByTriggerCode) {
   EXPECT_EQ(looks(), (std::vector<Look>{Still, Moving, Held, Moving, Still, Still, Still, Still, Still, Still, Still}));
   EXPECT_EQ(x(0), 0) << "a stopped layer is reset to its place before the effect";
   layers->dispatch({T::PICK_BEFORERESULT, {T::GAMESTART_NONSTOP, T::PICK_SELECTED}});
-  EXPECT_EQ(looks(), (std::vector<Look>{Still, Moving, Held, Moving, Moving, Still, Still, Still, Still, Still, Still}));
+  EXPECT_EQ(looks(),
+            (std::vector<Look>{Still, Moving, Held, Moving, Moving, Still, Still, Still, Still, Still, Still}));
   layers->dispatch({T::PICK_WIN_START, {T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::PICK_BEFORERESULT}});
-  EXPECT_EQ(looks(), (std::vector<Look>{Still, Moving, Held, Moving, Moving, Moving, Still, Still, Still, Still, Still}));
+  EXPECT_EQ(looks(),
+            (std::vector<Look>{Still, Moving, Held, Moving, Moving, Moving, Still, Still, Still, Still, Still}));
   layers->dispatch({T::PICK_WIN, {T::GAMESTART_NONSTOP}});
   EXPECT_EQ(looks(), (std::vector<Look>{Still, Moving, Held, Still, Still, Still, Still, Moving, Still, Still, Still}));
   layers->gameEnd();

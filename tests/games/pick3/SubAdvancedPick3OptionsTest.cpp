@@ -149,7 +149,8 @@ TEST_F(SubAdvancedPick3OptionsTest, TheGunFiresAtTheSelectedCardAndTheHammerStri
   touchCard(3);
   EXPECT_TRUE(screen->gun().tween->isRunning());
   EXPECT_TRUE(screen->hammer().tween->isRunning());
-  const double startDistance = std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y);
+  const double startDistance =
+      std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y);
   sched.advance(1500);
   EXPECT_TRUE(screen->bullet().picture->visible());
   EXPECT_LT(std::hypot(screen->bullet().picture->x() - card.x, screen->bullet().picture->y() - card.y), startDistance)
@@ -163,8 +164,8 @@ TEST_F(SubAdvancedPick3OptionsTest, TheGunFiresAtTheSelectedCardAndTheHammerStri
 // Saved picks are replayed one turn after another once play starts; one outside the cards is dropped.
 TEST_F(SubAdvancedPick3OptionsTest, SavedPicksAreReplayedTurnByTurn) {
   struct SavedGame : SubAdvancedPick3Maths {
-    using SubAdvancedPick3Maths::SubAdvancedPick3Maths;
     using AdvPickMaths::setForcedPicks;
+    using SubAdvancedPick3Maths::SubAdvancedPick3Maths;
   };
   deal<SavedGame>({2, 2, -1, 2}, STAKE);
   static_cast<SavedGame&>(*maths).setForcedPicks(std::vector<SavedPick>{{1}, {9}, {0}, {2}, {3}});

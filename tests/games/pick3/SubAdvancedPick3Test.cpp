@@ -88,8 +88,14 @@ TEST_F(SubAdvancedPick3Test, WholeGambles) {
       {"a doubling, then a loss", {2, 2, -1, 2}, {1, 2}, false, "NoWin", -STAKE, "Bad Luck ", false},
       {"one doubling, collect", {-1, 2, -1, -1}, {1}, true, "OneWin", STAKE, "YOU WIN $50.00", true},
       {"two doublings, collect", {2, -1, 2, -1}, {0, 2}, true, "TwoWins", 3 * STAKE, "YOU WIN $100.00", true},
-      {"four doublings wait for collect", {2, 2, 2, 2}, {3, 2, 1, 0}, true, "FourWins", 15 * STAKE,
-       "YOU WIN $400.00", true},
+      {"four doublings wait for collect",
+       {2, 2, 2, 2},
+       {3, 2, 1, 0},
+       true,
+       "FourWins",
+       15 * STAKE,
+       "YOU WIN $400.00",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,9 +175,11 @@ TEST_F(SubAdvancedPick3Test, OneCardTurnsAtATime) {
   touchCard(1);
   touchCard(2);
   EXPECT_EQ(maths->clicked(), 1);
-  for (int n : {1, 2, 3}) EXPECT_EQ(screen->items()[static_cast<std::size_t>(n)]->State(), SuperPickItem::STATE_IS_DISABLED);
+  for (int n : {1, 2, 3})
+    EXPECT_EQ(screen->items()[static_cast<std::size_t>(n)]->State(), SuperPickItem::STATE_IS_DISABLED);
   sched.advance(TURN + 500);  // the turn, then the bonus window's count-up
-  for (int n : {1, 2, 3}) EXPECT_EQ(screen->items()[static_cast<std::size_t>(n)]->State(), SuperPickItem::STATE_IS_IDLE);
+  for (int n : {1, 2, 3})
+    EXPECT_EQ(screen->items()[static_cast<std::size_t>(n)]->State(), SuperPickItem::STATE_IS_IDLE);
   EXPECT_EQ(screen->items()[0]->captionText()->text(), "X2");
   EXPECT_EQ(bonusWinText(), "$50.00");
   touchCard(2);

@@ -1,0 +1,37 @@
+#include "games/pick2/PickEffectRecord.h"
+
+#include "effects/EffectParams.h"
+
+namespace vt {
+
+EffectSettingsPtr PickEffectRecord::settings() const {
+  auto s = std::make_shared<EffectSettings>(EffectSettings{{"effect", effect},
+                                                           {"duration", duration},
+                                                           {"strength", strength},
+                                                           {"easing", easing},
+                                                           {"during", during},
+                                                           {"after", after},
+                                                           {"startX", start.x},
+                                                           {"startY", start.y},
+                                                           {"endX", end.x},
+                                                           {"endY", end.y},
+                                                           {"sizeX", size.x},
+                                                           {"sizeY", size.y},
+                                                           {"color", color},
+                                                           {"reverse", false},
+                                                           {"spriteFrames", 0.0},
+                                                           {"spriteStartFrame", 0.0},
+                                                           {"startView", startView ? StageValue{*startView} : StageValue{}}});
+  const Point p = pLocation.value_or(Point{});
+  s->set("pLocationX", p.x);
+  s->set("pLocationY", p.y);
+  return s;
+}
+
+TweenStageListPtr PickEffectRecord::chain(const std::vector<PickEffectRecord>& records) {
+  TweenStageListPtr list;
+  for (const PickEffectRecord& record : records) list = EffectParams::Get(record.settings(), list);
+  return list;
+}
+
+}  // namespace vt

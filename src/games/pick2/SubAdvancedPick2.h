@@ -1,0 +1,173 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game/GameBase.h"
+#include "app/strings/TString.h"
+#include "assets/IAssetAccess.h"
+#include "effects/MTween.h"
+#include "games/pick2/PickLayers.h"
+#include "platform/core/Timer.h"
+#include "platform/display/SimpleButton.h"
+#include "superpick/AdvPickMaths.h"
+#include "superpick/SuperPickItem.h"
+#include "widgets/ButtonManager.h"
+#include "widgets/M2TextField.h"
+#include "widgets/MSound.h"
+#include "widgets/MWindow.h"
+#include "widgets/ProgressWindow.h"
+
+namespace vt {
+
+class SuperPickEvent;
+
+// The 'ZUV OVOD URO' bonus: four items each hide a multiplier of the stake (or nothing) and the
+// player picks three. Each pick runs through the item's stages, which start and stop the screen's
+// effect layers; a reveal button and a timer pick for a player who waits. After the third result
+// an end window shows the win and the win goes back to the slot game with a result name that
+// counts the winning picks. Built anew for each bonus and disposed when play returns.
+class SubAdvancedPick2 : public GameBase {
+ public:
+  static inline const std::string GAMENAME = "SubAdvancedPick2";
+  static constexpr Millis AUTO_PLAY_TIME = 30000;
+  static constexpr Millis AUTO_REVEAL_PERIOD = 3000;
+  static constexpr Millis START_DELAY = 1000;
+  static constexpr Millis END_WINDOW_DELAY = 1000;
+  static constexpr Millis HAND_BACK_DELAY = 5000;
+  // The background music loops this often: more than any game lasts.
+  static constexpr int MUSIC_LOOPS = 2147483647;
+  static constexpr double MUSIC_VOLUME = 0.25;
+  static inline const TString BAD_LUCK_MESSAGE{"Bad Luck"};
+  static inline const TString FREE_PLAYS_MESSAGE{"{0} Plays, X{1}"};
+  static inline const TString FREE_PLAYS_WON_MESSAGE{"YOU WIN {0} FREE PLAYS AT X{1}"};
+  static inline const TString DUAL_PICK_END_GAME_MESSAGE{"X{1}, WINNING {0}"};
+  static inline const TString WIN_CAPTION{"X{0}"};
+
+  // `bonusStart` is not read: the stake comes from the maths.
+  SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money bonusStart);
+  ~SubAdvancedPick2() override;
+
+  void returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) override;
+  void disableMenu() override;
+  void updateDisplay() override;
+  void bonusPlayed(bool played) override { _bonusPlayed = played; }
+  void stopEffects() override;
+  void dispose() override;
+
+  // The screen's sound of that name, or none.
+  std::shared_ptr<Sound> loadSound(const std::string& name) const;
+
+  // --- readings for the application and for tests -----------------------------------------------
+  const std::vector<SuperPickItemPtr>& items() const { return _items; }
+  const PickLayers& backdrops() const { return _back; }
+  const PickLayers& foregrounds() const { return _fore; }
+  const SimpleButtonPtr& revealButton() const { return _revealBtn; }
+  const MWindowPtr& picksLeftWindow() const { return _picksLeftWindow; }
+  const MWindowPtr& winningsWindow() const { return _winMoneyWindow; }
+  const MWindowPtr& finalWinWindow() const { return _finalWinWindow; }
+  const std::vector<MWindowPtr>& captionWindows() const { return _captionsWindow; }
+  const std::shared_ptr<MSound>& backgroundMusic() const { return _backMusicChannel; }
+  bool revealStarted() const { return _autoRevealAllStarted; }
+  bool playButtonsEnabled() const { return _playButtonsOn; }
+  const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _advPickMaths; }
+
+ private:
+  // --- construction (SubAdvancedPick2.cpp) -------------------------------------------------------
+  void buildBackground();
+  void buildButtons();
+  void buildCaptionWindows();
+  void buildValueWindows();
+  void buildWinMessages();
+  void buildFinalWinWindow();
+  void startBackgroundMusic();
+  void playMusic();
+  void insertAtIndex(const DisplayObjectPtr& child);
+
+  // --- items (SubAdvancedPick2Items.cpp) ---------------------------------------------------------
+  void setItems();
+  void addListeners(const SuperPickItemPtr& item);
+  void removeItemListeners();
+  void removeItems();
+  void itemClicked(const SuperPickEvent& event);
+  void itemSelected(const SuperPickEvent& event);
+  void itemBeforeResult(const SuperPickEvent& event);
+  void itemWinLoseStarted(const SuperPickEvent& event);
+  void itemResultEnd(const SuperPickEvent& event);
+  void setItemClicked(int itemNum);
+  void setItemState(SuperPickItem& item, std::int32_t value);
+  void updateWins(std::int32_t value, int itemNum);
+  void showCaption(SuperPickItem& item);
+  void endCheck();
+  void startDualPickFx(int) {}
+  // The layers of both kinds at one moment of play.
+  void dispatchLayers(const PickFxMoment& moment);
+
+  // --- play (SubAdvancedPick2Play.cpp) -----------------------------------------------------------
+  void init();
+  void startGame();
+  void replayGame();
+  void enableAllUI();
+  void setupTimers();
+  void revealAll();
+  void lastWin();
+  void showFinalWin();
+  void gameFinished();
+  void collectWins();
+  void forceGameEnd();
+  void showMenuScreen();
+  void enablePlayButtons(bool on);
+  void subscribe(Timer& timer, const std::string& tag, void (SubAdvancedPick2::*handler)());
+  void unsubscribe(Timer& timer, const std::string& tag);
+  SuperPickItem* item(int itemNum) const;
+
+  std::shared_ptr<IAssetAccess> _assets;
+  std::shared_ptr<AdvPickMaths> _advPickMaths;
+  std::vector<SuperPickItemPtr> _items;
+  std::vector<MWindowPtr> _captionsWindow;
+  std::vector<DisplayObjectPtr> _captionSlots;
+  int _itemIndex = 0;
+  // Where the items go in the stack: above the backdrops, again when a restart builds new ones.
+  int _firstItemIndex = 0;
+
+  PickLayers _back;
+  PickLayers _fore;
+
+  std::shared_ptr<Timer> _startUpTimer;
+  std::shared_ptr<Timer> _endGame;
+  std::shared_ptr<Timer> _autoTimeOut;
+
+  std::shared_ptr<Sound> _backMusic;
+  std::shared_ptr<MSound> _backMusicChannel;
+  std::shared_ptr<MSound> _endGameSound;
+
+  std::unique_ptr<ButtonManager> _playBtnMng;
+  std::unique_ptr<ButtonManager> _btnMng;
+  SimpleButtonPtr _webBtn;
+  SimpleButtonPtr _revealBtn;
+  SimpleButtonPtr _collectWinBtn;
+  SimpleButtonPtr _menuButton;
+  bool _playButtonsOn = false;
+
+  MWindowPtr _picksLeftWindow;
+  MWindowPtr _winMoneyWindow;
+  MWindowPtr _creditWindow;
+  std::shared_ptr<ProgressWindow> _gLevelWindow;
+  MWindowPtr _finalWinWindow;
+  DisplayObjectPtr _finalWinDO;
+  TweenStageListPtr _finalWinFxParams;
+  MTweenPtr _finalWinTween;
+  TweenStageListPtr _captionTwParams;
+  MTweenPtr _captionTween;
+  M2TextFieldPtr _winMessages;
+  DisplayObjectPtr _background;
+
+  bool _autoRevealAllStarted = false;
+  bool _menuDisabled = false;
+  bool _revealAtGameEnd = false;
+  bool _useB4Result4Reveals = false;
+  bool _bonusPlayed = false;
+  bool _disposed = false;
+};
+
+}  // namespace vt

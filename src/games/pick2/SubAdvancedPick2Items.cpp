@@ -1,0 +1,182 @@
+#include "app/log/Loging.h"
+#include "app/strings/MSTable.h"
+#include "effects/EffectParams.h"
+#include "games/pick2/PickFxMoments.h"
+#include "games/pick2/SubAdvancedPick2.h"
+#include "games/pick2/SubAdvancedPick2Look.h"
+#include "superpick/CreateItem.h"
+#include "superpick/SuperPickEvent.h"
+
+namespace vt {
+
+namespace {
+constexpr int WINDOW_STEP_MS = 50;
+constexpr int WIN_STEPS = 10;
+constexpr std::uint32_t CAPTION_COLOUR = 0xFFFFFF;
+// A caption window stands centred on its item, moved left and down by these.
+constexpr double CAPTION_SHIFT_X = -45, CAPTION_SHIFT_Y = 15;
+}  // namespace
+
+SuperPickItem* SubAdvancedPick2::item(int itemNum) const {
+  if (itemNum < 0 || itemNum >= static_cast<int>(_items.size())) return nullptr;
+  return _items[static_cast<std::size_t>(itemNum)].get();
+}
+
+void SubAdvancedPick2::setItems() {
+  // New items always go just above the backdrops, also when a restart builds them again.
+  _itemIndex = _firstItemIndex;
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    const int n = static_cast<int>(i);
+    const PickItemSettings settings = SubAdvancedPick2Look::item(n);
+    if (_items[i] && getChildIndex(_items[i]) >= 0) removeChild(_items[i]);
+    _items[i] = CreateItem::NewItem(*_assets, GAMENAME, n, settings);
+    insertAtIndex(_items[i]);
+    _items[i]->setDisableMoveAdjust(false);
+    _items[i]->setCanClickThrough(false);
+    _items[i]->activate();
+    addListeners(_items[i]);
+  }
+}
+
+void SubAdvancedPick2::addListeners(const SuperPickItemPtr& item) {
+  using Handler = void (SubAdvancedPick2::*)(const SuperPickEvent&);
+  const std::pair<const std::string&, Handler> handlers[] = {
+      {SuperPickItem::ITEM_CLICKED, &SubAdvancedPick2::itemClicked},
+      {SuperPickItem::ITEM_SELECTED, &SubAdvancedPick2::itemSelected},
+      {SuperPickItem::ITEM_PRE_RESULT_START, &SubAdvancedPick2::itemBeforeResult},
+      {SuperPickItem::ITEM_WINLOSE_STARTED, &SubAdvancedPick2::itemWinLoseStarted},
+      {SuperPickItem::ITEM_WINLOSE_END, &SubAdvancedPick2::itemResultEnd},
+  };
+  for (const auto& [type, handler] : handlers)
+    item->addEventListener(type, [this, handler](Event& e) { (this->*handler)(e.as<SuperPickEvent>()); },
+                           {this, "item"});
+}
+
+void SubAdvancedPick2::removeItemListeners() {
+  for (const SuperPickItemPtr& item : _items)
+    if (item) item->removeListenersOf(this);
+}
+
+void SubAdvancedPick2::removeItems() {
+  for (const SuperPickItemPtr& item : _items)
+    if (item) item->dispose();
+}
+
+void SubAdvancedPick2::itemClicked(const SuperPickEvent& event) {
+  _btnMng->disableAll();
+  if (_autoTimeOut) {
+    _autoTimeOut->reset();
+    _autoTimeOut->start();
+  }
+  // Without dual pick every pick is accepted; the code goes to a hook that does nothing here.
+  startDualPickFx(_advPickMaths->isMultiplierType(event.itemNum()) ? PickFxTrigger::MULTIPLIER_PICK
+                                                                   : PickFxTrigger::QUANTITY_PICK);
+  setItemClicked(event.itemNum());
+  if (SuperPickItem* picked = item(event.itemNum())) picked->itemSelected();
+}
+
+void SubAdvancedPick2::setItemClicked(int itemNum) {
+  const std::int32_t value = _advPickMaths->itemClicked(itemNum);
+  if (SuperPickItem* picked = item(itemNum)) setItemState(*picked, value);
+}
+
+void SubAdvancedPick2::setItemState(SuperPickItem& picked, std::int32_t value) {
+  picked.setWin(value);
+  picked.setItemMessage(value > 0 ? MSTable::translate(WIN_CAPTION, value) : MSTable::translate(BAD_LUCK_MESSAGE));
+}
+
+void SubAdvancedPick2::updateWins(std::int32_t value, int itemNum) {
+  if (SuperPickItem* picked = item(itemNum)) setItemState(*picked, value);
+}
+
+void SubAdvancedPick2::itemSelected(const SuperPickEvent& event) {
+  SuperPickItem* picked = item(event.itemNum());
+  for (const SuperPickItemPtr& other : _items)
+    if (other.get() != picked && other->State() == SuperPickItem::STATE_IS_IDLE) other->disableSelection();
+  const int picksLeft = _advPickMaths->maxPicks() - _advPickMaths->clicked();
+  updateWins(event.win(), event.itemNum());
+  if (picksLeft >= 0 && _picksLeftWindow) _picksLeftWindow->setNumericValue(picksLeft);
+  if (_backMusicChannel) _backMusicChannel->stop();
+  if (picksLeft >= 0 && picked)
+    picked->showSelected();
+  else
+    Loging::log("SubAdvancedPick2: a pick beyond the last one was selected; it is not shown");
+  dispatchLayers(PickFxMoments::itemSelected());
+  if (picksLeft == 0)
+    for (const SuperPickItemPtr& each : _items) {
+      each->disable();
+      each->idleFreeze();
+    }
+}
+
+void SubAdvancedPick2::itemBeforeResult(const SuperPickEvent&) { dispatchLayers(PickFxMoments::beforeResult()); }
+
+void SubAdvancedPick2::itemWinLoseStarted(const SuperPickEvent& event) {
+  dispatchLayers(PickFxMoments::winLoseStarted(event.win() != 0));
+}
+
+void SubAdvancedPick2::itemResultEnd(const SuperPickEvent& event) {
+  const std::int32_t value = event.win();
+  dispatchLayers(PickFxMoments::winLoseEnded(value != 0));
+  if (value != 0 && _winMoneyWindow)
+    _winMoneyWindow->setAmount(value > 0 ? _advPickMaths->currentWin() : Money::zero, WINDOW_STEP_MS, WIN_STEPS);
+  SuperPickItem* picked = item(event.itemNum());
+  if (picked && picked->CaptionMode() == SuperPickItem::CAPTION_USE_DEFINED) showCaption(*picked);
+  playMusic();
+  for (const SuperPickItemPtr& other : _items)
+    if (other.get() != picked && other->State() == SuperPickItem::STATE_IS_DISABLED) other->enableSelection();
+  endCheck();
+}
+
+void SubAdvancedPick2::showCaption(SuperPickItem& picked) {
+  const int n = picked.itemNum();
+  if (n < 0 || n >= static_cast<int>(_captionsWindow.size()) || !_captionsWindow[n]) return;
+  const MWindowPtr& window = _captionsWindow[static_cast<std::size_t>(n)];
+  const Rectangle pos = picked.Pos();
+  const double x = pos.x + (pos.width - window->width()) / 2 + CAPTION_SHIFT_X;
+  const double y = pos.y + (pos.height - window->height()) / 2 + CAPTION_SHIFT_Y;
+  window->setX(x);
+  window->setY(y);
+  window->setText(picked.itemMessage().value_or(MString()));
+  window->setColor(CAPTION_COLOUR);
+  const int slot = 1 + n;
+  if (getChildAt(slot) != window) {
+    removeChildAt(slot);
+    addChildAt(window, slot);
+  }
+  if (!_captionTwParams) {
+    window->setVisible(true);
+    return;
+  }
+  if (EffectParams::panEffectSpecified(*_captionTwParams, 0))
+    EffectParams::setPanPosition(*_captionTwParams, Point{x, y});
+  else
+    EffectParams::setPositions(*_captionTwParams, Point{x, y});
+  if (_captionTween) _captionTween->dispose();
+  window->setVisible(true);
+  _captionTween = std::make_shared<MTween>(window);
+  _captionTween->start(_captionTwParams);
+}
+
+void SubAdvancedPick2::endCheck() {
+  bool settled = true;
+  for (const SuperPickItemPtr& each : _items)
+    if (each->State() != SuperPickItem::STATE_IS_IDLE && each->State() != SuperPickItem::STATE_IS_RESULT_SHOW)
+      settled = false;
+  if (_advPickMaths->gameOver()) {
+    if (!settled) return;  // the item still resolving checks again when its result ends
+    for (const SuperPickItemPtr& each : _items) each->disable();
+    enablePlayButtons(false);
+    _endGame->start();
+    return;
+  }
+  enablePlayButtons(true);
+  if (_autoRevealAllStarted && _revealBtn) _playBtnMng->disableButton(_revealBtn);
+}
+
+void SubAdvancedPick2::dispatchLayers(const PickFxMoment& moment) {
+  _fore.dispatch(moment);
+  _back.dispatch(moment);
+}
+
+}  // namespace vt

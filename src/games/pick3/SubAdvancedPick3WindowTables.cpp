@@ -1,0 +1,93 @@
+// The gamble's windows and the moments at which its effect layers are walked.
+#include <memory>
+
+#include "games/pick3/SubAdvancedPick3Tables.h"
+
+namespace vt {
+
+namespace {
+
+using T = GambleFxTrigger;
+
+struct Bevel {
+  double size, highLight, shadow;
+};
+
+// A value window in the heavy display face, not bold, not italic: its picture, the offset of its
+// text, the text area (0 wide: the picture's), the text colour and size, and the text's bevel.
+WindowSettings windowRecord(const DisplayObjectPtr& asset, Point textOffset, Point size, double colour,
+                            double fontSize, Bevel bevel) {
+  return {{"asset", asset},       {"xOffset", textOffset.x},  {"yOffset", textOffset.y},
+          {"windowSize", size},   {"colour", colour},         {"font", "Arial Black"},
+          {"fontSize", fontSize}, {"Bold", false},            {"Italic", false},
+          {"EmbedFont", true},    {"BevelSize", bevel.size},  {"BevelHighLightColor", bevel.highLight},
+          {"BevelShadowColor", bevel.shadow}};
+}
+
+}  // namespace
+
+WindowSettings SubAdvancedPick3Tables::bonusWinWindow(const DisplayObjectPtr& asset) {
+  return windowRecord(asset, {30, 56}, {120, 0}, 0xF5C623, 26, {0, 0xFFFFFF, 0x000000});
+}
+
+WindowSettings SubAdvancedPick3Tables::finalWinWindow(const DisplayObjectPtr& asset) {
+  return windowRecord(asset, {50, 150}, {520, 290}, 0xFEFEFE, 48, {2, 0xFFB000, 0xA05000});
+}
+
+WindowSettings SubAdvancedPick3Tables::infoWindow(const DisplayObjectPtr& asset) {
+  return windowRecord(asset, {0, 0}, {0, 0}, 0xE60000, 26, {0, 0xFFFFFF, 0x000000});
+}
+
+SettingsRecord SubAdvancedPick3Tables::levelBar() {
+  return {{"colour", 0xE60000}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"vertical", false}, {"onTop", true}};
+}
+
+std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::finalWinChain() {
+  auto place = [](std::initializer_list<std::pair<const std::string, StageValue>> values) {
+    auto stage = std::make_shared<EffectSettings>(EffectSettings{{"startX", 168.0},
+                                                                 {"startY", 83.0},
+                                                                 {"endX", 0.0},
+                                                                 {"endY", 0.0},
+                                                                 {"sizeX", 624.0},
+                                                                 {"sizeY", 394.0},
+                                                                 {"after", ""},
+                                                                 {"easing", ""},
+                                                                 {"color", double(0xFF00FF)},
+                                                                 {"reverse", false},
+                                                                 {"spriteFrames", 0.0},
+                                                                 {"spriteStartFrame", 0.0},
+                                                                 {"startView", Rectangle{}},
+                                                                 {"pLocationX", 0.0},
+                                                                 {"pLocationY", 0.0}});
+    for (const auto& [key, value] : values) stage->set(key, value);
+    return stage;
+  };
+  return {place({{"effect", "scaleResetFromCenter "}, {"strength", 150.0}, {"during", "fadeUp "}, {"duration", 500.0}}),
+          place({{"effect", "delay_SF "}, {"strength", 0.0}, {"during", ""}, {"duration", 2000.0}})};
+}
+
+const GambleFxMoment& SubAdvancedPick3Tables::itemSelectedMoment() {
+  static const GambleFxMoment moment{T::PICK_SELECTED, {T::GAMESTART_NONSTOP, T::MULTIPLIER_PICK, T::QUANTITY_PICK}};
+  return moment;
+}
+
+const GambleFxMoment& SubAdvancedPick3Tables::beforeResultMoment() {
+  static const GambleFxMoment moment{T::PICK_BEFORERESULT,
+                                     {T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::MULTIPLIER_PICK, T::QUANTITY_PICK}};
+  return moment;
+}
+
+const GambleFxMoment& SubAdvancedPick3Tables::winLoseStartedMoment(bool win) {
+  static const std::vector<int> keep{T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::PICK_BEFORERESULT, T::MULTIPLIER_PICK,
+                                     T::QUANTITY_PICK};
+  static const GambleFxMoment won{T::PICK_WIN_START, keep}, lost{T::PICK_LOSE_START, keep};
+  return win ? won : lost;
+}
+
+const GambleFxMoment& SubAdvancedPick3Tables::winLoseEndedMoment(bool win) {
+  static const GambleFxMoment won{T::PICK_WIN, {T::GAMESTART_NONSTOP, T::QUANTITY_PICK}},
+      lost{T::PICK_LOSE, {T::GAMESTART_NONSTOP, T::QUANTITY_PICK}};
+  return win ? won : lost;
+}
+
+}  // namespace vt
