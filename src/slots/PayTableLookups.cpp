@@ -78,7 +78,22 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
       line.cells[i] = static_cast<std::uint8_t>(cellIndex(cell.reel, cell.row));
     }
     _lines.push_back(line);
+    addLineStart(line, number);
   }
+}
+
+void PayTableLookups::addLineStart(const Line& line, std::size_t number) {
+  LineStart start;
+  start.firstCell = line.cells[0];  // a line with no cells reads cell 0 as its first, as its run does
+  start.secondCell = line.length >= 2 ? line.cells[1] : NO_CELL;
+  const auto same = std::find_if(_lineStarts.begin(), _lineStarts.end(), [&](const LineStart& known) {
+    return known.firstCell == start.firstCell && known.secondCell == start.secondCell;
+  });
+  const std::uint64_t bit = std::uint64_t{1} << number;
+  if (same != _lineStarts.end())
+    same->lines |= bit;
+  else
+    _lineStarts.push_back({start.firstCell, start.secondCell, bit});
 }
 
 std::uint64_t PayTableLookups::firstLines(int count) const {
@@ -88,9 +103,12 @@ std::uint64_t PayTableLookups::firstLines(int count) const {
 }
 
 std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, int count) const {
-  std::uint64_t lines = firstLines(count);
-  for (int number = 0; number < count; ++number)
-    if (endsUnpaidAtFirstReel(screen, _lines[static_cast<std::size_t>(number)])) lines &= ~(std::uint64_t{1} << number);
+  const std::uint64_t wanted = firstLines(count);
+  std::uint64_t lines = wanted;
+  // A start none of whose lines is wanted is not looked at: its cells may be off this screen.
+  for (const LineStart& start : _lineStarts)
+    if ((start.lines & wanted) != 0 && endsUnpaidAtFirstReel(screen, start.firstCell, start.secondCell))
+      lines &= ~start.lines;
   return lines;
 }
 

@@ -114,18 +114,21 @@ class PayTableLookups {
   // Whether a line's run ends at reel 0 without paying or triggering: its first symbol is not a
   // wild and pays nothing alone, and the second neither is the same symbol nor (unless the first is
   // a bonus symbol, whose run takes no wilds) a wild. Most lines end so; the evaluation passes them
-  // by without working out their run and pay.
-  bool endsUnpaidAtFirstReel(const int* screen, const Line& line) const {
-    const int first = screen[line.cells[0]];
+  // by without working out their run and pay. That depends on the line's first two cells only
+  // (secondCell NO_CELL for a line shorter than two).
+  bool endsUnpaidAtFirstReel(const int* screen, int firstCell, int secondCell) const {
+    const int first = screen[firstCell];
     const std::uint8_t firstFlags = flags(first);
     if (!(firstFlags & ALONE_UNPAID)) return false;
-    if (line.length < 2) return true;
-    const int second = screen[line.cells[1]];
+    if (secondCell == NO_CELL) return true;
+    const int second = screen[secondCell];
     return second != first && ((firstFlags & LINE_BONUS) || !isWild(second));
   }
   // The lines among 0 to count - 1 whose run may pay or trigger (every line that does not end
-  // unpaid at reel 0), as a mask: bit n for line n. One pass over the lines in a loop of their own,
-  // so that the evaluation works out runs and pays only for these few.
+  // unpaid at reel 0), as a mask: bit n for line n. Lines that start on the same two cells end
+  // alike, so the test is made once per such start (a 3-row screen has at most 9 starts for its 18
+  // or more lines), in a loop of its own, and the evaluation works out runs and pays for the few
+  // lines left.
   std::uint64_t linesThatMayPay(const int* screen, int count) const;
   // Lines 0 to count - 1 as such a mask.
   std::uint64_t firstLines(int count) const;
@@ -146,6 +149,15 @@ class PayTableLookups {
 
  private:
   static const LinePay NO_PAY;  // a run longer than any line
+  static constexpr std::uint8_t NO_CELL = 0xFF;
+
+  // The lines that start on one pair of cells, as a mask of line numbers.
+  struct LineStart {
+    std::uint8_t firstCell = 0;
+    std::uint8_t secondCell = NO_CELL;
+    std::uint64_t lines = 0;
+  };
+  void addLineStart(const Line& line, std::size_t number);
 
   // By symbol; the bits apart from the rest, as the cells and line runs read little else.
   std::vector<SymbolBits> _bits;
@@ -155,6 +167,7 @@ class PayTableLookups {
   unsigned _paysCount = 0;
   std::vector<BonusInfo> _bonuses;  // by bonus id
   std::vector<Line> _lines;
+  std::vector<LineStart> _lineStarts;  // every distinct start of _lines, built with them
   int _reels = 0;
   int _rows = 0;
   bool _wildWinAsSymbol = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "slots/IReelPositions.h"
 
 namespace vt {
@@ -28,12 +30,20 @@ class ReelPositions : public IReelPositions {
 
  private:
   void resetPositions();
+  void readReelLengths();
 
   int _numReels;
   int _numRows;
   ReelStripPtr _reelStrip;
   ReelHolds _heldReels;
   std::vector<int> _stops;
+  // What every draw reads, kept flat: the holds as bytes (a vector<bool> is slow to index) and the
+  // reel lengths of the current set.
+  std::vector<std::uint8_t> _held;
+  bool _anyHeld = false;
+  std::vector<std::size_t> _lengths;
+  std::vector<std::size_t> _drawSizes;  // the lengths of the free reels, for one batch draw
+  std::vector<std::size_t> _draws;
 };
 
 }  // namespace vt

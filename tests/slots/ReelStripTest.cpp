@@ -87,6 +87,32 @@ TEST_F(ReelPositionsTest, MapsCellsModuloTheCurrentSet) {
   EXPECT_EQ(positions.position2Stop({0, 0}).stop, 2);
 }
 
+TEST_F(ReelPositionsTest, DrawsAndMapsWithTheLengthsOfTheSetInUse) {
+  for (int i = 0; i < 5; ++i) random->push(0);
+  ReelPositions positions(5, strip);
+  positions.setHeldReels({true});
+  auto shorter = std::make_shared<ReelStrip>(StripLayout{std::vector<int>(10, 1), std::vector<int>(9, 1),
+                                                         std::vector<int>(8, 1), std::vector<int>(7, 1),
+                                                         std::vector<int>(6, 1)});
+  positions.changeReelStrip(shorter);  // also frees reel 0
+  for (int i = 0; i < 5; ++i) random->push(0.99);
+  positions.nextReelPositions();
+  EXPECT_EQ(stopsOf(positions), (std::vector<int>{9, 8, 7, 6, 5}));
+  int stops[5 * 3] = {};
+  positions.visibleStops(5, 3, 3, stops);
+  EXPECT_EQ(std::vector<int>(stops, stops + 3), (std::vector<int>{9, 0, 1}));
+  EXPECT_EQ(std::vector<int>(stops + 12, stops + 15), (std::vector<int>{5, 0, 1}));
+
+  // Holds set and then lifted: every reel draws again.
+  positions.setHeldReels({true, true, true, true, true});
+  positions.nextReelPositions();
+  positions.setHeldReels({});
+  for (int i = 0; i < 5; ++i) random->push(0);
+  positions.nextReelPositions();
+  EXPECT_EQ(stopsOf(positions), (std::vector<int>(5, 0)));
+  EXPECT_EQ(random->remaining(), 0u);
+}
+
 TEST_F(ReelPositionsTest, RefusesMachinesWithoutReelsOrStops) {
   EXPECT_THROW(ReelPositions(0, strip), FatalError);
   auto empty = std::make_shared<ReelStrip>(StripLayout{{}, {1}, {1}, {1}, {1}});

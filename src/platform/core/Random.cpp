@@ -7,10 +7,20 @@ namespace vt {
 
 std::shared_ptr<Random> Random::_shared;
 
-std::size_t Random::index(std::size_t n) {
-  if (n == 0) return 0;
-  const auto k = static_cast<std::size_t>(next() * static_cast<double>(n));
+namespace {
+
+// floor(u * n) for n > 0, kept below n however the product was rounded.
+std::size_t scaled(double u, std::size_t n) {
+  const auto k = static_cast<std::size_t>(u * static_cast<double>(n));
   return k < n ? k : n - 1;
+}
+
+}  // namespace
+
+std::size_t Random::index(std::size_t n) { return n == 0 ? 0 : scaled(next(), n); }
+
+void Random::indices(const std::size_t* sizes, std::size_t count, std::size_t* out) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = index(sizes[i]);
 }
 
 Random& Random::shared() {
@@ -26,9 +36,9 @@ std::shared_ptr<Random> Random::setShared(std::shared_ptr<Random> source) {
   return source;
 }
 
-double SeededRandom::next() {
-  // The top 53 bits make a double in [0, 1) with every value equally likely.
-  return static_cast<double>(_engine() >> 11) * 0x1.0p-53;
+void SeededRandom::indices(const std::size_t* sizes, std::size_t count, std::size_t* out) {
+  // As index(): an empty range takes no draw.
+  for (std::size_t i = 0; i < count; ++i) out[i] = sizes[i] == 0 ? 0 : scaled(draw(), sizes[i]);
 }
 
 double ScriptedRandom::next() {

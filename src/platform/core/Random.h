@@ -14,6 +14,10 @@ class Random {
   virtual ~Random() = default;
   virtual double next() = 0;
   std::size_t index(std::size_t n);
+  // out[i] = index(sizes[i]) for i = 0 to count - 1, drawn in that order: the same values as count
+  // calls of index(). A source may override it to draw the batch without a virtual call per value
+  // (a spin draws one stop per reel).
+  virtual void indices(const std::size_t* sizes, std::size_t count, std::size_t* out);
 
   // The game's shared source; seeded from the time unless a seed is given on the command line.
   static Random& shared();
@@ -28,9 +32,13 @@ class Random {
 class SeededRandom final : public Random {
  public:
   explicit SeededRandom(std::uint64_t seed) : _engine(seed) {}
-  double next() override;
+  double next() override { return draw(); }
+  void indices(const std::size_t* sizes, std::size_t count, std::size_t* out) override;
 
  private:
+  // The top 53 bits make a double in [0, 1) with every value equally likely.
+  double draw() { return static_cast<double>(_engine() >> 11) * 0x1.0p-53; }
+
   std::mt19937_64 _engine;
 };
 

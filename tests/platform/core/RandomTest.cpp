@@ -38,6 +38,31 @@ TEST(RandomTest, ScriptedIndicesAndExhaustion) {
   EXPECT_THROW(source.next(), std::logic_error);
 }
 
+TEST(RandomTest, BatchDrawMatchesOneIndexAtATime) {
+  // Sizes as a spin's reels have them, with an empty range among them (which takes no draw).
+  const std::vector<std::size_t> sizes = {42, 40, 0, 38, 1, 34, 30};
+  const auto batch = [&](Random& source) {
+    std::vector<std::size_t> out(sizes.size(), 99);
+    source.indices(sizes.data(), sizes.size(), out.data());
+    return out;
+  };
+  const auto single = [&](Random& source) {
+    std::vector<std::size_t> out;
+    for (const auto size : sizes) out.push_back(source.index(size));
+    return out;
+  };
+  SeededRandom a(2024), b(2024);
+  for (int round = 0; round < 200; ++round) ASSERT_EQ(batch(a), single(b)) << round;  // crosses refills of the engine
+  EXPECT_EQ(a.next(), b.next());
+
+  const std::vector<double> values = {0.0, 0.5, 0.9999999999999999, 0.25, 0.75, 0.1};
+  ScriptedRandom scriptedA(values), scriptedB(values);
+  const std::vector<std::size_t> expected = {0, 20, 0, 37, 0, 25, 3};
+  EXPECT_EQ(batch(scriptedA), expected);
+  EXPECT_EQ(single(scriptedB), expected);
+  EXPECT_EQ(scriptedA.remaining(), 0u);
+}
+
 TEST(RandomTest, ScopedSharedSourceIsRestored) {
   auto outer = std::make_shared<SeededRandom>(1);
   ScopedRandom keepOuter(outer);
