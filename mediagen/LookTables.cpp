@@ -160,7 +160,7 @@ constexpr LookRow ROWS[] = {
     {"*", "Overlay0", 218, 20, L::Panel, "VANTRELLO - PLAY MONEY ONLY", 0x2A1450, "small strip at (371,552)"},
     {"SubSimpleScreen14", "Overlay2", 704, 360, L::Diagram, "lines", 0x2A1450, "the pay-line diagram at (128,75)"},
     {"SubSimpleScreen15", "Overlay5", 260, 380, L::Figure, "", 0xE08A00, "story picture at (7,84)"},
-    {"SubSimpleScreen15", "Overlay7", 340, 300, L::Scene, "THE JOURNEY", 0x3A6EA5, "city card at (600,90)"},
+    {"SubSimpleScreen15", "Overlay7", 340, 170, L::Scene, "THE JOURNEY", 0x3A6EA5, "city card at (600,90)"},
     {"SubSimpleScreen4", "Overlay1", 860, 370, L::Diagram, "screen", 0x2A1450, "the slot screen at (55,69)"},
     {"SubSimpleScreen5", "Overlay1", 860, 370, L::Diagram, "paytable", 0x2A1450, "symbols beside pay texts"},
     {"SubSimpleScreen6", "Overlay2", 860, 370, L::Diagram, "scatter", 0x2A1450, "main picture at (51,72)"},

@@ -136,7 +136,7 @@ SimpleScreenSettings gambleBonus() {
            75),
       text(5, 660, 50, 0,
            "PICK A FACE CARD IN THE SAME COLOUR AS THE CARD BACK TO DOUBLE YOUR WIN, AGAIN AND AGAIN. "
-           "EVERY PICK HAS 50% ODDS. YOU MAY COLLECT YOUR WINNINGS AT ANY TIME.",
+           "THE ODDS OF A DOUBLE ARE 1 IN 2, THEN 4 IN 9, 3 IN 8 AND 2 IN 7. YOU MAY COLLECT YOUR WINNINGS AT ANY TIME.",
            true, 150, 420),
       dailyCredits(19),
   };

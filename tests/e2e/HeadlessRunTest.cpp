@@ -126,5 +126,21 @@ TEST(HeadlessRunTest, GameStartsShowsTheFirstGameAndTheNextRunContinuesWithTheSt
   EXPECT_EQ(store.get("balance"), 12345);
 }
 
+TEST(HeadlessRunTest, APressOnSpinPlaysOneRoundThatTheFlowBooksAndTheStoreKeeps) {
+  DataFolderRig rig;
+  // The slot screen is up after about 8 s; the spin button sits at the lower right.
+  const auto run = runGame(rig.folder, "--seed 7 --run-ms 20000 --click 730,530@9000", "spin.log");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.log.find("!!!!!!!!"), std::string::npos) << "no fatal failure:\n" << run.log;
+  EXPECT_NE(run.log.find("MainSlots Game Finished with"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Number of games played = 1"), std::string::npos) << run.log;
+
+  // The stake left the balance when the reels started: a balance of 20000 less 90 was shown.
+  EXPECT_NE(run.log.find("Balanced changed to 19910"), std::string::npos) << run.log;
+  SqliteStore store(rig.folder);
+  ASSERT_TRUE(store.get("balance"));
+  EXPECT_NE(*store.get("balance"), 20000) << "the round's stake and win were kept";
+}
+
 }  // namespace
 }  // namespace vt

@@ -20,7 +20,9 @@ TEST_F(PageRecordsTest, EveryPageHasItsFlowRowAndEveryPageRowItsRecord) {
     EXPECT_TRUE(row.contains("BackKey")) << name;
   }
   for (const auto& [game, row] : LiveAppMaths::flowTable())
-    if (game.starts_with("SubSimpleScreen")) EXPECT_TRUE(records.contains(game)) << game;
+    if (game.starts_with("SubSimpleScreen")) {
+      EXPECT_TRUE(records.contains(game)) << game;
+    }
   EXPECT_EQ(records.size(), 9u);
   EXPECT_EQ(SimplePages::find("MainSlots"), nullptr);
 }

@@ -41,7 +41,8 @@ ExpectedLines expectedLines(const SlotsMaths& maths, int wildMultiplier) {
   const ReelStrip& strip = *table.currentReels();
   ExpectedLines expected;
   for (int number = 0; number < maths.lines(); ++number) {
-    ExpectedLine line{number};
+    ExpectedLine line;
+    line.number = number;
     for (const auto& cell : table.line2Positions(static_cast<unsigned>(number)))
       line.symbols.push_back(strip.stop2Symbol(maths.reelPositions()->position2Stop(cell)));
     const RunResult run = table.symbols2Run(line.symbols, static_cast<int>(line.symbols.size()));

@@ -9,10 +9,13 @@
 #include "app/shell/VantrelloMain.h"
 #include "assets/LiveEmbbededAssets.h"
 #include "assets/SupportAssets.h"
+#include "effects/LinkButton.h"
 #include "games/RegisterPickMaths.h"
 #include "machine/MainSlotsMaths.h"
 #include "platform/analytics/AnalyticsKey.h"
 #include "platform/analytics/FileAnalytics.h"
+#include "platform/browser/Browser.h"
+#include "platform/browser/BrowserHosts.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/paths/DataFolder.h"
@@ -38,9 +41,24 @@ ShellServices programServices(const std::filesystem::path& dataFolder) {
   };
   return services;
 }
+
+// The browser behind the game's links: the desktop's browser in a window, a recorder headless (a
+// scripted run never starts programs). Either opens only https addresses on the hosts that
+// VANTRELLO_BROWSER_HOSTS allows. It lives as long as the program.
+void installBrowser(bool headless) {
+  static std::unique_ptr<Browser> browser;
+  LinkButton::setBrowser(nullptr);
+  UrlPolicy policy(browserAllowedHosts());
+  if (headless)
+    browser = std::make_unique<RecordingBrowser>(std::move(policy));
+  else
+    browser = std::make_unique<SystemBrowser>(std::move(policy));
+  LinkButton::setBrowser(browser.get());
+}
 }  // namespace
 
 std::shared_ptr<Vantrello> startVantrello(Stage& stage, const CommandLine& options) {
+  installBrowser(options.headless);
   const auto dataFolder = DataFolder::locate(options.dataDir);
   if (const auto problem = DataFolder::create(dataFolder); !problem.empty())
     log("The data folder " + dataFolder.string() + " cannot be used (" + problem + "); nothing will be kept");
