@@ -7,6 +7,7 @@
 #include "app/strings/TString.h"
 #include "effects/MTween.h"
 #include "effects/TweenStageParams.h"
+#include "games/pick2/PickFxTrigger.h"
 #include "platform/display/Geometry.h"
 #include "platform/sound/Sound.h"
 #include "widgets/SettingsRecord.h"
@@ -15,25 +16,8 @@ namespace vt {
 
 class IAssetAccess;
 
-// The trigger codes of the gamble screen's effect layers: when a layer with that code plays.
-struct GambleFxTrigger {
-  static constexpr int GAMESTART = 0;
-  static constexpr int GAMESTART_NONSTOP = 1;
-  static constexpr int NO_TRIGGER = 2;
-  static constexpr int FIXED_PERIOD = 3;
-  static constexpr int RANDOM_PERIOD = 4;
-  static constexpr int PICK_SELECTED = 5;
-  static constexpr int PICK_BEFORERESULT = 6;
-  static constexpr int PICK_WIN = 7;
-  static constexpr int PICK_WIN_START = 8;
-  static constexpr int PICK_LOSE = 9;
-  static constexpr int PICK_LOSE_START = 10;
-  static constexpr int GAME_END = 11;
-  static constexpr int MULTIPLIER_PICK_ERROR = 12;
-  static constexpr int QUANTITY_PICK_ERROR = 13;
-  static constexpr int MULTIPLIER_PICK = 14;
-  static constexpr int QUANTITY_PICK = 15;
-};
+// The gamble's layers start on the trigger codes that every pick screen uses.
+using GambleFxTrigger = PickFxTrigger;
 
 // One layer row: where the layer stands, the caption drawn on its picture, and (for a layer with
 // an effect) its trigger, its one effect and the repeat interval and delay of its build-time start.
