@@ -140,6 +140,9 @@ class MainSlots : public GameBase {
   void doPreBonusFX(bool atWinDisplayEnd, Millis fxTime = 0);
   void endRound();
   void finishWin(Money finalWin, const std::any& resultTable);
+  // The jackpot part of the booked spin's win, as its total counted it (a free spin's multiplier
+  // applies to it).
+  Money spinJackpot() const;
   void endOfBet();
   Millis doEndGameFx();
   void postEndGameFx(bool byTimer);

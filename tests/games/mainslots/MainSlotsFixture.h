@@ -246,6 +246,9 @@ class MainSlotsFixture : public ::testing::Test {
     // Starting free spins draws fresh positions on the free-spin strips.
     if (old->freeSpins() > 0 && (!old->inFreeSpin() || fromOtherGame)) queueFreeSpinStart();
     configure(*next, old->gameLevel());
+    // The flow carries the jackpots over to the next game's maths.
+    const auto& jackpots = old->progressiveJackpots();
+    for (std::size_t i = 0; i < jackpots.size(); ++i) next->updateProgressive(jackpots[i], 0, static_cast<std::int32_t>(i));
     follow(next);
     flowTotal = 0;
     screen->returnToGame(Money(total), std::any{}, next);
