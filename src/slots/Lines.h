@@ -21,9 +21,9 @@ class PayTable;
 // and cancels every timer, so the newest request wins and no late tick undoes it. Line numbers are
 // 0-based; counts are numbers of lines.
 //
-// Made as it is, the layer is the template machine's: pictures of group "slot" that each carry
-// their line at its place (all at the origin), tabs, and a preview that ends with nothing shown.
-// A machine passes its own Style instead.
+// Built with the public constructor, the layer is the template machine's: pictures of group
+// "slot" that each carry their line at its place (all at the origin), tabs, and a preview that
+// ends with nothing shown. A machine's own layer passes its Style to the protected constructor.
 class Lines : public Container, public IWinLines {
  public:
   static constexpr Millis LINE_SET_TIME_MS = 2000;
