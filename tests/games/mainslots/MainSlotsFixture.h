@@ -125,14 +125,9 @@ class MainSlotsFixture : public ::testing::Test {
   std::shared_ptr<MainSlots> screen;
   // The screen's reels as the application makes them: this machine's reel window with its win
   // presentation, opening on the stops the maths holds.
-  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels = [](IAssetAccess& catalogue,
-                                                                               const SlotsMaths& slots) {
-    auto reels = std::make_shared<LiveReelSet>(std::make_shared<MainSlotsReels>(catalogue, *slots.currentPaytable()));
-    std::vector<int> stops;
-    const auto& positions = *slots.reelPositions();
-    for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
-    reels->setReelStops(stops);
-    return reels;
+  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels =
+      [](IAssetAccess& catalogue, const SlotsMaths& slots) -> SlotReelSetPtr {
+    return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(catalogue, *slots.currentPaytable()), slots);
   };
 
   struct Report {
