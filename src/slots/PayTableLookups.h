@@ -28,8 +28,9 @@ class PayTableLookups {
 
   // A screen cell as one index into a flat screen: reel * MAX_ROWS + row.
   static constexpr int cellIndex(int reel, int row) { return reel * MAX_ROWS + row; }
-  static constexpr int reelOf(int cell) { return cell / MAX_ROWS; }
-  static constexpr int rowOf(int cell) { return cell % MAX_ROWS; }
+  // Cells are never negative; unsigned arithmetic makes these a shift and a mask.
+  static constexpr int reelOf(int cell) { return static_cast<int>(static_cast<unsigned>(cell) / MAX_ROWS); }
+  static constexpr int rowOf(int cell) { return static_cast<int>(static_cast<unsigned>(cell) % MAX_ROWS); }
 
   // Bits of SymbolBits::flags.
   enum Flag : std::uint8_t {
@@ -71,7 +72,11 @@ class PayTableLookups {
     OptionalSymbol symbol = NO_SYMBOL;  // the symbol that carries the id, NaN for none
     std::uint64_t triggers = 0;         // bit c - 1 set: a count (or run) of c triggers the id
 
-    bool triggeredBy(int count) const { return count >= 1 && count <= 64 && ((triggers >> (count - 1)) & 1) != 0; }
+    // count - 1 taken unsigned: one comparison rejects counts below 1 and above 64.
+    bool triggeredBy(int count) const {
+      const auto bit = static_cast<unsigned>(count - 1);
+      return bit < 64 && ((triggers >> bit) & 1) != 0;
+    }
   };
 
   // One pay line: its cells as flat screen indices, reel 0 first.

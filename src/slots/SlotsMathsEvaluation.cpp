@@ -59,14 +59,14 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
     }
     count = std::min(count, cap);
   }
-  if (!table.hasWildScatterLinks())
-    for (auto& count : counts) count = std::min(count, cap);
+  const bool capEach = !table.hasWildScatterLinks();
   for (int id = 0; id < n; ++id) {
+    int& count = counts[static_cast<std::size_t>(id)];
+    if (capEach) count = std::min(count, cap);
     const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
     if (!hasSymbol(symbol)) continue;
     const int s = static_cast<int>(symbol);
     const auto& type = table.getSymbolType(s);
-    const int count = counts[static_cast<std::size_t>(id)];
     if (type.countsOnScreen()) {
       // The lookups' line pays are the symbol's pays by count (0 beyond the longest line).
       double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet;

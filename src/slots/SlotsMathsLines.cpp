@@ -59,9 +59,12 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
   const auto& lookups = _paytable->lookups();
   const int rows = screen.rows;
   survey.screenLines.resize(static_cast<std::size_t>(rows));
-  // The bonus cells are gathered here and appended after the loop, which then writes only the
-  // rows' own arrays.
-  std::array<BonusSymbolCell, PayTableLookups::MAX_CELLS> bonusCells;
+  // The bonus cells (their cells and rows) are gathered here and listed after the loop, which then
+  // writes only the rows' own arrays. At most MAX_ROWS lines of MAX_REELS cells are read.
+  struct BonusCell {
+    std::uint8_t cell, row;
+  };
+  std::array<BonusCell, PayTableLookups::MAX_CELLS> bonusCells;
   std::size_t bonusCount = 0;
   std::uint8_t seen = 0;  // the flags of every symbol on the screen
   int hideables = 0;
@@ -80,12 +83,17 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
       const std::uint8_t flags = screen.flags(cell);
       symbols[i] = symbol;
       stops[i] = screen.stopAt(cell);
-      if (screen.isSurveyed(cell)) bonusCells[bonusCount++] = {symbol, row, PayTableLookups::reelOf(cell)};
+      if (screen.isSurveyed(cell))
+        bonusCells[bonusCount++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(row)};
       seen |= flags;
       hideables += (flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
     }
   }
-  survey.allSymbols.assign(bonusCells.begin(), bonusCells.begin() + static_cast<std::ptrdiff_t>(bonusCount));
+  survey.allSymbols.resize(bonusCount);
+  for (std::size_t i = 0; i < bonusCount; ++i) {
+    const int cell = bonusCells[i].cell;
+    survey.allSymbols[i] = {screen.symbols[static_cast<std::size_t>(cell)], bonusCells[i].row, PayTableLookups::reelOf(cell)};
+  }
   survey.stickyOnScreen = (seen & PayTableLookups::STICKY) != 0;
   survey.mainScatterOnScreen = (seen & PayTableLookups::MAIN_SCATTER) != 0;
   survey.hideablesOnScreen = hideables;

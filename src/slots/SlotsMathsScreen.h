@@ -46,7 +46,7 @@ struct SlotsMaths::LineEvaluation {
 // vectors every spin: a vector already of that size is overwritten in place.
 template <class T>
 void refill(std::vector<T>& values, std::size_t count, const T& value) {
-  values.resize(count);
+  if (values.size() != count) values.resize(count);
   for (T& entry : values) entry = value;
 }
 
