@@ -12,9 +12,7 @@ MainSlotsReels::MainSlotsReels(IAssetAccess& assets, const PayTable& payTable, d
 
 ReelSet::Parts MainSlotsReels::makeParts(IAssetAccess& assets, const PayTable& payTable) {
   Parts parts;
-  auto lines = std::make_shared<MainSlotsLines>(assets, payTable);
-  parts.lines = lines;
-  parts.winLines = lines;
+  parts.lines = std::make_shared<MainSlotsLines>(assets, payTable);
   parts.symbolInfo = std::make_shared<MainSlotsSymbolInfo>(assets, Config().symbolSize);
   // Low lines, end mode 2 (lines hidden at the end), no wild preview, animations kept under reel
   // overlay 0, lines in the order given.
@@ -28,14 +26,5 @@ ReelSet::Parts MainSlotsReels::makeParts(IAssetAccess& assets, const PayTable& p
 }
 
 MainSlotsLines& MainSlotsReels::winLines() const { return static_cast<MainSlotsLines&>(*lineLayer()); }
-
-void MainSlotsReels::showLines(int lines) { winLines().showLines(lines); }
-
-void MainSlotsReels::showJustSelectedLine(int lines) { winLines().showUsersLines(lines); }
-
-void MainSlotsReels::hideLinesAndResetTabs() {
-  winLines().hideAllLines();
-  winLines().resetTabs();
-}
 
 }  // namespace vt

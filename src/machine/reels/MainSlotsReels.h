@@ -16,16 +16,9 @@ class MainSlotsReels : public ReelSet {
   MainSlotsReels(IAssetAccess& assets, const PayTable& payTable, double holdTintColor = std::nan(""),
                  double winTintColor = std::nan(""), double backColor = std::nan(""));
 
-  // Pay lines 1 to `lines` for a while.
-  void showLines(int lines) override;
-  // Line `lines` alone first, then lines 1 to `lines`.
-  void showJustSelectedLine(int lines) override;
   MainSlotsLines& winLines() const;
 
   static const ReelSetConfig& Config();
-
- protected:
-  void hideLinesAndResetTabs() override;
 
  private:
   static Parts makeParts(IAssetAccess& assets, const PayTable& payTable);

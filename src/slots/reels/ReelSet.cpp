@@ -81,7 +81,7 @@ void ReelSet::buildWinLogic(IAssetAccess& assets, Parts& parts) {
   std::shared_ptr<Sound> winSound;
   if (assets.containsSound(_config.group, _config.winSound)) winSound = assets.getSound(_config.group, _config.winSound);
   WinDisplays::Reels reels(_reels.begin(), _reels.end());
-  _winLogic = parts.makeWinLogic(std::move(reels), _config.useMask, parts.winLines, winSound, _symbolInfo);
+  _winLogic = parts.makeWinLogic(std::move(reels), _config.useMask, parts.lines, winSound, _symbolInfo);
   _winLogic->addEventListener(
       MoveReelOverlayEvent::MOVE_REEL_OVERLAY_Z,
       [this](Event& e) { moveReelOverlayZ(e.as<MoveReelOverlayEvent>().newPosition()); }, {this, "overlayZ"});
@@ -135,6 +135,15 @@ BitmapPtr ReelSet::getSymbolImage(int symbol) const {
 
 void ReelSet::normalDisplay() {
   for (const ReelPtr& reel : _reels) reel->stopShowingWin(_config.normalDisplayAllDone);
+}
+
+void ReelSet::showLines(int lines) { _winLines->showLines(lines); }
+
+void ReelSet::showJustSelectedLine(int lines) { _winLines->showUsersLines(lines); }
+
+void ReelSet::hideLinesAndResetTabs() {
+  _winLines->hideAllLines();
+  _winLines->resetTabs();
 }
 
 void ReelSet::moveLineZ(const std::string& newPosition) {

@@ -12,6 +12,7 @@
 #include "platform/display/Container.h"
 #include "slots/IReelPositions.h"
 #include "slots/IReelSetView.h"
+#include "slots/Lines.h"
 #include "slots/reels/Reel.h"
 #include "slots/reels/ReelEaseSpin.h"
 #include "slots/reels/ReelSetConfig.h"
@@ -38,15 +39,13 @@ class ReelSet : public Container, public IReelSetView {
   static inline const std::string FINISHED_SPINING = "FINISHED_SPINING";
   static constexpr int NumReels = 5;
 
-  // What a machine builds before the window: its pay-line layer and its symbol information.
-  // What a machine builds for its window: its pay-line layer (on the display and as the
-  // presentations see it), its symbol information, and how it makes its win presentation.
+  // What a machine builds for its window: its pay-line layer, its symbol information, and how it
+  // makes its win presentation.
   using WinLogicFactory = std::function<std::shared_ptr<WinDisplays>(
       WinDisplays::Reels reels, std::vector<bool> mask, std::shared_ptr<IWinLines> lines, std::shared_ptr<Sound> winSound,
       ISymbolInfoPtr symbolInfo)>;
   struct Parts {
-    std::shared_ptr<Container> lines;
-    std::shared_ptr<IWinLines> winLines;
+    std::shared_ptr<Lines> lines;
     ISymbolInfoPtr symbolInfo;
     WinLogicFactory makeWinLogic;
   };
@@ -99,12 +98,14 @@ class ReelSet : public Container, public IReelSetView {
                        bool stickySpinsEnded, int forceRevealPeriod = 0);
   int tryShowHiddenSymbols(int initialDelay, const std::vector<std::shared_ptr<Sound>>* hiddenRevealSounds = nullptr);
   void normalDisplay();
-  virtual void showLines(int lines) = 0;
-  virtual void showJustSelectedLine(int lines) = 0;
+  // Pay lines 1 to `lines` for a while.
+  void showLines(int lines);
+  // Line `lines` alone first, then what the pay-line layer does after its preview.
+  void showJustSelectedLine(int lines);
   // Z-order requests of the win presentation: "Top", "Bottom" or "Default".
   void moveLineZ(const std::string& newPosition);
   void moveReelOverlayZ(const std::string& newPosition);
-  const std::shared_ptr<Container>& lineLayer() const { return _winLines; }
+  const std::shared_ptr<Lines>& lineLayer() const { return _winLines; }
   const std::vector<bool>& maskFlags() const { return _config.useMask; }
 
   virtual void dispose();
@@ -114,7 +115,7 @@ class ReelSet : public Container, public IReelSetView {
           double winTintColor, double backColor);
 
   // Hides every pay line and resets the line tabs.
-  virtual void hideLinesAndResetTabs() = 0;
+  void hideLinesAndResetTabs();
   const PayTable& payTable() const { return *_payTable; }
 
  private:
@@ -131,7 +132,7 @@ class ReelSet : public Container, public IReelSetView {
   void playStopSound();
 
   ReelSetConfig _config;
-  std::shared_ptr<Container> _winLines;
+  std::shared_ptr<Lines> _winLines;
   std::shared_ptr<WinDisplays> _winLogic;
   std::vector<ReelPtr> _reels;
   int _overlayZeroDefaultZ = 0;

@@ -30,6 +30,8 @@ struct ReelSetConfig {
   std::vector<bool> useMask;  // per symbol id: hide the static symbol under its win animation
   // Whether normalDisplay also hides the dim boxes.
   bool normalDisplayAllDone = false;
+  // Whether setHeldReelsTint tints only the reels the held list has entries for (else all reels).
+  bool tintListedReelsOnly = false;
 };
 
 }  // namespace vt

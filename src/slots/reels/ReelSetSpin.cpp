@@ -1,4 +1,6 @@
 // The spin of the reel set: spin-up, the per-frame routine, the ordered stop chain and the skip.
+#include <algorithm>
+
 #include "slots/PayTable.h"
 #include "slots/reels/ReelSet.h"
 #include "widgets/MSoundControl.h"
@@ -69,7 +71,9 @@ bool ReelSet::held(int reel) const {
 }
 
 void ReelSet::setHeldReelsTint() {
-  for (int i = 0; i < NumReels; ++i) _reels[static_cast<std::size_t>(i)]->tintReel(held(i));
+  const int listed = static_cast<int>(_heldReels.size());
+  const int count = _config.tintListedReelsOnly ? std::min(listed, static_cast<int>(NumReels)) : NumReels;
+  for (int i = 0; i < count; ++i) _reels[static_cast<std::size_t>(i)]->tintReel(held(i));
 }
 
 // Steps every profile, then every reel. A reel whose turn comes during the reel pass is stepped

@@ -10,6 +10,7 @@
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "../../slots/controls/ShownLines.h"
 
 namespace vt {
 namespace {
@@ -34,17 +35,9 @@ class LineAssets : public test::CatalogueStub {
   int _count;
 };
 
-using Shown = std::set<int>;  // 1-based line numbers
-
 class MainSlotsLinesTest : public ::testing::Test {
  protected:
-  Shown shown() const {
-    Shown on;
-    const auto& pictures = layer->linePictures();
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-      if (pictures[i]->visible()) on.insert(static_cast<int>(i) + 1);
-    return on;
-  }
+  Shown shown() const { return shownLines(*layer); }
   static Shown upTo(int n) {
     Shown s;
     for (int k = 1; k <= n; ++k) s.insert(k);
