@@ -55,6 +55,7 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     const LinePay& alone = _pays[s * (MAX_RUN + 1) + 1];
     if (paid && !type.wild && alone.multiplier == 0 && !alone.triggers) bits.flags |= ALONE_UNPAID;
   }
+  if (!_bits.empty()) _blankBits.fill(_bits[0]);
   for (int id = 0; id < bonusIds; ++id) {
     const auto& triggers = table.triggersOf(id);
     if (triggers.size() > 64) Loging::fail("Bonus trigger row longer than 64 counts.");
@@ -102,12 +103,12 @@ std::uint64_t PayTableLookups::firstLines(int count) const {
   return count <= 0 ? 0 : ~std::uint64_t{0} >> (MAX_LINES - count);
 }
 
-std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, int count) const {
+std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const {
   const std::uint64_t wanted = firstLines(count);
   std::uint64_t lines = wanted;
   // A start none of whose lines is wanted is not looked at: its cells may be off this screen.
   for (const LineStart& start : _lineStarts)
-    if ((start.lines & wanted) != 0 && endsUnpaidAtFirstReel(screen, start.firstCell, start.secondCell))
+    if ((start.lines & wanted) != 0 && endsUnpaidAtFirstReel(screen, screenBits, start.firstCell, start.secondCell))
       lines &= ~start.lines;
   return lines;
 }

@@ -24,10 +24,13 @@ class PayTableLookups {
   static constexpr int MAX_RUN = MAX_REELS;
   static constexpr int MAX_LINES = 64;  // the longest layout has 30
 
+  static constexpr std::uint8_t NO_CELL = 0xFF;  // a line start's second cell on a one-cell line
+
   // A screen cell as one index into a flat screen: reel * MAX_ROWS + row.
   static constexpr int cellIndex(int reel, int row) { return reel * MAX_ROWS + row; }
-  static constexpr int reelOf(int cell) { return cell / MAX_ROWS; }
-  static constexpr int rowOf(int cell) { return cell % MAX_ROWS; }
+  // Cells are never negative; unsigned arithmetic makes these a shift and a mask.
+  static constexpr int reelOf(int cell) { return static_cast<int>(static_cast<unsigned>(cell) / MAX_ROWS); }
+  static constexpr int rowOf(int cell) { return static_cast<int>(static_cast<unsigned>(cell) % MAX_ROWS); }
 
   // Bits of SymbolBits::flags.
   enum Flag : std::uint8_t {
@@ -69,7 +72,11 @@ class PayTableLookups {
     OptionalSymbol symbol = NO_SYMBOL;  // the symbol that carries the id, NaN for none
     std::uint64_t triggers = 0;         // bit c - 1 set: a count (or run) of c triggers the id
 
-    bool triggeredBy(int count) const { return count >= 1 && count <= 64 && ((triggers >> (count - 1)) & 1) != 0; }
+    // count - 1 taken unsigned: one comparison rejects counts below 1 and above 64.
+    bool triggeredBy(int count) const {
+      const auto bit = static_cast<unsigned>(count - 1);
+      return bit < 64 && ((triggers >> bit) & 1) != 0;
+    }
   };
 
   // One pay line: its cells as flat screen indices, reel 0 first.
@@ -89,6 +96,10 @@ class PayTableLookups {
     return _bits[static_cast<std::size_t>(symbol)];
   }
   std::uint8_t flags(int symbol) const { return bits(symbol).flags; }
+  // The unchecked form for a screen read that fails once, after every cell: no bits for a
+  // symbol without a type.
+  bool hasType(int symbol) const { return static_cast<unsigned>(symbol) < _symbolCount; }
+  SymbolBits bitsOrNone(int symbol) const { return hasType(symbol) ? _bits[static_cast<std::size_t>(symbol)] : SymbolBits{}; }
   bool is(int symbol, Flag flag) const { return (flags(symbol) & flag) != 0; }
   bool isWild(int symbol) const { return is(symbol, WILD); }
   const SymbolInfo& symbol(int symbol) const {
@@ -108,31 +119,40 @@ class PayTableLookups {
     if (static_cast<unsigned>(run) > static_cast<unsigned>(MAX_RUN)) return NO_PAY;
     return _pays[static_cast<std::size_t>(symbol * (MAX_RUN + 1) + run)];
   }
-  // The winning run of the first `length` symbols of a line from reel 0 and the symbol it pays as.
-  // Inline: the evaluation runs it for every line of every spin.
-  RunResult run(const int* symbols, int length) const;
+  // The winning run of a line of `length` cells from reel 0 and the symbol it pays as, read from a
+  // flat screen of symbols and of their bits (bits(symbol) of every cell, looked up once per
+  // screen). Inline: the evaluation runs it for every line that may pay.
+  RunResult run(const int* screen, const SymbolBits* screenBits, const std::uint8_t* cells, int length) const {
+    return runOf(length, [&](int i) { return screen[cells[i]]; }, [&](int i) { return screenBits[cells[i]].flags; });
+  }
+  // The same for a line's symbols in a list of their own, reel 0 first (each looked up as reached).
+  RunResult run(const int* symbols, int length) const {
+    return runOf(length, [&](int i) { return symbols[i]; }, [&](int i) { return flags(symbols[i]); });
+  }
   // Whether a line's run ends at reel 0 without paying or triggering: its first symbol is not a
   // wild and pays nothing alone, and the second neither is the same symbol nor (unless the first is
   // a bonus symbol, whose run takes no wilds) a wild. Most lines end so; the evaluation passes them
   // by without working out their run and pay. That depends on the line's first two cells only
   // (secondCell NO_CELL for a line shorter than two).
-  bool endsUnpaidAtFirstReel(const int* screen, int firstCell, int secondCell) const {
-    const int first = screen[firstCell];
-    const std::uint8_t firstFlags = flags(first);
+  static bool endsUnpaidAtFirstReel(const int* screen, const SymbolBits* screenBits, int firstCell, int secondCell) {
+    const std::uint8_t firstFlags = screenBits[firstCell].flags;
     if (!(firstFlags & ALONE_UNPAID)) return false;
     if (secondCell == NO_CELL) return true;
-    const int second = screen[secondCell];
-    return second != first && ((firstFlags & LINE_BONUS) || !isWild(second));
+    return screen[secondCell] != screen[firstCell] && ((firstFlags & LINE_BONUS) || !(screenBits[secondCell].flags & WILD));
   }
   // The lines among 0 to count - 1 whose run may pay or trigger (every line that does not end
   // unpaid at reel 0), as a mask: bit n for line n. Lines that start on the same two cells end
   // alike, so the test is made once per such start (a 3-row screen has at most 9 starts for its 18
   // or more lines), in a loop of its own, and the evaluation works out runs and pays for the few
   // lines left.
-  std::uint64_t linesThatMayPay(const int* screen, int count) const;
+  std::uint64_t linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const;
   // Lines 0 to count - 1 as such a mask.
   std::uint64_t firstLines(int count) const;
   int lineCount() const { return static_cast<int>(_lines.size()); }
+  // A line may name a cell beyond the machine's reels and rows; such a cell reads as symbol 0. These
+  // are the bits of a flat screen whose every cell holds symbol 0: the start of every screen read,
+  // before its visible cells are filled in.
+  const std::array<SymbolBits, MAX_CELLS>& blankScreenBits() const { return _blankBits; }
   // The machine's reels and rows, as its pay table gave them when it was built.
   int reels() const { return _reels; }
   int rows() const { return _rows; }
@@ -149,7 +169,6 @@ class PayTableLookups {
 
  private:
   static const LinePay NO_PAY;  // a run longer than any line
-  static constexpr std::uint8_t NO_CELL = 0xFF;
 
   // The lines that start on one pair of cells, as a mask of line numbers.
   struct LineStart {
@@ -158,6 +177,9 @@ class PayTableLookups {
     std::uint64_t lines = 0;
   };
   void addLineStart(const Line& line, std::size_t number);
+  // The run rules, over the line's i-th symbol and its flags.
+  template <class SymbolAt, class FlagsAt>
+  [[gnu::always_inline]] RunResult runOf(int length, SymbolAt symbolAt, FlagsAt flagsAt) const;
 
   // By symbol; the bits apart from the rest, as the cells and line runs read little else.
   std::vector<SymbolBits> _bits;
@@ -168,6 +190,7 @@ class PayTableLookups {
   std::vector<BonusInfo> _bonuses;  // by bonus id
   std::vector<Line> _lines;
   std::vector<LineStart> _lineStarts;  // every distinct start of _lines, built with them
+  std::array<SymbolBits, MAX_CELLS> _blankBits{};
   int _reels = 0;
   int _rows = 0;
   bool _wildWinAsSymbol = true;
@@ -178,20 +201,22 @@ class PayTableLookups {
 // symbol) after leading wilds ends the run at the wilds; at reel 0 its run counts only itself. Any
 // other symbol runs on through its own kind and wilds. A line of nothing but wilds pays as the
 // replacement symbol when the machine says so.
-inline RunResult PayTableLookups::run(const int* symbols, int length) const {
+template <class SymbolAt, class FlagsAt>
+inline RunResult PayTableLookups::runOf(int length, SymbolAt symbolAt, FlagsAt flagsAt) const {
   if (length <= 0) return {0, 0};
+  const auto isWildAt = [&](int i) { return (flagsAt(i) & WILD) != 0; };
   int i = 0;
-  while (i < length - 1 && isWild(symbols[i])) ++i;
-  const int deciding = symbols[i];
-  const std::uint8_t decidingFlags = flags(deciding);
+  while (i < length - 1 && isWildAt(i)) ++i;
+  const int deciding = symbolAt(i);
+  const std::uint8_t decidingFlags = flagsAt(i);
   if (decidingFlags & LINE_BONUS) {
     if (i > 0) return {i, deciding};
     int run = 1;
-    while (run < length && symbols[run] == deciding) ++run;
+    while (run < length && symbolAt(run) == deciding) ++run;
     return {run, deciding};
   }
   int run = i + 1;
-  while (run < length && (symbols[run] == deciding || isWild(symbols[run]))) ++run;
+  while (run < length && (symbolAt(run) == deciding || isWildAt(run))) ++run;
   const bool allWild = (decidingFlags & WILD) != 0;
   return {run, allWild && _wildWinAsSymbol ? _wildWinReplacement : deciding};
 }

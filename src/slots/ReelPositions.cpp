@@ -51,10 +51,12 @@ ReelAndStop ReelPositions::position2Stop(const ReelAndRow& cell) const {
 }
 
 void ReelPositions::visibleStops(int reels, int rows, int stride, int* stops) const {
+  if (reels > _numReels) (void)(*this)[reels - 1];  // fails as asking for that reel does
   for (int reel = 0; reel < reels; ++reel) {
-    const int first = (*this)[reel];  // checks the reel
+    const int first = _stops[static_cast<std::size_t>(reel)];
     const int length = static_cast<int>(_lengths[static_cast<std::size_t>(reel)]);
-    for (int row = 0; row < rows; ++row) stops[reel * stride + row] = wrapStop(first + row, length);
+    int* reelStops = stops + reel * stride;
+    for (int row = 0; row < rows; ++row) reelStops[row] = wrapStop(first + row, length);
   }
 }
 

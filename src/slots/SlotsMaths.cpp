@@ -24,6 +24,12 @@ void SlotsMaths::readPaytableFigures() {
   for (int symbol = _paytable->getPayTableSymbolCount() - 1; symbol >= 0 && !hasSymbol(_mainScatter); --symbol)
     if (_paytable->getSymbolType(symbol).mainScatter) _mainScatter = symbol;
   _minimumTriggerRuns = minimumTriggerRunsNeeded(_paytable->numOfBonusSymbols());
+  // The parts of the evaluation's result that only the pay table decides are set here, once, not
+  // by every evaluation.
+  _result.minimumRunsNeeded = _minimumTriggerRuns;
+  auto& bonusSymbols = _result.onScreenResults.bonusSymbols;
+  bonusSymbols.clear();
+  for (int id = 0; id < _paytable->numOfBonusSymbols(); ++id) bonusSymbols.push_back(_paytable->lookups().bonus(id).symbol);
 }
 
 void SlotsMaths::build() {

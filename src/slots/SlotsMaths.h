@@ -140,7 +140,7 @@ class SlotsMaths : public GameMaths {
   virtual int scatterReelHolds() const { return levelConfig().scatHold; }
 
   // The row of the current level (all zeros, the defaults, when the table has none).
-  GameLevelConfig levelConfig() const;
+  const GameLevelConfig& levelConfig() const;
 
   // --- extras: hidden and sticky symbols, holds, random bonus, collectables --------------------
   bool hiddenEnabled() const;
@@ -273,6 +273,15 @@ class SlotsMaths : public GameMaths {
   // records, so that a spin reuses the vectors' memory rather than allocating ~20 of them.
   CalcWinResult _result;
   ScreenSymbols _survey;
+  // The current level's row, found in the level table when the level (or the table) changes: every
+  // evaluation asks for the level's wild multiplier, and a map search per spin costs more than the
+  // rest of the line pass's settings together.
+  struct LevelRow {
+    const GameLevelConfigTable* table = nullptr;
+    std::int32_t level = 0;
+    GameLevelConfig row;
+  };
+  mutable LevelRow _levelRow;
   // Winning-line records of earlier spins that had more winners than the last one, kept with their
   // vectors' memory for the next spin that needs them.
   std::vector<WinLine> _spareWinLines;

@@ -15,7 +15,8 @@ int entry(const std::vector<int>& row, int count) {
 
 }  // namespace
 
-// Fills `result` in place (assign() and clear() keep the vectors' capacity between spins).
+// Fills `result` in place: its per-id vectors are refilled, keeping their memory between spins, and
+// its symbol of each id is set once with the pay table (readPaytableFigures).
 void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins, int scatterMultiplier,
                               int n, OnScreenWinsResult& result) const {
   const auto& table = *_paytable;
@@ -25,12 +26,10 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
   result.collectables = 0;
   result.collectSymbol = NO_SYMBOL;
   result.setForAnimate = false;
-  result.bonusSymbolRuns.assign(static_cast<std::size_t>(n), 0);
-  result.bonusSymbolWins.assign(static_cast<std::size_t>(n), 0.0);
-  result.animateBonus.assign(static_cast<std::size_t>(n), NO_SYMBOL);
-  result.bonusSymbols.clear();
+  refill(result.bonusSymbolRuns, static_cast<std::size_t>(n), 0);
+  refill(result.bonusSymbolWins, static_cast<std::size_t>(n), 0.0);
+  refill(result.animateBonus, static_cast<std::size_t>(n), NO_SYMBOL);
   const auto& lookups = table.lookups();
-  for (int id = 0; id < n; ++id) result.bonusSymbols.push_back(lookups.bonus(id).symbol);
   auto& counts = result.bonusSymbolRuns;
   const double bet = totalBet().value();
   const bool endBonusOnScreen = useScatterEndBonusSymbol();
@@ -60,14 +59,14 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
     }
     count = std::min(count, cap);
   }
-  if (!table.hasWildScatterLinks())
-    for (auto& count : counts) count = std::min(count, cap);
+  const bool capEach = !table.hasWildScatterLinks();
   for (int id = 0; id < n; ++id) {
+    int& count = counts[static_cast<std::size_t>(id)];
+    if (capEach) count = std::min(count, cap);
     const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
     if (!hasSymbol(symbol)) continue;
     const int s = static_cast<int>(symbol);
     const auto& type = table.getSymbolType(s);
-    const int count = counts[static_cast<std::size_t>(id)];
     if (type.countsOnScreen()) {
       // The lookups' line pays are the symbol's pays by count (0 beyond the longest line).
       double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet;
@@ -108,7 +107,6 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   symbolsOnScreen(screen, survey);
   CalcWinResult& result = _result;
   result.progressiveTriggered = false;
-  result.minimumRunsNeeded = _minimumTriggerRuns;
   lineWins(screen, wildWinMultiplier(), n, result.lineResults);
   double total = result.lineResults.winTotal.value();
   const int scatterMultiplier = _inFreeSpin && _freeSpinsScatterMultiplier > 0 ? _freeSpinsScatterMultiplier : 1;

@@ -11,25 +11,38 @@ namespace vt {
 void SlotsMaths::readScreen(Screen& screen) const {
   const auto& strip = *_paytable->currentReels();
   const auto& lookups = _paytable->lookups();
-  screen.reels = std::min(lookups.reels(), Screen::MAX_REELS);
-  screen.rows = lookups.rows();
-  if (!(screen.rows > 0 && screen.rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
-  _reelPosition->visibleStops(screen.reels, screen.rows, Screen::MAX_ROWS, screen.stops.data());
-  for (int reel = 0; reel < screen.reels; ++reel) {
+  const int reels = std::min(lookups.reels(), Screen::MAX_REELS);
+  const int rows = lookups.rows();
+  if (!(rows > 0 && rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
+  screen.reels = reels;
+  screen.rows = rows;
+  _reelPosition->visibleStops(reels, rows, Screen::MAX_ROWS, screen.stops.data());
+  // Cells beyond the reels and rows read as symbol 0 (see blankScreenBits).
+  screen.bits = lookups.blankScreenBits();
+  bool untyped = false;
+  for (int reel = 0; reel < reels; ++reel) {
     const int length = strip.getReelLength(reel);  // also checks the reel exists
     const int* symbols = strip.reels()[static_cast<std::size_t>(reel)].data();
     const auto first = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0));
     int* stops = &screen.stops[first];
     int* cellSymbols = &screen.symbols[first];
-    for (int row = 0; row < screen.rows; ++row) {
+    PayTableLookups::SymbolBits* cellBits = &screen.bits[first];
+    for (int row = 0; row < rows; ++row) {
       // Wrapped by this set's reel as well: the positions may still hold the stops of a set with
       // other lengths.
       const int stop = wrapStop(stops[row], length);
-      stops[row] = stop;
       // Only a negative stop is off the reel after wrapping; the checked look-up fails with its message.
-      cellSymbols[row] = stop >= 0 ? symbols[stop] : strip.stop2Symbol({reel, stop, row});
+      const int symbol = stop >= 0 ? symbols[stop] : strip.stop2Symbol({reel, stop, row});
+      stops[row] = stop;
+      cellSymbols[row] = symbol;
+      if (lookups.hasType(symbol))
+        cellBits[row] = lookups.bits(symbol);
+      else
+        untyped = true;
     }
   }
+  // A symbol without a type fails once every stop is known to be on its reel.
+  if (untyped) PayTableLookups::unknownType();
 }
 
 ScreenSymbols SlotsMaths::symbolsOnScreen() const {
@@ -44,11 +57,18 @@ ScreenSymbols SlotsMaths::symbolsOnScreen() const {
 // after spin stops allocating once it has seen its largest screen.
 void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const {
   const auto& lookups = _paytable->lookups();
-  survey.allSymbols.clear();
-  survey.screenLines.resize(static_cast<std::size_t>(screen.rows));
+  const int rows = screen.rows;
+  survey.screenLines.resize(static_cast<std::size_t>(rows));
+  // The bonus cells (their cells and rows) are gathered here and listed after the loop, which then
+  // writes only the rows' own arrays. At most MAX_ROWS lines of MAX_REELS cells are read.
+  struct BonusCell {
+    std::uint8_t cell, row;
+  };
+  std::array<BonusCell, PayTableLookups::MAX_CELLS> bonusCells;
+  std::size_t bonusCount = 0;
   std::uint8_t seen = 0;  // the flags of every symbol on the screen
   int hideables = 0;
-  for (int row = 0; row < screen.rows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     ScreenLine& line = survey.screenLines[static_cast<std::size_t>(row)];
     const auto& cells = lookups.line(row);
     const auto length = static_cast<std::size_t>(cells.length);
@@ -60,14 +80,19 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
     for (std::size_t i = 0; i < length; ++i) {
       const int cell = cells.cells[i];
       const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
-      const auto& bits = lookups.bits(symbol);
+      const std::uint8_t flags = screen.flags(cell);
       symbols[i] = symbol;
       stops[i] = screen.stopAt(cell);
-      const int reel = PayTableLookups::reelOf(cell);
-      if ((bits.surveyedReels >> reel) & 1) survey.allSymbols.push_back({symbol, row, reel});
-      seen |= bits.flags;
-      hideables += (bits.flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
+      if (screen.isSurveyed(cell))
+        bonusCells[bonusCount++] = {static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(row)};
+      seen |= flags;
+      hideables += (flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
     }
+  }
+  survey.allSymbols.resize(bonusCount);
+  for (std::size_t i = 0; i < bonusCount; ++i) {
+    const int cell = bonusCells[i].cell;
+    survey.allSymbols[i] = {screen.symbols[static_cast<std::size_t>(cell)], bonusCells[i].row, PayTableLookups::reelOf(cell)};
   }
   survey.stickyOnScreen = (seen & PayTableLookups::STICKY) != 0;
   survey.mainScatterOnScreen = (seen & PayTableLookups::MAIN_SCATTER) != 0;
@@ -79,26 +104,20 @@ SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int li
   LineEvaluation evaluation;
   const auto& cells = lookups.line(line);
   evaluation.line = &cells;
-  auto& symbols = evaluation.symbols;
-  // All MAX_REELS cells are copied, so that the copy needs no loop; a shorter line's unused cells
-  // read cell 0 and are never looked at.
-  static_assert(Screen::MAX_REELS == 5);
-  symbols = {screen.symbols[cells.cells[0]], screen.symbols[cells.cells[1]], screen.symbols[cells.cells[2]],
-             screen.symbols[cells.cells[3]], screen.symbols[cells.cells[4]]};
-  evaluation.run = lookups.run(symbols.data(), cells.length);
+  const PayTableLookups::SymbolBits* bits = screen.bits.data();
+  evaluation.run = lookups.run(screen.symbols.data(), bits, cells.cells.data(), cells.length);
   evaluation.pay = &lookups.linePay(evaluation.run.symbol, evaluation.run.run);
   evaluation.win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
   // Only a paying run needs to know whether it holds a wild.
   if (evaluation.win != 0)
     for (int reel = 0; reel < evaluation.run.run; ++reel)
-      evaluation.wildInRun |= lookups.isWild(symbols[static_cast<std::size_t>(reel)]);
+      evaluation.wildInRun |= (screen.flags(cells.cells[static_cast<std::size_t>(reel)]) & PayTableLookups::WILD) != 0;
   if (evaluation.wildInRun) evaluation.win *= wildWinMultiplier;
   return evaluation;
 }
 
 void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation,
                                WinLine& result) const {
-  const auto& lookups = _paytable->lookups();
   const auto& cells = *evaluation.line;
   const auto length = static_cast<std::size_t>(cells.length);
   const auto run = static_cast<std::size_t>(evaluation.run.run);
@@ -106,14 +125,17 @@ void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluat
   result.run = evaluation.run.run;
   result.winSymbol = evaluation.run.symbol;
   result.win = Money(evaluation.win);
-  result.symbols.assign(evaluation.symbols.begin(), evaluation.symbols.begin() + cells.length);
+  result.symbols.resize(length);
   result.winLineWilds.resize(length);
   result.stops.resize(run);
   for (std::size_t reel = 0; reel < length; ++reel) {
-    const int symbol = evaluation.symbols[reel];
+    const int cell = cells.cells[reel];
+    const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
     const bool inRun = reel < run;
-    result.winLineWilds[reel] = inRun && lookups.isWild(symbol) ? symbol : NO_SYMBOL;
-    if (inRun) result.stops[reel] = screen.stopAt(cells.cells[reel]);
+    result.symbols[reel] = symbol;
+    const bool wild = (screen.flags(cell) & PayTableLookups::WILD) != 0;
+    result.winLineWilds[reel] = inRun && wild ? symbol : NO_SYMBOL;
+    if (inRun) result.stops[reel] = screen.stopAt(cell);
   }
 }
 
@@ -147,13 +169,13 @@ void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBo
   result.maxRun = 0;
   result.bonusSetForAnimate = false;
   result.endBonusSymbolRun = 0;
-  result.bonusSymbolRuns.assign(static_cast<std::size_t>(numBonusSyms), 0);
-  result.bonusSymbolWins.assign(static_cast<std::size_t>(numBonusSyms), 0.0);
+  refill(result.bonusSymbolRuns, static_cast<std::size_t>(numBonusSyms), 0);
+  refill(result.bonusSymbolWins, static_cast<std::size_t>(numBonusSyms), 0.0);
   _numberOfMaxLineRunWins = 0;
   double total = 0;
   // The short cut holds for the table's own bonus ids, whose triggers the lookups know.
   std::uint64_t candidates =
-      bonusIdsBeyondTable ? lookups.firstLines(_lines) : lookups.linesThatMayPay(screen.symbols.data(), _lines);
+      bonusIdsBeyondTable ? lookups.firstLines(_lines) : lookups.linesThatMayPay(screen.symbols.data(), screen.bits.data(), _lines);
   for (; candidates != 0; candidates &= candidates - 1) {
     const int number = std::countr_zero(candidates);  // the lowest line left, so lines go in order
     const LineEvaluation evaluation = evaluateLine(screen, number, wildWinMultiplier);

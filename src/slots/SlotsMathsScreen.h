@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "slots/PayTableLookups.h"
 #include "slots/ReelCells.h"
@@ -7,8 +9,10 @@
 
 namespace vt {
 
-// The drawn screen read once per evaluation: the strip stop and the symbol of every cell, flat,
-// indexed by PayTableLookups::cellIndex(reel, row) as the lookups' pay lines are.
+// The drawn screen read once per evaluation: the strip stop, the symbol and the symbol's flags of
+// every cell, flat, indexed by PayTableLookups::cellIndex(reel, row) as the lookups' pay lines are.
+// The survey, the screen counts and every pay line read these arrays, so each cell's symbol is
+// looked up in the pay table's tables once per spin rather than once per line through it.
 struct SlotsMaths::Screen {
   static constexpr int MAX_REELS = PayTableLookups::MAX_REELS;
   static constexpr int MAX_ROWS = PayTableLookups::MAX_ROWS;
@@ -17,20 +21,33 @@ struct SlotsMaths::Screen {
   int rows = 0;
   std::array<int, PayTableLookups::MAX_CELLS> stops{};
   std::array<int, PayTableLookups::MAX_CELLS> symbols{};
+  std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits{};  // of each cell's symbol
 
   ReelAndStop stopAt(int cell) const {
     return {PayTableLookups::reelOf(cell), stops[static_cast<std::size_t>(cell)], PayTableLookups::rowOf(cell)};
   }
+  std::uint8_t flags(int cell) const { return bits[static_cast<std::size_t>(cell)].flags; }
+  // Whether the cell is listed among the screen's bonus cells.
+  bool isSurveyed(int cell) const {
+    return ((bits[static_cast<std::size_t>(cell)].surveyedReels >> PayTableLookups::reelOf(cell)) & 1) != 0;
+  }
 };
 
-// One pay line's symbols, run and pay before any record is made of it.
+// One pay line's run and pay before any record is made of it.
 struct SlotsMaths::LineEvaluation {
   const PayTableLookups::Line* line = nullptr;
-  std::array<int, Screen::MAX_REELS> symbols{};
   RunResult run;
   const PayTableLookups::LinePay* pay = nullptr;
   double win = 0;
   bool wildInRun = false;  // only looked for in a paying run
 };
+
+// Sets a per-id vector of the result to `count` copies of `value`. The evaluation refills the same
+// vectors every spin: a vector already of that size is overwritten in place.
+template <class T>
+void refill(std::vector<T>& values, std::size_t count, const T& value) {
+  if (values.size() != count) values.resize(count);
+  for (T& entry : values) entry = value;
+}
 
 }  // namespace vt

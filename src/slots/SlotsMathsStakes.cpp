@@ -15,10 +15,13 @@ const GameLevelConfigTable& SlotsMaths::gameLevelConfigs() const {
   return table;
 }
 
-GameLevelConfig SlotsMaths::levelConfig() const {
+const GameLevelConfig& SlotsMaths::levelConfig() const {
   const auto& table = gameLevelConfigs();
-  const auto row = table.find(gameLevel());
-  return row != table.end() ? row->second : GameLevelConfig{};
+  if (_levelRow.table != &table || _levelRow.level != gameLevel()) {
+    const auto row = table.find(gameLevel());
+    _levelRow = {&table, gameLevel(), row != table.end() ? row->second : GameLevelConfig{}};
+  }
+  return _levelRow.row;
 }
 
 int SlotsMaths::maxLines() const {
