@@ -125,7 +125,8 @@ void MTween::dispose() {
   _disposed = true;
   _paramsArray.reset();
   _tweenParams.reset();
-  if (_soundPlayer) _soundPlayer->dispose();
+  // The sound player belongs to the sound registry, shared by every player of the same sound:
+  // `stop` has ended this player's sound, and the player only lets go of it.
   _soundPlayer.reset();
   _itemSound.reset();
   _item.reset();

@@ -45,6 +45,8 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
   void restart();
   // Forces the effect to its end: the item gets its saved state back and "FINISH TWEENING" is raised.
   void reset();
+  // Stops and lets go of the item, the list, the timers and the sound. The sound player is the
+  // registry's, shared with every other player of the same sound, so it stays usable.
   void dispose();
   void setSound(std::shared_ptr<Sound> sound) { _itemSound = std::move(sound); }
 

@@ -50,5 +50,28 @@ TEST_F(MTweenSound, ALoopingClipLoopsItsSoundAndALaterOneShotDoesNot) {
   player->stop();
 }
 
+// Players of one sound share the registry's sound player: disposing one (a screen rebuilt on the
+// same sounds) stops its sound and leaves the others, and later ones, able to play it.
+TEST_F(MTweenSound, DisposingAPlayerLeavesItsSharedSoundPlayable) {
+  auto first = std::make_shared<MTween>(item, sound);
+  auto second = std::make_shared<MTween>(item, sound);
+  first->start(list({stage({{"effect", "none "}, {"duration", 2000.0}})}));
+  sched.advance(50);
+  EXPECT_EQ(mixer.busyChannels(), 1);
+  first->dispose();
+  EXPECT_EQ(mixer.busyChannels(), 0);
+
+  second->start(list({stage({{"effect", "none "}, {"duration", 2000.0}})}));
+  sched.advance(50);
+  EXPECT_EQ(mixer.busyChannels(), 1);
+  second->stop();
+
+  auto rebuilt = std::make_shared<MTween>(item, sound);
+  rebuilt->start(list({stage({{"effect", "none "}, {"duration", 2000.0}})}));
+  sched.advance(50);
+  EXPECT_EQ(mixer.busyChannels(), 1);
+  rebuilt->dispose();
+}
+
 }  // namespace
 }  // namespace vt

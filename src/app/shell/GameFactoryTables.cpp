@@ -27,12 +27,7 @@ std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_o
 // The slot screen plays on this machine's reel window and its win presentation.
 // It opens on the stops the maths holds.
 SlotReelSetPtr mainSlotsReels(IAssetAccess& assets, const SlotsMaths& maths) {
-  auto reels = std::make_shared<LiveReelSet>(std::make_shared<MainSlotsReels>(assets, *maths.currentPaytable()));
-  std::vector<int> stops;
-  const auto& positions = *maths.reelPositions();
-  for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
-  reels->setReelStops(stops);
-  return reels;
+  return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(assets, *maths.currentPaytable()), maths);
 }
 }  // namespace
 

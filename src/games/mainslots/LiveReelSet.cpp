@@ -8,6 +8,15 @@ LiveReelSet::LiveReelSet(ReelSetPtr window) : _window(std::move(window)) { liste
 
 LiveReelSet::~LiveReelSet() { dispose(); }
 
+std::shared_ptr<LiveReelSet> LiveReelSet::openingOn(ReelSetPtr window, const SlotsMaths& maths) {
+  auto reels = std::make_shared<LiveReelSet>(std::move(window));
+  std::vector<int> stops;
+  const auto& positions = *maths.reelPositions();
+  for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
+  reels->setReelStops(stops);
+  return reels;
+}
+
 // The reel's own listener is added once here, before any spin, so it runs ahead of the one the
 // window adds for each landing: the screen hears of reel k before the wait for reel k + 1 starts.
 void LiveReelSet::listen() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/mainslots/SlotReelSet.h"
+#include "slots/SlotsMaths.h"
 #include "slots/reels/ReelSet.h"
 
 namespace vt {
@@ -16,6 +17,8 @@ class LiveReelSet final : public SlotReelSet {
  public:
   explicit LiveReelSet(ReelSetPtr window);
   ~LiveReelSet() override;
+  // The screen's reels on `window`, opening on the stops the maths holds.
+  static std::shared_ptr<LiveReelSet> openingOn(ReelSetPtr window, const SlotsMaths& maths);
 
   std::shared_ptr<Container> view() override { return _window; }
   std::shared_ptr<Container> animationLayer() override { return _window->animationLayer(); }

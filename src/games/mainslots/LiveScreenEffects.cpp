@@ -12,12 +12,29 @@ bool LiveScreenEffects::hasDuringSpinSlot(int slot, int) const {
 bool LiveScreenEffects::whenLastAfterSpinTweenEnds(std::function<void()> onEnd) {
   const MTweenPtr tween = _slots.lastAfterSpinTweenStarted();
   if (!tween || !tween->isRunning()) return false;
-  auto* player = tween.get();
-  player->addEventListener(MTween::FINISH_TWEENING, [player, onEnd = std::move(onEnd)](Event&) {
-    player->removeEventListener(MTween::FINISH_TWEENING, {player, "afterSpinEnd"});
-    onEnd();
-  }, {player, "afterSpinEnd"});
+  endWait();
+  _wait.tween = tween;
+  _wait.onEnd = std::move(onEnd);
+  tween->addEventListener(MTween::FINISH_TWEENING, [this](Event&) { waitOver(); }, {this, "afterSpinEnd"});
+  // A running player is running at every frame until it finishes; one that is not was stopped.
+  _wait.frameWatch = Scheduler::current().addFrameListener([this] {
+    if (!_wait.tween->isRunning()) waitOver();
+  });
   return true;
+}
+
+void LiveScreenEffects::endWait() {
+  if (_wait.tween) _wait.tween->removeEventListener(MTween::FINISH_TWEENING, {this, "afterSpinEnd"});
+  if (_wait.frameWatch != 0) {
+    if (Scheduler* scheduler = Scheduler::installed()) scheduler->removeFrameListener(_wait.frameWatch);
+  }
+  _wait = AfterSpinWait{};
+}
+
+void LiveScreenEffects::waitOver() {
+  auto onEnd = std::move(_wait.onEnd);
+  endWait();
+  if (onEnd) onEnd();
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "games/effectslots/EffectSlotHost.h"
 #include "games/effectslots/MainSlotsEffectSlots.h"
 #include "games/mainslots/ScreenEffects.h"
+#include "platform/core/Scheduler.h"
 
 namespace vt {
 
@@ -13,6 +14,7 @@ namespace vt {
 class LiveScreenEffects final : public ScreenEffects {
  public:
   explicit LiveScreenEffects(EffectSlotHost host) : _slots(std::move(host)) {}
+  ~LiveScreenEffects() override { endWait(); }
 
   void buildBackdrops(Container&) override { _slots.buildBackdrops(); }
   void buildForeground(Container&, std::size_t, Container&) override { _slots.buildForeground(); }
@@ -26,7 +28,10 @@ class LiveScreenEffects final : public ScreenEffects {
   Millis startAfterSpinStage3Tweens(const RoundFacts&) override { return _slots.startAfterSpinStage3Tweens(); }
   Millis startAfterSpinTweens(const RoundFacts&) override { return _slots.startAfterSpinTweens(); }
   bool whenLastAfterSpinTweenEnds(std::function<void()> onEnd) override;
-  void forgetLastAfterSpinTween() override { _slots.clearLastAfterSpinTween(); }
+  void forgetLastAfterSpinTween() override {
+    endWait();
+    _slots.clearLastAfterSpinTween();
+  }
   void startFreeSpinsAwardTweens(const RoundFacts&) override { _slots.startFreeSpinAwardTweens(); }
   Millis startAfterGameTweens(const RoundFacts&) override {
     return _slots.startAfterGameTweens(MainSlotsEffectSlots::AfterGame::EndOfGame);
@@ -39,10 +44,25 @@ class LiveScreenEffects final : public ScreenEffects {
   void betChanged(const RoundFacts&) override { _slots.updateBetTweens(); }
   void stopSymbolCopies() override { _slots.setSymbolSpecificFxState(false); }
   void stopEffects(bool) override { _slots.stopEffects(); }
-  void dispose() override { _slots.dispose(); }
+  void dispose() override {
+    endWait();
+    _slots.dispose();
+  }
+  const MainSlotsEffectSlots& slots() const { return _slots; }
 
  private:
+  // The wait on the last after-spin effect: it ends when the effect finishes or when it is no
+  // longer running at a display frame (stopped or disposed, which raise no event).
+  struct AfterSpinWait {
+    MTweenPtr tween;
+    std::function<void()> onEnd;
+    Scheduler::Handle frameWatch = 0;
+  };
+  void endWait();
+  void waitOver();
+
   MainSlotsEffectSlots _slots;
+  AfterSpinWait _wait;
 };
 
 }  // namespace vt

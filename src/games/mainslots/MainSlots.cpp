@@ -9,7 +9,6 @@
 #include "assets/IAssetAccess.h"
 #include "effects/MTween.h"
 #include "games/mainslots/MainSlotsLayout.h"
-#include "games/mainslots/SimpleReelSet.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/display/Bitmap.h"
 #include "slots/SlotEvents.h"

@@ -29,8 +29,8 @@ class SimpleButton;
 class Sound;
 
 // What the slot screen is built with besides the catalogue and the maths: the analytics service,
-// the reel set, the effect slots and the address of the "More Games" link. Missing parts take a
-// silent analytics, the simple reel set and no effect slots.
+// the reel set, the effect slots and the address of the "More Games" link. The reel set is
+// required; missing other parts take a silent analytics and no effect slots.
 struct MainSlotsServices {
   std::shared_ptr<Analytics> analytics;
   std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels;
@@ -140,6 +140,9 @@ class MainSlots : public GameBase {
   void doPreBonusFX(bool atWinDisplayEnd, Millis fxTime = 0);
   void endRound();
   void finishWin(Money finalWin, const std::any& resultTable);
+  // The jackpot part of the booked spin's win, as its total counted it (a free spin's multiplier
+  // applies to it).
+  Money spinJackpot() const;
   void endOfBet();
   Millis doEndGameFx();
   void postEndGameFx(bool byTimer);

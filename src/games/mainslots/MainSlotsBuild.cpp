@@ -1,5 +1,6 @@
 // The slot screen's widgets, made in display order from the layout tables. A widget exists only
 // when the catalogue has its pictures.
+#include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
 #include "platform/analytics/Analytics.h"
 #include "assets/IAssetAccess.h"
@@ -9,7 +10,6 @@
 #include "effects/WebButton.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/mainslots/MainSlotsLayout.h"
-#include "games/mainslots/SimpleReelSet.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -25,12 +25,7 @@ MString caption(const std::string& text) { return MSTable::translate(TString(tex
 
 void MainSlots::buildReels() {
   if (_services.makeReels) _reels = _services.makeReels(*_assets, *_slotsMaths);
-  if (!_reels) {
-    std::vector<int> stops;
-    const auto& positions = *_slotsMaths->reelPositions();
-    for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
-    _reels = std::make_shared<SimpleReelSet>(*_assets, _slotsMaths->currentPaytable()->currentReels(), stops);
-  }
+  if (!_reels) Loging::fail("MainSlots was given no reel set to play on");
   auto view = _reels->view();
   view->setX(L::REELS_X);
   view->setY(L::REELS_Y);

@@ -81,6 +81,9 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
     adjustment = Money(finalWin.value() - _lastWin->amount.value());
     _analytics->logEvent("Bonus Game Win", {{"bonusWin", cents(adjustment)}, {"totalBet", cents(maths.totalBet())}});
   }
+  // The running win of a free-spin series grows by the parts the reels present; a jackpot is
+  // no part of them, so it joins here, as the spin's total counted it.
+  if (maths.freeSpinModeActive() || maths.inFreeSpin()) adjustment = Money(adjustment.value() + spinJackpot().value());
   if (maths.freeSpins() > 0) {
     _interimWinAmount = Money(_interimWinAmount.value() + adjustment.value());
     setWinDisplay(_interimWinAmount);
@@ -98,6 +101,12 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
   maths.checkResults(resultTable);
   if (maths.freeSpins() > 0) doFreeSpinFX();
   maths.askForEndOfBet();
+}
+
+Money MainSlots::spinJackpot() const {
+  if (!_lastWin) return Money::zero;
+  const double multiplier = _slotsMaths->inFreeSpin() ? _slotsMaths->freeSpinsWinMultiplier() : 1;
+  return Money(_lastWin->progressiveWin.value() * multiplier);
 }
 
 void MainSlots::endOfBet() {

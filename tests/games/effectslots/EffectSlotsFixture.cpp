@@ -69,10 +69,7 @@ EffectSlotsFixture::~EffectSlotsFixture() {
   MoneyFormatting::setCurrCode(_savedCurrency);
 }
 
-void EffectSlotsFixture::build(const std::vector<EffectSlotSettings>& back, const std::vector<EffectSlotSettings>& fore) {
-  // A fresh screen each time: the sound registry forgets the sounds of the slots built before.
-  _slots.reset();
-  MSoundControl::dispose();
+EffectSlotHost EffectSlotsFixture::makeHost() {
   EffectSlotHost host;
   host.assets = &assets;
   host.screen = screen.get();
@@ -83,7 +80,13 @@ void EffectSlotsFixture::build(const std::vector<EffectSlotSettings>& back, cons
   host.reelSetPosition = [] { return Point{142, 57}; };
   host.reelPosition = [](int reel) { return Point{142 + REEL_X[reel], 57 + 7}; };
   host.round = [this] { return state; };
-  _slots = std::make_unique<MainSlotsEffectSlots>(std::move(host), back, fore);
+  return host;
+}
+
+void EffectSlotsFixture::build(const std::vector<EffectSlotSettings>& back, const std::vector<EffectSlotSettings>& fore) {
+  // A fresh screen each time, on the same sounds as the slots built before.
+  _slots.reset();
+  _slots = std::make_unique<MainSlotsEffectSlots>(makeHost(), back, fore);
   // The screen's order: background, backdrops, reel set, buttons, foreground.
   _slots->buildBackdrops();
   screen->addChild(reelSet);

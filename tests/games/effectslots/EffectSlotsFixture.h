@@ -108,6 +108,8 @@ class EffectSlotsFixture : public ::testing::Test {
   // Builds the slots over the given rows (the machine's by default) the way the screen does.
   void build(const std::vector<EffectSlotSettings>& back = backDropSlotRows(),
              const std::vector<EffectSlotSettings>& fore = foreGroundSlotRows());
+  // What the screen gives the slots: its display list, catalogue, fonts, reel places and round.
+  EffectSlotHost makeHost();
   MainSlotsEffectSlots& slots() { return *_slots; }
   const EffectSlot& fg(int i) const { return _slots->foreground(i); }
   const EffectSlot& bd(int i) const { return _slots->backdrop(i); }

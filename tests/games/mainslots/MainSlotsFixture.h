@@ -14,9 +14,11 @@
 #include "app/events/GameFinishedEvent.h"
 #include "assets/IAssetAccess.h"
 #include "games/mainslots/MainSlots.h"
-#include "games/mainslots/SimpleReelSet.h"
+#include "games/mainslots/LiveReelSet.h"
 #include "machine/MainSlotsMaths.h"
 #include "machine/MainSlotsPayTable.h"
+#include "machine/reels/MainSlotsReels.h"
+#include "slots/reels/Reel.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
@@ -27,6 +29,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/sound/SilentSoundMixer.h"
 #include "platform/sound/Sound.h"
+#include "widgets/MSoundControl.h"
 
 namespace vt::test {
 
@@ -75,8 +78,9 @@ class ScreenAssets : public IAssetAccess {
           "altHelpButton", "AutoPlayBtn", "AutoPlayOn", "altAutoPlayBtn", "GameLevelWindow", "CreditWindow",
           "FreeSpinMessageWindow", "LineWindow", "WinWindow", "FixedWinWindow", "ProgressiveWindow", "BetPerLine",
           "TotalBetWindow", "AutoPlayWindow", "SpinSound0", "SpinSound1", "SpinSound2", "SpinSound3", "LastSpinSound",
-          "ButtonSound", "CashSound"})
+          "ButtonSound", "CashSound", "Frame"})
       names.insert(std::string("MainSlots:") + n);
+    for (int line = 1; line <= 18; ++line) names.insert("MainSlots:Line" + std::to_string(line));
     for (int level = 0; level <= 20; ++level) names.insert("Common:GameLevelBackgrounds" + std::to_string(level));
     return names;
   }
@@ -89,13 +93,6 @@ class ScreenAssets : public IAssetAccess {
       names.insert(base);
       for (int cell = 0; cell < 15; ++cell) names.insert(base + "-" + std::to_string(cell));
     }
-    return names;
-  }
-  // The same with what this machine's real reel window draws: its frame and the 18 line pictures.
-  static std::set<std::string> withLiveReels() {
-    auto names = applicationSet();
-    names.insert("MainSlots:Frame");
-    for (int line = 1; line <= 18; ++line) names.insert("MainSlots:Line" + std::to_string(line));
     return names;
   }
 
@@ -126,8 +123,12 @@ class MainSlotsFixture : public ::testing::Test {
   std::shared_ptr<ScreenAssets> assets = std::make_shared<ScreenAssets>(ScreenAssets::applicationSet());
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<MainSlots> screen;
-  // How the screen makes its reels; unset, it plays on its simple reel set.
-  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels;
+  // The screen's reels as the application makes them: this machine's reel window with its win
+  // presentation, opening on the stops the maths holds.
+  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels =
+      [](IAssetAccess& catalogue, const SlotsMaths& slots) -> SlotReelSetPtr {
+    return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(catalogue, *slots.currentPaytable()), slots);
+  };
 
   struct Report {
     std::string result;
@@ -150,10 +151,12 @@ class MainSlotsFixture : public ::testing::Test {
   }
   void TearDown() override {
     if (screen) screen->dispose();
+    MSoundControl::dispose();
   }
 
   SlotsMaths& maths() { return *screen->slotsMaths(); }
-  SimpleReelSet& reels() { return static_cast<SimpleReelSet&>(*screen->reels()); }
+  LiveReelSet& reels() { return static_cast<LiveReelSet&>(*screen->reels()); }
+  ReelSet& reelWindow() { return *reels().window(); }
 
   void pushStops(const std::vector<int>& stops, int set) {
     const auto& layout = MainSlotsPayTable::stripLayouts()[static_cast<std::size_t>(set)];
@@ -246,6 +249,9 @@ class MainSlotsFixture : public ::testing::Test {
     // Starting free spins draws fresh positions on the free-spin strips.
     if (old->freeSpins() > 0 && (!old->inFreeSpin() || fromOtherGame)) queueFreeSpinStart();
     configure(*next, old->gameLevel());
+    // The flow carries the jackpots over to the next game's maths.
+    const auto& jackpots = old->progressiveJackpots();
+    for (std::size_t i = 0; i < jackpots.size(); ++i) next->updateProgressive(jackpots[i], 0, static_cast<std::int32_t>(i));
     follow(next);
     flowTotal = 0;
     screen->returnToGame(Money(total), std::any{}, next);

@@ -1,9 +1,6 @@
 #include "MainSlotsFixture.h"
 
-#include "games/mainslots/LiveReelSet.h"
-#include "machine/reels/MainSlotsReels.h"
 #include "slots/wins/WinDisplayEvents.h"
-#include "widgets/MSoundControl.h"
 
 namespace vt::test {
 namespace {
@@ -11,14 +8,6 @@ namespace {
 // The screen on this machine's real reel window and win presentation, as the application builds it.
 class MainSlotsLiveReelsTest : public MainSlotsFixture {
  protected:
-  MainSlotsLiveReelsTest() {
-    assets = std::make_shared<ScreenAssets>(ScreenAssets::withLiveReels());
-    makeReels = [](IAssetAccess& catalogue, const SlotsMaths& slots) -> SlotReelSetPtr {
-      return std::make_shared<LiveReelSet>(std::make_shared<MainSlotsReels>(catalogue, *slots.currentPaytable()));
-    };
-  }
-  ~MainSlotsLiveReelsTest() override { MSoundControl::dispose(); }
-
   std::vector<int> shownStops() const {
     std::vector<int> stops;
     for (int reel = 0; reel < SlotReelSet::NUM_REELS; ++reel) stops.push_back(screen->reels()->reelStop(reel));

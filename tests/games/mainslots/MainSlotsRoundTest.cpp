@@ -53,6 +53,30 @@ TEST_F(MainSlotsRoundTest, ThreeScattersAwardTenFreeSpinsThatTakeNoStakeAndEndIn
   EXPECT_FALSE(screen->freeSpinMessageWindow()->visible());
 }
 
+// A jackpot won in a free spin is part of that spin's win: the running win, the free-spins total
+// and the round total count it with the presented line and scatter wins.
+TEST_F(MainSlotsRoundTest, AJackpotWonInAFreeSpinJoinsTheFreeSpinsTotal) {
+  static const std::vector<int> JACKPOT_LINE = {4, 11, 37, 3, 10};  // five jackpot symbols in the middle row
+  build();
+  maths().setStake(Money(200));  // a total bet of 1800 opens the jackpot
+  maths().resetProgressive();
+  const double jackpot = maths().progressiveJackpots().front().value();
+  queueSpin(THREE_SCATTERS);
+  queueSpin(JACKPOT_LINE, FREE_SPIN_SET);
+  pressSpin();
+  runUntilReports(2, 20000);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1].result, "FiveJackpotSymbol");
+  EXPECT_GT(reports[1].win, jackpot);
+  EXPECT_EQ(screen->interimWin().value(), reports[0].win + reports[1].win) << "the running win once booked";
+  runUntilIdle(200000);
+  double total = 0;
+  for (const auto& r : reports) total += r.win;
+  EXPECT_EQ(lastEvent("Win At Free spins End")->params.at("finalWin"), std::to_string(static_cast<long>(total)));
+  EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), std::to_string(static_cast<long>(total)));
+  EXPECT_EQ(screen->fixedWinWindow()->getAmount().value(), total);
+}
+
 // A large win goes to the gamble when the switch is on; its net result joins the round total.
 TEST_F(MainSlotsRoundTest, TheGambleTakesTheRoundTotalOnceAndItsResultJoinsTheTotal) {
   struct Case {

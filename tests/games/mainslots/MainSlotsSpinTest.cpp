@@ -3,7 +3,21 @@
 namespace vt::test {
 namespace {
 
-using MainSlotsSpinTest = MainSlotsFixture;
+class MainSlotsSpinTest : public MainSlotsFixture {
+ protected:
+  static constexpr Millis BOUNCE_TIME = 300;  // each reel settles for 300 ms after its turn comes
+
+  // Whether the last reel spins blurred while it waits for its turn.
+  bool lastReelBlurredWhileWaiting() {
+    bool blurred = false;
+    const auto watch = sched.addFrameListener([&] {
+      if (reels().spinning() && reelWindow().currentReelNum() == 4) blurred = blurred || reelWindow().reels()[4]->blurAmount() > 0;
+    });
+    runUntilReports(1);
+    sched.removeFrameListener(watch);
+    return blurred;
+  }
+};
 
 TEST_F(MainSlotsSpinTest, ALosingSpinTakesTheStakeLandsTheReelsInOrderAndReportsNoWin) {
   build();
@@ -20,8 +34,9 @@ TEST_F(MainSlotsSpinTest, ALosingSpinTakesTheStakeLandsTheReelsInOrderAndReports
   runUntilIdle();
   ASSERT_EQ(landings.size(), 5u);
   for (int reel = 0; reel < 5; ++reel) EXPECT_EQ(landings[static_cast<std::size_t>(reel)].first, reel);
+  EXPECT_EQ(landings[0].second, 900 + BOUNCE_TIME) << "the first reel settles from 900 ms";
   for (std::size_t i = 1; i < landings.size(); ++i)
-    EXPECT_EQ(landings[i].second - landings[i - 1].second, 200 + SimpleReelSet::BOUNCE_TIME) << "reel " << i;
+    EXPECT_EQ(landings[i].second - landings[i - 1].second, 200 + BOUNCE_TIME) << "reel " << i;
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].result, "NoWin");
   EXPECT_EQ(reports[0].win, 0);
@@ -67,16 +82,13 @@ TEST_F(MainSlotsSpinTest, ABuildingScatterRunLengthensTheGapsBeforeTheLaterReels
     build();
     ASSERT_TRUE(screen->hasDuringSpinEffects());
     std::vector<Millis> gaps;
-    bool blurred = false;
     queueSpin(c.stops);
     pressSpin();
     reels().addEventListener(ReelLandedEvent::FINISHED_BOUNCE, [&](Event& e) {
-      if (e.as<ReelLandedEvent>().reel() < 4) gaps.push_back(reels().interSpinPeriod());
-      if (e.as<ReelLandedEvent>().reel() == 3) blurred = reels().lastReelBlurred();
+      if (e.as<ReelLandedEvent>().reel() < 4) gaps.push_back(reelWindow().interSpinPeriod());
     });
-    runUntilReports(1);
+    EXPECT_EQ(lastReelBlurredWhileWaiting(), c.lastBlurred);
     EXPECT_EQ(gaps, c.gaps);
-    EXPECT_EQ(blurred, c.lastBlurred);
     screen->dispose();
     screen.reset();
     reports.clear();
@@ -89,7 +101,7 @@ TEST_F(MainSlotsSpinTest, WithoutTheDuringSpinSlotsTheReelsKeepTheirNormalGaps) 
   queueSpin({19, 2, 0, 0, 2});
   pressSpin();
   reels().addEventListener(ReelLandedEvent::FINISHED_BOUNCE, [&](Event& e) {
-    if (e.as<ReelLandedEvent>().reel() < 4) gaps.push_back(reels().interSpinPeriod());
+    if (e.as<ReelLandedEvent>().reel() < 4) gaps.push_back(reelWindow().interSpinPeriod());
   });
   runUntilReports(1);
   EXPECT_EQ(gaps, (std::vector<Millis>{200, 200, 200, 200}));
