@@ -101,10 +101,9 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   const auto& table = *_paytable;
   const int n = table.numOfBonusSymbols();
   Screen screen;
-  readScreen(screen);
   // The survey and the result are members refilled by every evaluation (see SlotsMaths.h).
   ScreenSymbols& survey = _survey;
-  symbolsOnScreen(screen, survey);
+  readScreen(screen, survey);
   CalcWinResult& result = _result;
   result.progressiveTriggered = false;
   lineWins(screen, wildWinMultiplier(), n, result.lineResults);
