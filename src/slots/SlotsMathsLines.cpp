@@ -99,7 +99,9 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
   survey.hideablesOnScreen = hideables;
 }
 
-SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const {
+// Inline: the line pass runs it for every line that may pay.
+[[gnu::always_inline]] inline SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line,
+                                                                              int wildWinMultiplier) const {
   const auto& lookups = _paytable->lookups();
   LineEvaluation evaluation;
   const auto& cells = lookups.line(line);

@@ -52,7 +52,7 @@ template <class T>
 // Sets a per-id vector of the result to `count` copies of `value`. The evaluation refills the same
 // vectors every spin: a vector already of that size is overwritten in place.
 template <class T>
-void refill(std::vector<T>& values, std::size_t count, const T& value) {
+[[gnu::always_inline]] inline void refill(std::vector<T>& values, std::size_t count, const T& value) {
   setSize(values, count);
   for (T& entry : values) entry = value;
 }
