@@ -1,7 +1,7 @@
 #include "games/pick3/GambleLayers.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
 #include "games/picklayers/PickFxMoments.h"
-#include "superpick/PickItemFixture.h"
+#include "games/picklayers/SlidingLayerRows.h"
 
 namespace vt::test {
 namespace {
@@ -19,14 +19,8 @@ class GambleLayersTest : public PickItemFixture {
   enum Look { Still, Moving, Held };
 
   GambleLayersTest() {
-    std::vector<PickLayer> rows(GambleLayers::NUM_LAYERS);
-    for (std::size_t i = 0; i < CODES.size(); ++i) {
-      assets.pictures["BackDrops" + std::to_string(i)] = {10, 10};
-      rows[i].trigger = CODES[i];
-      rows[i].repeat = 6000;
-      rows[i].chain = {PickEffectRecord{.effect = "moveLinear ", .duration = 5000, .end = {500, 0}}};
-    }
-    layers = std::make_unique<GambleLayers>(SubAdvancedPick3Tables::layerRules(PickLayerRules::Kind::Backdrop), rows);
+    layers = std::make_unique<GambleLayers>(SubAdvancedPick3Tables::layerRules(PickLayerRules::Kind::Backdrop),
+                                            slidingLayerRows(assets, "BackDrops", CODES));
     layers->build(assets, assets.game, FontFxSettings{}, [this](const DisplayObjectPtr& d) { stageRoot->addChild(d); });
     layers->configure();
   }
