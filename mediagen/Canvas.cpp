@@ -107,7 +107,10 @@ void Canvas::text(const std::string& text, double x, double y, double w, double 
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, "DejaVu Sans");
   pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  // Shrink until the text fits its box, so that every caption stays inside its picture.
+  // Shrink until the drawn glyphs, their outline included, fit the box, so that every caption stays
+  // inside its picture; then centre that ink in the box. Glyphs may reach past the line's logical
+  // box (accents, a slash's descent), so the ink extents decide, not the line height.
+  const double pad = outline.a > 0 ? outlineWidth / 2 : 0;
   for (double s = size; s >= 4; s -= 1) {
     pango_font_description_set_absolute_size(font, s * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -117,11 +120,13 @@ void Canvas::text(const std::string& text, double x, double y, double w, double 
                                        : align == Align::Right ? PANGO_ALIGN_RIGHT
                                                                : PANGO_ALIGN_CENTER);
     pango_layout_set_text(layout, text.c_str(), -1);
-    int tw = 0, th = 0;
-    pango_layout_get_pixel_size(layout, &tw, &th);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    const double inkTop = ink.y - pad, inkHeight = ink.height + 2 * pad;
+    const bool inside = inkHeight <= h && ink.x - pad >= 0 && ink.x + ink.width + pad <= w && logical.width <= w;
     bool oneWordPerLine = pango_layout_is_wrapped(layout) && text.find(' ') == std::string::npos;
-    if ((th <= h && tw <= w && !oneWordPerLine) || s <= 4) {
-      cairo_move_to(_cr, x, y + (h - th) / 2);
+    if ((inside && !oneWordPerLine) || s <= 4) {
+      cairo_move_to(_cr, x, y + (h - inkHeight) / 2 - inkTop);
       pango_cairo_layout_path(_cr, layout);
       if (outline.a > 0) {
         setColour(outline);

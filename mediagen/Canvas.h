@@ -40,8 +40,9 @@ class Canvas {
              const Colour& rim, double rimWidth = 2);
   void verticalGradient(double x, double y, double w, double h, const Colour& top, const Colour& bottom);
   void radialGlow(double cx, double cy, double radius, const Colour& centre);
-  // Text laid out by Pango in the box, vertically centred; `size` in pixels. An outline of
-  // `outlineWidth` pixels in `outline` is drawn below the fill when its alpha is above 0.
+  // Text laid out by Pango in the box, shrunk from `size` pixels until its ink (outline included)
+  // fits, and that ink centred vertically in the box. An outline of `outlineWidth` pixels in
+  // `outline` is drawn below the fill when its alpha is above 0.
   void text(const std::string& text, double x, double y, double w, double h, double size, const Colour& fill,
             Align align = Align::Centre, bool bold = true, const Colour& outline = {0, 0, 0, 0},
             double outlineWidth = 3);

@@ -6,6 +6,7 @@
 namespace vt::media {
 
 class Canvas;
+struct WrittenCaption;
 
 // How a generated picture is drawn. Each look is one painter function.
 enum class Look {
@@ -37,7 +38,7 @@ struct LookRow {
   const char* game;     // a game key, or "*" for every game
   const char* pattern;  // a file name, "prefix*" or "*suffix"
   int width;            // 0: the painter knows the size (pay lines)
-  int height;
+  int height;           // grown when the game writes a caption into the picture (WrittenCaption.h)
   Look look;
   const char* caption;  // text or icon name ("icon:home"); may be empty
   std::uint32_t colour; // main colour 0xRRGGBB
@@ -55,6 +56,7 @@ struct PaintJob {
   std::string file;  // the asset file name without extension
   int number;        // the trailing number of the file name, or -1
   bool pressed;      // the "alt" or "_Down" face of a button
+  const WrittenCaption* written;  // the caption the game draws into the picture, or none
 };
 
 using Painter = void (*)(Canvas&, const PaintJob&);

@@ -14,6 +14,7 @@
 #include "Look.h"
 #include "ReelArt.h"
 #include "Sound.h"
+#include "WrittenCaption.h"
 
 namespace vt::media {
 namespace {
@@ -72,16 +73,25 @@ MediaGenerator::Thumbnail MediaGenerator::generate(const ManifestEntry& entry) c
     drawClipFrame(first, row, 0, 0, 0);
     return {label + " (clip)", thumbnailOf(first, row.frameWidth, row.frameHeight)};
   }
-  const LookRow& row = findLook(entry.game, entry.file);
+  std::unique_ptr<Canvas> canvas = paintPicture(entry);
+  if (entry.format == MediaFormat::Jpeg) canvas->writeJpeg(path);
+  else canvas->writePng(path);
+  const int width = canvas->width(), height = canvas->height();
+  return {label + " " + std::to_string(width) + "x" + std::to_string(height), thumbnailOf(*canvas, width, height)};
+}
+
+std::unique_ptr<Canvas> MediaGenerator::paintPicture(const ManifestEntry& entry, bool withCaption) {
+  LookRow row = findLook(entry.game, entry.file);
+  if (!withCaption) row.caption = "";
   int number = trailingNumber(entry.file);
   int width = row.width, height = row.height;
   if (row.look == Look::PayLine) payLineSize(number - 1, width, height);
-  Canvas canvas(width, height);
-  PaintJob job{row, entry.game, entry.file, number, isPressedFace(entry.file)};
-  painterFor(row.look)(canvas, job);
-  if (entry.format == MediaFormat::Jpeg) canvas.writeJpeg(path);
-  else canvas.writePng(path);
-  return {label + " " + std::to_string(width) + "x" + std::to_string(height), thumbnailOf(canvas, width, height)};
+  const WrittenCaption* written = findWrittenCaption(entry.game, entry.file);
+  if (written) height = heightHolding(*written, height);
+  auto canvas = std::make_unique<Canvas>(width, height);
+  PaintJob job{row, entry.game, entry.file, number, isPressedFace(entry.file), written};
+  painterFor(row.look)(*canvas, job);
+  return canvas;
 }
 
 void MediaGenerator::removeStaleFiles(const std::vector<ManifestEntry>& files) const {

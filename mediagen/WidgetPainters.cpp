@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Look.h"
+#include "WrittenCaption.h"
 
 namespace vt::media {
 namespace {
@@ -108,9 +109,8 @@ void paintButton(Canvas& c, const PaintJob& job) {
   cairo_fill(c.cr());
   c.panel(0, sink, w, h - 2, h * 0.28, top, bottom, Colour::hex(0xFFFFFF, 0.55), 2);
   std::string_view caption = job.row.caption;
-  // Buttons whose caption the game writes below y 33 keep their icon in the upper part.
-  bool captionBelow = h >= 55 && w <= 100 && caption.starts_with("icon:");
-  double iconH = captionBelow ? h * 0.55 : h;
+  // A button whose caption the game writes into it keeps its icon above that caption.
+  double iconH = job.written ? captionTop(*job.written, static_cast<int>(h)) + CAPTION_GUTTER : h;
   if (caption.starts_with("icon:")) {
     drawIcon(c, caption.substr(5), 4, sink + 3, w - 8, iconH - 6);
   } else {

@@ -81,6 +81,23 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     _lines.push_back(line);
     addLineStart(line, number);
   }
+  findRowLines();
+}
+
+void PayTableLookups::findRowLines() {
+  const int reels = std::min(_reels, MAX_REELS);
+  if (!(_rows > 0 && _rows <= MAX_ROWS && reels > 0 && lineCount() >= _rows)) return;
+  std::array<bool, MAX_ROWS> taken{};
+  for (int number = 0; number < _rows; ++number) {
+    const Line& line = _lines[static_cast<std::size_t>(number)];
+    const int row = rowOf(line.cells[0]);
+    if (line.length != reels || row >= _rows || taken[static_cast<std::size_t>(row)]) return;
+    for (int reel = 0; reel < reels; ++reel)
+      if (line.cells[static_cast<std::size_t>(reel)] != cellIndex(reel, row)) return;
+    taken[static_cast<std::size_t>(row)] = true;
+    _lineOfRow[static_cast<std::size_t>(row)] = number;
+  }
+  _surveyLinesAreRows = true;
 }
 
 void PayTableLookups::addLineStart(const Line& line, std::size_t number) {

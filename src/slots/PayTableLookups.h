@@ -153,6 +153,11 @@ class PayTableLookups {
   // are the bits of a flat screen whose every cell holds symbol 0: the start of every screen read,
   // before its visible cells are filled in.
   const std::array<SymbolBits, MAX_CELLS>& blankScreenBits() const { return _blankBits; }
+  // Whether lines 0 to rows - 1 are the screen's rows, each across every reel from reel 0 (so on
+  // nearly every machine): the survey of the screen, which reads those lines, can then be made while
+  // the screen is read. lineOfRow gives the line that runs along a row.
+  bool surveyLinesAreRows() const { return _surveyLinesAreRows; }
+  int lineOfRow(int row) const { return _lineOfRow[static_cast<std::size_t>(row)]; }
   // The machine's reels and rows, as its pay table gave them when it was built.
   int reels() const { return _reels; }
   int rows() const { return _rows; }
@@ -177,6 +182,7 @@ class PayTableLookups {
     std::uint64_t lines = 0;
   };
   void addLineStart(const Line& line, std::size_t number);
+  void findRowLines();
   // The run rules, over the line's i-th symbol and its flags.
   template <class SymbolAt, class FlagsAt>
   [[gnu::always_inline]] RunResult runOf(int length, SymbolAt symbolAt, FlagsAt flagsAt) const;
@@ -191,6 +197,8 @@ class PayTableLookups {
   std::vector<Line> _lines;
   std::vector<LineStart> _lineStarts;  // every distinct start of _lines, built with them
   std::array<SymbolBits, MAX_CELLS> _blankBits{};
+  bool _surveyLinesAreRows = false;
+  std::array<int, MAX_ROWS> _lineOfRow{};
   int _reels = 0;
   int _rows = 0;
   bool _wildWinAsSymbol = true;

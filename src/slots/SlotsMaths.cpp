@@ -9,6 +9,7 @@
 #include "slots/PickResultRow.h"
 #include "slots/ReelPositions.h"
 #include "slots/SlotEvents.h"
+#include "slots/SlotsMathsWindows.h"
 
 namespace vt {
 
@@ -85,6 +86,7 @@ void SlotsMaths::init(const SlotsMaths& old) {
   _freeSpinsWinMultiplier = old._freeSpinsWinMultiplier;
   _oldFreeSpinsWinMultiplier = old._oldFreeSpinsWinMultiplier;
   _paytable = old._paytable;
+  _windows = old._windows;
   readPaytableFigures();
   _preOverlayReelStripID = old._preOverlayReelStripID;
   setLastGameLevel(old.lastGameLevel());

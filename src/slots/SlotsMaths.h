@@ -205,12 +205,16 @@ class SlotsMaths : public GameMaths {
  private:
   struct Screen;
   struct LineEvaluation;
+  struct Windows;
 
   void fakeBetReceived();
   int pickReelStrip() const;
   void useStripSet(int id);
   void layOverlay(const SymbolOverlay& overlay);
   void readScreen(Screen& screen) const;
+  // readScreen and symbolsOnScreen(screen, survey) together: where the machine's survey lines
+  // are its rows and the positions are on the set in use, straight from the set's reel windows.
+  void readScreen(Screen& screen, ScreenSymbols& survey);
   LineEvaluation evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const;
   void singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation, WinLine& result) const;
   void lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result);
@@ -282,6 +286,10 @@ class SlotsMaths : public GameMaths {
     GameLevelConfig row;
   };
   mutable LevelRow _levelRow;
+  // What each reel of the set in use shows from each of its stops, made when the set (or the pay
+  // table) changes and handed on by init(), so that a spin reads five windows rather than every
+  // cell (SlotsMathsWindows.h).
+  std::shared_ptr<const Windows> _windows;
   // Winning-line records of earlier spins that had more winners than the last one, kept with their
   // vectors' memory for the next spin that needs them.
   std::vector<WinLine> _spareWinLines;

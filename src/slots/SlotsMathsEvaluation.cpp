@@ -101,10 +101,9 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   const auto& table = *_paytable;
   const int n = table.numOfBonusSymbols();
   Screen screen;
-  readScreen(screen);
   // The survey and the result are members refilled by every evaluation (see SlotsMaths.h).
   ScreenSymbols& survey = _survey;
-  symbolsOnScreen(screen, survey);
+  readScreen(screen, survey);
   CalcWinResult& result = _result;
   result.progressiveTriggered = false;
   lineWins(screen, wildWinMultiplier(), n, result.lineResults);
@@ -132,6 +131,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
     const int screenCount = screenWins.bonusSymbolRuns[static_cast<std::size_t>(id)];
     const bool lineCheck = bonus.triggeredBy(lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));
     const bool screenCheck = bonus.triggeredBy(screenCount) && type.countsOnScreen();
+    if (!(lineCheck || screenCheck)) continue;  // nearly every id of nearly every spin
     // The award of a triggering count, on a line first, then on the screen.
     const auto trigger = [&](int count, bool onLine) {
       int award = entry(table.freeSpinsOf(id), count);

@@ -58,7 +58,7 @@ ScreenSymbols SlotsMaths::symbolsOnScreen() const {
 void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const {
   const auto& lookups = _paytable->lookups();
   const int rows = screen.rows;
-  survey.screenLines.resize(static_cast<std::size_t>(rows));
+  setSize(survey.screenLines, static_cast<std::size_t>(rows));
   // The bonus cells (their cells and rows) are gathered here and listed after the loop, which then
   // writes only the rows' own arrays. At most MAX_ROWS lines of MAX_REELS cells are read.
   struct BonusCell {
@@ -73,8 +73,8 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
     const auto& cells = lookups.line(row);
     const auto length = static_cast<std::size_t>(cells.length);
     line.number = row;
-    line.symbols.resize(length);
-    line.stops.resize(length);
+    setSize(line.symbols, length);
+    setSize(line.stops, length);
     int* symbols = line.symbols.data();
     ReelAndStop* stops = line.stops.data();
     for (std::size_t i = 0; i < length; ++i) {
@@ -89,7 +89,7 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
       hideables += (flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
     }
   }
-  survey.allSymbols.resize(bonusCount);
+  setSize(survey.allSymbols, bonusCount);
   for (std::size_t i = 0; i < bonusCount; ++i) {
     const int cell = bonusCells[i].cell;
     survey.allSymbols[i] = {screen.symbols[static_cast<std::size_t>(cell)], bonusCells[i].row, PayTableLookups::reelOf(cell)};
@@ -99,7 +99,9 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
   survey.hideablesOnScreen = hideables;
 }
 
-SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const {
+// Inline: the line pass runs it for every line that may pay.
+[[gnu::always_inline]] inline SlotsMaths::LineEvaluation SlotsMaths::evaluateLine(const Screen& screen, int line,
+                                                                              int wildWinMultiplier) const {
   const auto& lookups = _paytable->lookups();
   LineEvaluation evaluation;
   const auto& cells = lookups.line(line);
@@ -125,9 +127,9 @@ void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluat
   result.run = evaluation.run.run;
   result.winSymbol = evaluation.run.symbol;
   result.win = Money(evaluation.win);
-  result.symbols.resize(length);
-  result.winLineWilds.resize(length);
-  result.stops.resize(run);
+  setSize(result.symbols, length);
+  setSize(result.winLineWilds, length);
+  setSize(result.stops, run);
   for (std::size_t reel = 0; reel < length; ++reel) {
     const int cell = cells.cells[reel];
     const int symbol = screen.symbols[static_cast<std::size_t>(cell)];

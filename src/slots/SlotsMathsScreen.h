@@ -42,11 +42,18 @@ struct SlotsMaths::LineEvaluation {
   bool wildInRun = false;  // only looked for in a paying run
 };
 
+// Resizes a vector the evaluation refills every spin; one that already has the size (nearly
+// always) is left alone without a call.
+template <class T>
+[[gnu::always_inline]] inline void setSize(std::vector<T>& values, std::size_t count) {
+  if (values.size() != count) values.resize(count);
+}
+
 // Sets a per-id vector of the result to `count` copies of `value`. The evaluation refills the same
 // vectors every spin: a vector already of that size is overwritten in place.
 template <class T>
-void refill(std::vector<T>& values, std::size_t count, const T& value) {
-  if (values.size() != count) values.resize(count);
+[[gnu::always_inline]] inline void refill(std::vector<T>& values, std::size_t count, const T& value) {
+  setSize(values, count);
   for (T& entry : values) entry = value;
 }
 

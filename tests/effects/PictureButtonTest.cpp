@@ -6,6 +6,8 @@
 #include "effects/M2GraphicUtils.h"
 #include "effects/MobileUtils.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 
 namespace vt {
 namespace {
@@ -67,6 +69,39 @@ TEST(PictureButtonTest, TheDownFaceBorrowsTheUpTextAndSize) {
                                           MString("GO"), 14);
   EXPECT_EQ(faceText(own->downState())->plainText(), "GO");
   EXPECT_EQ(faceText(own->downState())->defaultTextFormat().size, 14);
+}
+
+// A captioned button on the stage answers a press and release anywhere on its up picture, the
+// caption included: the caption is drawn on the face and is no hole in the hit area.
+TEST(PictureButtonTest, APressOnTheCaptionOrThePictureClicksTheButton) {
+  FakeAssets assets({"SpinUp", "SpinDown"});
+  const FontFxSettings fx{{"fontSize", 18}};
+  auto stage = std::make_shared<Stage>();
+  auto button = M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots", &fx, MString("SPIN"));
+  ASSERT_NE(button, nullptr);
+  button->setX(200);
+  button->setY(100);
+  stage->addChild(button);
+  int clicks = 0;
+  button->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+  const DisplayObjectPtr caption = std::dynamic_pointer_cast<Container>(button->upState())->getChildAt(1);
+  const Rectangle text = caption->getBounds(stage.get());
+  ASSERT_GT(text.width, 0);
+  const struct {
+    const char* where;
+    Point at;
+    int clicks;
+  } cases[] = {{"the caption's centre", {text.x + text.width / 2, text.y + text.height / 2}, 1},
+               {"the picture's corner", {201, 101}, 1},
+               {"beside the picture", {330, 101}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    clicks = 0;
+    EXPECT_EQ(stage->hitTest(c.at.x, c.at.y) == button.get(), c.clicks == 1);
+    stage->dispatchPointer(c.at.x, c.at.y, Stage::Pointer::Down);
+    stage->dispatchPointer(c.at.x, c.at.y, Stage::Pointer::Up);
+    EXPECT_EQ(clicks, c.clicks);
+  }
 }
 
 TEST(PictureButtonTest, AMissingPictureGivesNoButton) {

@@ -118,7 +118,8 @@ class MainSlotsEffectSlots {
   // Building (MainSlotsEffectSlotsBuild.cpp).
   void build(std::vector<EffectSlot>& slots, bool backdrop);
   void makePicture(EffectSlot& slot, int& belowButtonsPlaced, int spinIndex);
-  DisplayObjectPtr makeVisual(const EffectSlot& slot, const std::string& name, Point& offset, bool& isClip);
+  DisplayObjectPtr makeVisual(const EffectSlot& slot, const std::string& name, Point& offset, bool& isClip,
+                              Point* authoredSize = nullptr);
   DisplayObjectPtr asValueWindow(const EffectSlot& slot, DisplayObjectPtr picture);
   void makeChain(EffectSlot& slot);
   void makeClones(EffectSlot& slot);

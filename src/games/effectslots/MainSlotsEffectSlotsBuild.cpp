@@ -51,9 +51,9 @@ void MainSlotsEffectSlots::makePicture(EffectSlot& slot, int& belowButtonsPlaced
   const EffectSlotSettings& row = *slot.settings;
   const bool inMode = row.playMode == "ALL" || row.playMode == GameSettings::playMode();
   if (!slot.symbolBound() && inMode) {
-    slot.picture = makeVisual(slot, assetName(slot), slot.clipOffset, slot.isClip);
+    // A clip's authored size is taken before its row sizes it: the round-end reset goes back to it.
+    slot.picture = makeVisual(slot, assetName(slot), slot.clipOffset, slot.isClip, &slot.nominalSize);
     if (slot.picture) {
-      if (slot.isClip) slot.nominalSize = {slot.picture->width(), slot.picture->height()};
       slot.picture = asValueWindow(slot, slot.picture);
       slot.picture->setX(row.position.xPos + slot.clipOffset.x);
       slot.picture->setY(row.position.yPos + slot.clipOffset.y);
@@ -70,7 +70,7 @@ void MainSlotsEffectSlots::makePicture(EffectSlot& slot, int& belowButtonsPlaced
 }
 
 DisplayObjectPtr MainSlotsEffectSlots::makeVisual(const EffectSlot& slot, const std::string& name, Point& offset,
-                                                  bool& isClip) {
+                                                  bool& isClip, Point* authoredSize) {
   const EffectSlotPosition& pos = slot.settings->position;
   IAssetAccess& assets = *_host.assets;
   offset = {};
@@ -78,6 +78,7 @@ DisplayObjectPtr MainSlotsEffectSlots::makeVisual(const EffectSlot& slot, const 
   if (assets.containsMedia(_host.gameName, name)) {
     DisplayObjectPtr clip = assets.getDisplayObject(_host.gameName, name);
     if (clip) {
+      if (authoredSize) *authoredSize = {clip->width(), clip->height()};
       offset = Utility::setClipOffsetAndSize(*clip, Point{clip->width(), clip->height()}, pos.width, pos.height,
                                              pos.nominalScaling, pos.centerOrigin);
       isClip = true;

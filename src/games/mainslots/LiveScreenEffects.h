@@ -43,6 +43,8 @@ class LiveScreenEffects final : public ScreenEffects {
   void startRepeatingTweens() override { _slots.startRepeatingTweens(); }
   void betChanged(const RoundFacts&) override { _slots.updateBetTweens(); }
   void stopSymbolCopies() override { _slots.setSymbolSpecificFxState(false); }
+  void clipSizeReset() override { _slots.clipSizeReset(); }
+  void clipResize() override { _slots.clipResize(); }
   void stopEffects(bool) override { _slots.stopEffects(); }
   void dispose() override {
     endWait();

@@ -16,6 +16,9 @@ struct MainSlotsConstants {
   static constexpr Millis WINNINGS_AFTERLINEWINS_DURATION = 1000;
   static constexpr Millis LEVELUP_ANIM_AFTER_JACKPOT_DELAY = 1000;
   static constexpr double NORMAL_VOLUME = 0.25;
+  // A one-sound spin set resumes where the last spin stopped it, unless that lies this close to
+  // the sound's end: then it starts again.
+  static constexpr Millis SPIN_SOUND_RESTART_MARGIN = 4000;
   static constexpr double BACKGND_VOLUME = 0.15;
   static constexpr double LOW_VOLUME = 0.15;
   static constexpr double MIN_LEVEL_METER_BALANCE = 0.05;

@@ -41,6 +41,7 @@ void MainSlots::endRound() {
     maths->reportGameFinished(_lastWin->amount, _lastWin->bonusResult);
   else
     Loging::fail("endRound called before updateWin");
+  _effects->clipSizeReset();
 }
 
 void MainSlots::returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) {
@@ -177,6 +178,7 @@ void MainSlots::finishedDisplay(bool byTimer) {
   _jackpotResetThisRound = false;
   _gameLevelBeforeGamble = maths.gameLevel();
   _gambleWin = _interimWinAmount = _totalGameWin = Money::zero;
+  _effects->clipResize();
   if (!byTimer) stopAnySpecialFx();
   _effects->forgetLastAfterSpinTween();
   _effects->startRepeatingTweens();

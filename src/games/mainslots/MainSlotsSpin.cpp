@@ -42,7 +42,8 @@ void MainSlots::startSpining() {
   _slotsMaths->startSpining();
 }
 
-// Consecutive spins play the set's sounds in turn; a set of one sound resumes where it stopped.
+// Consecutive spins play the set's sounds in turn; a set of one sound resumes where it stopped,
+// or from its start when that was near its end.
 void MainSlots::playSpinSound() {
   if (_spinSound.empty()) return;
   if (_spinSound.size() > 1) {
@@ -51,8 +52,11 @@ void MainSlots::playSpinSound() {
     _spinPlay->play();
     return;
   }
-  _spinPlay = MSoundControl::set_sound(_spinSound.front(), C::NORMAL_VOLUME);
-  _spinPlay->play(std::isnan(_spinSoundPos) ? 0 : _spinSoundPos);
+  const auto& sound = _spinSound.front();
+  if (std::isnan(_spinSoundPos) || _spinSoundPos >= static_cast<double>(sound->lengthMs() - C::SPIN_SOUND_RESTART_MARGIN))
+    _spinSoundPos = 0;
+  _spinPlay = MSoundControl::set_sound(sound, C::NORMAL_VOLUME);
+  _spinPlay->play(_spinSoundPos);
 }
 
 void MainSlots::listenToReels() {

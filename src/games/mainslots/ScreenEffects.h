@@ -76,6 +76,9 @@ class ScreenEffects {
   virtual void betChanged(const RoundFacts& facts) = 0;
   // Stops the per-cell copies of the symbol-bound slots.
   virtual void stopSymbolCopies() = 0;
+  // After a round's report: animated clips back to their authored size; at idle: sized again.
+  virtual void clipSizeReset() {}
+  virtual void clipResize() {}
   // Leaving the screen or ending a round: outside free spins every slot stops.
   virtual void stopEffects(bool inFreeSpins) = 0;
   virtual void dispose() = 0;

@@ -17,8 +17,6 @@ namespace {
 using Look = SubAdvancedPick2Look;
 constexpr int WINDOW_STEP_MS = 50;
 constexpr int STAKE_STEPS = 10;
-// Only these layers take part in play: foregrounds 0 to 9, backdrops 4 to 6.
-constexpr int FORE_PLAY_FIRST = 0, FORE_PLAY_END = 10, BACK_PLAY_FIRST = 4, BACK_PLAY_END = 7;
 const TString REVEAL_LETTER{"T"};
 const TString FINAL_WIN_CAPTION{"ZUV OVOD URO BONUS !\nYOU WON\n "};
 
@@ -33,8 +31,8 @@ SubAdvancedPick2::SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::sh
     : GameBase(maths),
       _assets(std::move(assets)),
       _advPickMaths(pickMathsOf(maths)),
-      _back(PickLayers::Kind::Backdrop, SubAdvancedPick2Layers::backdrops(), BACK_PLAY_FIRST, BACK_PLAY_END),
-      _fore(PickLayers::Kind::Foreground, SubAdvancedPick2Layers::foregrounds(), FORE_PLAY_FIRST, FORE_PLAY_END),
+      _back(SubAdvancedPick2Layers::backdropRules(), SubAdvancedPick2Layers::backdrops()),
+      _fore(SubAdvancedPick2Layers::foregroundRules(), SubAdvancedPick2Layers::foregrounds()),
       _startUpTimer(std::make_shared<Timer>(START_DELAY, 1)),
       _endGame(std::make_shared<Timer>(END_WINDOW_DELAY)) {
   const auto numItems = static_cast<std::size_t>(_advPickMaths->numItems());

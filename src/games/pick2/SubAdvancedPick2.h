@@ -7,7 +7,7 @@
 #include "app/strings/TString.h"
 #include "assets/IAssetAccess.h"
 #include "effects/MTween.h"
-#include "games/pick2/PickLayers.h"
+#include "games/picklayers/PickLayers.h"
 #include "platform/core/Timer.h"
 #include "platform/display/SimpleButton.h"
 #include "superpick/AdvPickMaths.h"

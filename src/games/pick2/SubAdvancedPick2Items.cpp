@@ -1,7 +1,7 @@
 #include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
 #include "effects/EffectParams.h"
-#include "games/pick2/PickFxMoments.h"
+#include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick2/SubAdvancedPick2Look.h"
 #include "superpick/CreateItem.h"

@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "games/pick2/PickLayer.h"
+#include "games/picklayers/PickLayer.h"
+#include "games/picklayers/PickLayerRules.h"
 
 namespace vt {
 
@@ -10,6 +11,10 @@ namespace vt {
 struct SubAdvancedPick2Layers {
   static std::vector<PickLayer> backdrops();
   static std::vector<PickLayer> foregrounds();
+  // Only backdrops 4 to 6 and foregrounds 0 to 9 take part in play. A pick moment pauses, starts or
+  // stops a backdrop, and stops, then starts, a foreground; animated layers start hidden.
+  static PickLayerRules backdropRules();
+  static PickLayerRules foregroundRules();
 };
 
 }  // namespace vt

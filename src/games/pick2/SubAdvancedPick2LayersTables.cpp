@@ -44,8 +44,19 @@ std::vector<R> swells() {
 }
 }  // namespace
 
+PickLayerRules SubAdvancedPick2Layers::backdropRules() {
+  return {.kind = PickLayerRules::Kind::Backdrop, .firstInPlay = 4, .endInPlay = 7};
+}
+
+PickLayerRules SubAdvancedPick2Layers::foregroundRules() {
+  return {.kind = PickLayerRules::Kind::Foreground,
+          .firstInPlay = 0,
+          .endInPlay = 10,
+          .onMoment = PickLayerRules::OnMoment::StopThenStart};
+}
+
 std::vector<PickLayer> SubAdvancedPick2Layers::backdrops() {
-  std::vector<PickLayer> rows(20);
+  std::vector<PickLayer> rows(PickLayerRules::NUM_LAYERS);
   rows[0].position = PickLayerPosition{.width = 960, .height = 270};
   rows[4] = {at(-1, 0), T::PICK_SELECTED,
              {R{.effect = "scaleResetFromCenter ", .duration = 500, .start = {-1, 0}, .size = {960, 576},
@@ -61,7 +72,7 @@ std::vector<PickLayer> SubAdvancedPick2Layers::backdrops() {
 }
 
 std::vector<PickLayer> SubAdvancedPick2Layers::foregrounds() {
-  std::vector<PickLayer> rows(20);
+  std::vector<PickLayer> rows(PickLayerRules::NUM_LAYERS);
   rows[0] = spinningPiece(504, 102, 450, {669, 32}, {148, 282});
   rows[1] = {at(332, 182), T::PICK_LOSE_START,
              {R{.effect = "scaleResetFromCenter ", .duration = 1000, .strength = 100, .easing = "easeOutBack",

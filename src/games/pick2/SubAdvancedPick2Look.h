@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "games/pick2/PickEffectRecord.h"
+#include "games/picklayers/PickEffectRecord.h"
 #include "superpick/PickItemSettings.h"
 #include "widgets/SettingsRecord.h"
 

@@ -1,7 +1,7 @@
 #include "app/log/Loging.h"
 #include "app/money/MoneyFormatting.h"
 #include "app/strings/MSTable.h"
-#include "games/pick2/PickFxMoments.h"
+#include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"

@@ -8,6 +8,7 @@
 #include "effects/EffectParams.h"
 #include "effects/M2GraphicUtils.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
+#include "games/picklayers/PickEffectRecord.h"
 #include "superpick/CreateItem.h"
 #include "superpick/SuperPickEvent.h"
 #include "widgets/MSoundControl.h"
@@ -31,13 +32,16 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   if (!_pickMaths) Loging::fail("SubAdvancedPick3 needs a pick maths");
   _items.resize(static_cast<std::size_t>(_pickMaths->numItems()));
   buildBackground();
-  _backDrops = std::make_unique<GambleLayers>("BackDrops", "BackSound", Tables::backDropRows());
+  _backDrops = std::make_unique<GambleLayers>(Tables::layerRules(PickLayerRules::Kind::Backdrop), Tables::backDropRows());
   _backDrops->build(*_assets, GAMENAME, Tables::gameFontFX0(),
                     [this](const DisplayObjectPtr& layer) { insertAboveBackgroundStack(layer); });
+  _backDrops->configure();
   setItems();
-  _foreGrounds = std::make_unique<GambleLayers>("Foreground", "ForeSound", Tables::foreGroundRows());
+  _foreGrounds =
+      std::make_unique<GambleLayers>(Tables::layerRules(PickLayerRules::Kind::Foreground), Tables::foreGroundRows());
   _foreGrounds->build(*_assets, GAMENAME, Tables::gameFontFX0(),
                       [this](const DisplayObjectPtr& layer) { addChild(layer); });
+  _foreGrounds->configure();
   buildProps();
   buildButtons();
   buildCreditsWindow();
@@ -79,13 +83,13 @@ PickItemSettings SubAdvancedPick3::cardSettings(int n) const {
   s.y = card.y;
   s.startVisible = true;
   s.Idle = "IdleImage" + number;
-  s.IdleParams = Tables::chain(Tables::idleChain(card));
+  s.IdleParams = PickEffectRecord::chain(Tables::idleChain(card));
   s.IdleDelay = static_cast<double>(card.idleDelay);
   s.win = "WinImage" + number;
-  s.winParams = Tables::chain(Tables::turnChain(card, 258));
+  s.winParams = PickEffectRecord::chain(Tables::turnChain(card, 258));
   s.winSound = "WinSound";
   s.lose = "LoseImage" + number;
-  s.loseParams = Tables::chain(Tables::turnChain(card, card.loseSizeY));
+  s.loseParams = PickEffectRecord::chain(Tables::turnChain(card, card.loseSizeY));
   s.loseSound = "LoseSound";
   s.resultDelay = 0;
   s.mode = SuperPickItem::MODE_SUPERIMPOSE;
@@ -200,7 +204,7 @@ void SubAdvancedPick3::buildFinalWinWindow() {
   _finalWinWindow->setY(83);
   _finalWinWindow->setVisible(false);
   addChild(_finalWinWindow);
-  _finalWinChain = Tables::chain(Tables::finalWinChain());
+  _finalWinChain = PickEffectRecord::chain(Tables::finalWinChain());
   _finalWinTween = std::make_shared<MTween>(_finalWinWindow, loadSound("FinalWinSound"));
 }
 

@@ -3,6 +3,7 @@
 #include "app/strings/MSTable.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
+#include "games/picklayers/PickFxMoments.h"
 #include "platform/core/Scheduler.h"
 #include "superpick/SuperPickEvent.h"
 #include "widgets/MSoundControl.h"
@@ -112,8 +113,8 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
   setItemState(*item, item->getWinValue());
   if (left >= 0) item->showSelected();
   if (_disposed) return;
-  _backDrops->dispatch(Tables::itemSelectedMoment());
-  _foreGrounds->dispatch(Tables::itemSelectedMoment());
+  _backDrops->dispatch(PickFxMoments::itemSelected());
+  _foreGrounds->dispatch(PickFxMoments::itemSelected());
   gunFire(event);
   if (left != 0) return;
   for (const SuperPickItemPtr& card : _items) {
@@ -123,19 +124,19 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
 }
 
 void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent& event) {
-  _backDrops->dispatch(Tables::beforeResultMoment());
-  _foreGrounds->dispatch(Tables::beforeResultMoment());
+  _backDrops->dispatch(PickFxMoments::beforeResult());
+  _foreGrounds->dispatch(PickFxMoments::beforeResult());
   hammerStrike(event);
 }
 
 void SubAdvancedPick3::itemWinLoseStarted(const SuperPickEvent& event) {
-  const GambleFxMoment& moment = Tables::winLoseStartedMoment(event.win() > 0);
+  const PickFxMoment& moment = PickFxMoments::winLoseStarted(event.win() > 0);
   _backDrops->dispatch(moment);
   _foreGrounds->dispatch(moment);
 }
 
 void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
-  const GambleFxMoment& moment = Tables::winLoseEndedMoment(event.win() > 0);
+  const PickFxMoment& moment = PickFxMoments::winLoseEnded(event.win() > 0);
   _backDrops->dispatch(moment);
   _foreGrounds->dispatch(moment);
   if (_winningsWindow) {
@@ -187,8 +188,8 @@ void SubAdvancedPick3::lastWin() {
   _endTimer->reset();
   _endTimer->start();
   _playButtons->disableAll();
-  _backDrops->gameEnd();
-  _foreGrounds->gameEnd();
+  _backDrops->dispatch(PickFxMoments::gameEnd());
+  _foreGrounds->dispatch(PickFxMoments::gameEnd());
   if (_finalWinWindow) {
     if (_pickMaths->winTimes() > 0)
       _finalWinWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, FINAL_WIN_STEPS, YOU_WIN,

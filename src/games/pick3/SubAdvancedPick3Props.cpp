@@ -8,6 +8,7 @@
 #include "effects/EffectParams.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
+#include "games/picklayers/PickEffectRecord.h"
 #include "superpick/SuperPickEvent.h"
 
 namespace vt {
@@ -57,15 +58,15 @@ void SubAdvancedPick3::gunFire(const SuperPickEvent& event) {
   const double dy = card.y - gun.y() - gun.height();
   const double distance = std::hypot(dx, dy);
   const double angle = distance > 0 ? std::asin(dx / distance) * 180 / std::numbers::pi : 0;
-  _gun.tween->start(Tables::chain(Tables::gunChain(angle, sizeOf(gun))));
-  if (_target.tween) _target.tween->start(Tables::chain(Tables::targetChain(card, sizeOf(*_target.picture))));
+  _gun.tween->start(PickEffectRecord::chain(Tables::gunChain(angle, sizeOf(gun))));
+  if (_target.tween) _target.tween->start(PickEffectRecord::chain(Tables::targetChain(card, sizeOf(*_target.picture))));
   if (!_bullet.tween) return;
   DisplayObject& bullet = *_bullet.picture;
   bullet.setRotation(0);
   bullet.setX(gun.x() + gun.width() / 2 - bullet.width() / 2 + gun.height() * std::sin(angle * std::numbers::pi / 180));
   bullet.setY(gun.y() - bullet.height());
   const Point target{card.x + card.width / 2, card.y + card.height / 2};
-  _bullet.tween->start(Tables::chain(Tables::bulletChain(angle, {bullet.x(), bullet.y()}, target, sizeOf(bullet))));
+  _bullet.tween->start(PickEffectRecord::chain(Tables::bulletChain(angle, {bullet.x(), bullet.y()}, target, sizeOf(bullet))));
 }
 
 void SubAdvancedPick3::hammerStrike(const SuperPickEvent& event) {
@@ -74,8 +75,8 @@ void SubAdvancedPick3::hammerStrike(const SuperPickEvent& event) {
   DisplayObject& hammer = *_hammer.picture;
   hammer.setVisible(false);
   const Point at{card.x + hammer.width() / 2, card.y - hammer.height()};
-  _hammer.tween->start(Tables::chain(Tables::hammerChain(at, sizeOf(hammer))));
-  if (_stars.tween) _stars.tween->start(Tables::chain(Tables::starsChain(card, sizeOf(*_stars.picture))));
+  _hammer.tween->start(PickEffectRecord::chain(Tables::hammerChain(at, sizeOf(hammer))));
+  if (_stars.tween) _stars.tween->start(PickEffectRecord::chain(Tables::starsChain(card, sizeOf(*_stars.picture))));
 }
 
 }  // namespace vt

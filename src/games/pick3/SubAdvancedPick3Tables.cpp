@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "effects/EffectParams.h"
+#include "games/picklayers/PickFxTrigger.h"
 
 namespace vt {
 
 namespace {
 
-using T = GambleFxTrigger;
+using T = PickFxTrigger;
 
 FontFxSettings layerFont(double size, double colour, double bevelHighLight, double bevelShadow, double shadowDepth,
                          double shadowBlur, double outLineColour) {
@@ -63,28 +64,20 @@ EffectSettingsPtr cardStage(const SubAdvancedPick3Tables::Card& card, int sizeY,
 
 // A captioned layer row without an effect: its place, its caption, the caption's size, centring and
 // vertical offset, its carried scale limits and its font.
-GambleLayerRow labelRow(int x, int y, const char* label, int size, bool center, int offsetY, Point maxScale,
-                        const FontFxSettings& font) {
-  GambleLayerRow row;
-  row.xPos = x;
-  row.yPos = y;
-  row.labelText = TString(label);
-  row.labelFontSize = size;
-  row.labelCenter = center;
-  row.labelTextOffsetY = offsetY;
-  row.labelMaxTextScaleX = static_cast<int>(maxScale.x);
-  row.labelMaxTextScaleY = static_cast<int>(maxScale.y);
-  row.labelFont = &font;
-  return row;
+PickLayer labelRow(int x, int y, const char* label, int size, bool center, int offsetY, Point maxScale,
+                   const FontFxSettings& font) {
+  return {PickLayerPosition{.xPos = x,
+                            .yPos = y,
+                            .labelText = TString(label),
+                            .labelFontSize = size,
+                            .labelCenter = center,
+                            .labelTextOffsetY = offsetY,
+                            .labelMaxTextScaleX = static_cast<int>(maxScale.x),
+                            .labelMaxTextScaleY = static_cast<int>(maxScale.y),
+                            .labelFont = &font}};
 }
 
 }  // namespace
-
-TweenStageListPtr SubAdvancedPick3Tables::chain(const std::vector<EffectSettingsPtr>& effects) {
-  TweenStageListPtr stages;
-  for (const EffectSettingsPtr& effect : effects) stages = EffectParams::Get(effect, stages);
-  return stages;
-}
 
 const FontFxSettings& SubAdvancedPick3Tables::gameFontFX0() {
   static const FontFxSettings font = layerFont(28, 0xCA0000, 0xFFA4A4, 0x930000, 1, 0, 0x820000);
@@ -129,8 +122,12 @@ const FontFxSettings& SubAdvancedPick3Tables::fs2FxSettings() {
   return fx;
 }
 
-std::vector<GambleLayerRow> SubAdvancedPick3Tables::backDropRows() {
-  std::vector<GambleLayerRow> rows(GambleLayers::NUM_LAYERS);
+PickLayerRules SubAdvancedPick3Tables::layerRules(PickLayerRules::Kind kind) {
+  return {.kind = kind, .hideAnimated = false, .smoothOverlays = true};
+}
+
+std::vector<PickLayer> SubAdvancedPick3Tables::backDropRows() {
+  std::vector<PickLayer> rows(PickLayerRules::NUM_LAYERS);
   rows[0] =
       labelRow(211, 346,
                "If you get a face card in the same\ncolour as the back of the card\nyour WIN will be doubled each "
@@ -144,30 +141,17 @@ std::vector<GambleLayerRow> SubAdvancedPick3Tables::backDropRows() {
   rows[5] = labelRow(9, 9, "Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7", 18, false, 0, {0, 0}, gameFontFX1());
   // The banner drops from above the top edge with a bounce as soon as the screen is built.
   rows[1].trigger = T::GAMESTART;
-  rows[1].effect = settings({{"effect", "moveBounce "},
-                             {"startX", 148.0},
-                             {"startY", -120.0},
-                             {"endX", 148.0},
-                             {"endY", 1.0},
-                             {"sizeX", 679.0},
-                             {"sizeY", 139.0},
-                             {"strength", 0.0},
-                             {"during", ""},
-                             {"after", ""},
-                             {"easing", ""},
-                             {"color", double(0xFF00FF)},
-                             {"reverse", false},
-                             {"duration", 0.0},
-                             {"spriteFrames", 0.0},
-                             {"spriteStartFrame", 0.0},
-                             {"startView", Rectangle{}},
-                             {"pLocationX", 148.0},
-                             {"pLocationY", -120.0}});
+  rows[1].chain = {PickEffectRecord{.effect = "moveBounce ",
+                                    .start = {148, -120},
+                                    .end = {148, 1},
+                                    .size = {679, 139},
+                                    .pLocation = Point{148, -120},
+                                    .startView = Rectangle{}}};
   return rows;
 }
 
-std::vector<GambleLayerRow> SubAdvancedPick3Tables::foreGroundRows() {
-  return std::vector<GambleLayerRow>(GambleLayers::NUM_LAYERS);
+std::vector<PickLayer> SubAdvancedPick3Tables::foreGroundRows() {
+  return std::vector<PickLayer>(PickLayerRules::NUM_LAYERS);
 }
 
 const std::array<SubAdvancedPick3Tables::Card, 4>& SubAdvancedPick3Tables::cards() {

@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "effects/TweenStageParams.h"
-#include "games/pick3/GambleLayers.h"
+#include "games/picklayers/PickLayer.h"
+#include "games/picklayers/PickLayerRules.h"
 #include "platform/core/Clock.h"
 #include "widgets/SettingsRecord.h"
 
 namespace vt {
 
 // The literal data of the gamble screen: text styles, layer rows, the cards and their effects, the
-// windows, and the moments at which its layers are walked.
+// windows.
 struct SubAdvancedPick3Tables {
   // One card: its place, the swell of its idle effect, the delay before it first plays, and the end
   // point and lose-picture height its stages carry.
@@ -24,17 +25,17 @@ struct SubAdvancedPick3Tables {
     int loseSizeY;
   };
 
-  // The stages of the effects, each appended to the stages of the ones before.
-  static TweenStageListPtr chain(const std::vector<EffectSettingsPtr>& effects);
-
   static const FontFxSettings& gameFontFX0();
   static const FontFxSettings& gameFontFX1();
   static const FontFxSettings& gameFontFX2();
   static const FontFxSettings& fs1FxSettings();
   static const FontFxSettings& fs2FxSettings();
 
-  static std::vector<GambleLayerRow> backDropRows();
-  static std::vector<GambleLayerRow> foreGroundRows();
+  // Every layer of either kind takes part in play; a pick moment pauses, starts or stops it; every
+  // layer shows from the start, and a captioned picture with an effect is smoothed.
+  static PickLayerRules layerRules(PickLayerRules::Kind kind);
+  static std::vector<PickLayer> backDropRows();
+  static std::vector<PickLayer> foreGroundRows();
 
   static const std::array<Card, 4>& cards();
   static std::vector<EffectSettingsPtr> idleChain(const Card& card);
@@ -54,11 +55,6 @@ struct SubAdvancedPick3Tables {
   static std::vector<EffectSettingsPtr> bulletChain(double angle, Point from, Point to, Point bulletSize);
   static std::vector<EffectSettingsPtr> hammerChain(Point at, Point hammerSize);
   static std::vector<EffectSettingsPtr> starsChain(const Rectangle& card, Point starsSize);
-
-  static const GambleFxMoment& itemSelectedMoment();
-  static const GambleFxMoment& beforeResultMoment();
-  static const GambleFxMoment& winLoseStartedMoment(bool win);
-  static const GambleFxMoment& winLoseEndedMoment(bool win);
 };
 
 }  // namespace vt

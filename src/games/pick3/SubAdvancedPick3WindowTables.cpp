@@ -1,4 +1,4 @@
-// The gamble's windows and the moments at which its effect layers are walked.
+// The gamble's windows.
 #include <memory>
 
 #include "games/pick3/SubAdvancedPick3Tables.h"
@@ -6,8 +6,6 @@
 namespace vt {
 
 namespace {
-
-using T = GambleFxTrigger;
 
 struct Bevel {
   double size, highLight, shadow;
@@ -64,30 +62,6 @@ std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::finalWinChain() {
   };
   return {place({{"effect", "scaleResetFromCenter "}, {"strength", 150.0}, {"during", "fadeUp "}, {"duration", 500.0}}),
           place({{"effect", "delay_SF "}, {"strength", 0.0}, {"during", ""}, {"duration", 2000.0}})};
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::itemSelectedMoment() {
-  static const GambleFxMoment moment{T::PICK_SELECTED, {T::GAMESTART_NONSTOP, T::MULTIPLIER_PICK, T::QUANTITY_PICK}};
-  return moment;
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::beforeResultMoment() {
-  static const GambleFxMoment moment{T::PICK_BEFORERESULT,
-                                     {T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::MULTIPLIER_PICK, T::QUANTITY_PICK}};
-  return moment;
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::winLoseStartedMoment(bool win) {
-  static const std::vector<int> keep{T::GAMESTART_NONSTOP, T::PICK_SELECTED, T::PICK_BEFORERESULT, T::MULTIPLIER_PICK,
-                                     T::QUANTITY_PICK};
-  static const GambleFxMoment won{T::PICK_WIN_START, keep}, lost{T::PICK_LOSE_START, keep};
-  return win ? won : lost;
-}
-
-const GambleFxMoment& SubAdvancedPick3Tables::winLoseEndedMoment(bool win) {
-  static const GambleFxMoment won{T::PICK_WIN, {T::GAMESTART_NONSTOP, T::QUANTITY_PICK}},
-      lost{T::PICK_LOSE, {T::GAMESTART_NONSTOP, T::QUANTITY_PICK}};
-  return win ? won : lost;
 }
 
 }  // namespace vt

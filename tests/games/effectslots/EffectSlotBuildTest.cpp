@@ -101,5 +101,30 @@ TEST_F(EffectSlotBuild, PlayModeBelowButtonsAndReelLayerDecideWhereAPictureGoes)
   EXPECT_EQ(fg(4).picture, nullptr);
 }
 
+// At a round's end a clip whose row scales its authored stage goes back to its authored size; at
+// idle every sized clip takes its row's size again. A clip sized by its bounds keeps its size.
+TEST_F(EffectSlotBuild, ClipsReturnToTheirAuthoredSizeAtTheRoundEndAndAreSizedAgainAtIdle) {
+  for (const char* name : {"Foreground0", "Foreground1"}) {
+    assets.pictures.erase(name);
+    assets.clips[name] = {100, 50};
+  }
+  std::vector<EffectSlotSettings> fore(2);
+  fore[0].position.width = 200;
+  fore[0].position.height = 100;
+  fore[0].position.nominalScaling = true;
+  fore[1].position.width = 60;
+  fore[1].position.height = 30;
+  build({}, fore);
+  const auto size = [this](int slot) { return Point{fg(slot).picture->width(), fg(slot).picture->height()}; };
+  EXPECT_EQ(size(0), (Point{200, 100}));
+  EXPECT_EQ(size(1), (Point{60, 30}));
+  slots().clipSizeReset();
+  EXPECT_EQ(size(0), (Point{100, 50}));
+  EXPECT_EQ(size(1), (Point{60, 30}));
+  slots().clipResize();
+  EXPECT_EQ(size(0), (Point{200, 100}));
+  EXPECT_EQ(size(1), (Point{60, 30}));
+}
+
 }  // namespace
 }  // namespace vt::effectslots_test

@@ -50,7 +50,7 @@ class ScreenAssets : public IAssetAccess {
   std::shared_ptr<Sound> getSound(const std::string& game, const std::string& name) override {
     if (!_names.contains(game + ":" + name)) throw FatalError("Asked about unknown asset " + game + ":" + name);
     auto& sound = _sounds[game + ":" + name];
-    if (!sound) sound = Sound::ofLength(2000);
+    if (!sound) sound = Sound::ofLength(soundLengths.contains(name) ? soundLengths.at(name) : 2000);
     return sound;
   }
   bool containsBitmap(const std::string& game, const std::string& name) override {
@@ -67,6 +67,8 @@ class ScreenAssets : public IAssetAccess {
     return _events.addEventListener(type, std::move(listener), std::move(key), useCapture);
   }
   const std::shared_ptr<Sound>& sound(const std::string& name) { return _sounds["MainSlots:" + name]; }
+  // Sound lengths by name; others last 2000 ms.
+  std::map<std::string, Millis> soundLengths;
 
   // What this application's catalogue holds for the slot screen.
   static std::set<std::string> applicationSet() {

@@ -107,5 +107,25 @@ TEST_F(MainSlotsSpinTest, WithoutTheDuringSpinSlotsTheReelsKeepTheirNormalGaps) 
   EXPECT_EQ(gaps, (std::vector<Millis>{200, 200, 200, 200}));
 }
 
+// A set of one spin sound resumes where the last landing stopped it, and starts again once that
+// lies within 4000 ms of the sound's end.
+TEST_F(MainSlotsSpinTest, AOneSoundSpinSetResumesUntilNearItsEnd) {
+  auto names = ScreenAssets::applicationSet();
+  for (const char* name : {"MainSlots:SpinSound1", "MainSlots:SpinSound2", "MainSlots:SpinSound3"}) names.erase(name);
+  assets = std::make_shared<ScreenAssets>(names);
+  assets->soundLengths["SpinSound0"] = 10000;
+  build();
+  std::vector<double> starts;
+  for (int spin = 0; spin < 3; ++spin) {
+    queueSpin(LOSING);
+    pressSpin();
+    starts.push_back(MSoundControl::get_sound(assets->sound("SpinSound0"))->position());
+    runUntilIdle();
+  }
+  EXPECT_EQ(starts[0], 0);
+  EXPECT_GE(starts[1], 3000) << "where the first landing stopped it";
+  EXPECT_EQ(starts[2], 0) << "the second landing stopped it past 6000 ms";
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -1,10 +1,12 @@
 #include "games/pick3/GambleLayers.h"
-#include "superpick/PickItemFixture.h"
+#include "games/pick3/SubAdvancedPick3Tables.h"
+#include "games/picklayers/PickFxMoments.h"
+#include "games/picklayers/SlidingLayerRows.h"
 
 namespace vt::test {
 namespace {
 
-using T = GambleFxTrigger;
+using T = PickFxTrigger;
 
 // One layer per trigger code under test, each a picture sliding right by 1 px per 10 ms for 5 s, so
 // that a running layer moves, a paused one holds still and a reset one is back at x 0.
@@ -17,20 +19,10 @@ class GambleLayersTest : public PickItemFixture {
   enum Look { Still, Moving, Held };
 
   GambleLayersTest() {
-    std::vector<GambleLayerRow> rows(GambleLayers::NUM_LAYERS);
-    for (std::size_t i = 0; i < CODES.size(); ++i) {
-      assets.pictures["Layer" + std::to_string(i)] = {10, 10};
-      rows[i].trigger = CODES[i];
-      rows[i].repeat = 6000;
-      rows[i].effect = std::make_shared<EffectSettings>(EffectSettings{{"effect", "moveLinear "},
-                                                                       {"startX", 0.0},
-                                                                       {"startY", 0.0},
-                                                                       {"endX", 500.0},
-                                                                       {"endY", 0.0},
-                                                                       {"duration", 5000.0}});
-    }
-    layers = std::make_unique<GambleLayers>("Layer", "Sound", rows);
+    layers = std::make_unique<GambleLayers>(SubAdvancedPick3Tables::layerRules(PickLayerRules::Kind::Backdrop),
+                                            slidingLayerRows(assets, "BackDrops", CODES));
     layers->build(assets, assets.game, FontFxSettings{}, [this](const DisplayObjectPtr& d) { stageRoot->addChild(d); });
+    layers->configure();
   }
   double x(std::size_t i) const { return layers->display(static_cast<int>(i))->x(); }
   // How each layer looks over the next 200 ms.
@@ -65,7 +57,7 @@ TEST_F(GambleLayersTest, EachMomentStartsPausesAndStopsByTriggerCode) {
             (std::vector<Look>{Still, Moving, Held, Moving, Moving, Moving, Still, Still, Still, Still, Still}));
   layers->dispatch({T::PICK_WIN, {T::GAMESTART_NONSTOP}});
   EXPECT_EQ(looks(), (std::vector<Look>{Still, Moving, Held, Still, Still, Still, Still, Moving, Still, Still, Still}));
-  layers->gameEnd();
+  layers->dispatch(PickFxMoments::gameEnd());
   EXPECT_EQ(looks(), (std::vector<Look>{Still, Moving, Held, Still, Still, Still, Still, Still, Still, Moving, Still}));
 }
 

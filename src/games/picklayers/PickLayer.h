@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/strings/TString.h"
-#include "games/pick2/PickEffectRecord.h"
-#include "games/pick2/PickFxTrigger.h"
+#include "games/picklayers/PickEffectRecord.h"
+#include "games/picklayers/PickFxTrigger.h"
 #include "platform/core/Clock.h"
 #include "widgets/SettingsRecord.h"
 

@@ -1,4 +1,4 @@
-#include "games/pick2/PickEffectRecord.h"
+#include "games/picklayers/PickEffectRecord.h"
 
 #include "effects/EffectParams.h"
 
@@ -29,8 +29,14 @@ EffectSettingsPtr PickEffectRecord::settings() const {
 }
 
 TweenStageListPtr PickEffectRecord::chain(const std::vector<PickEffectRecord>& records) {
+  std::vector<EffectSettingsPtr> settings;
+  for (const PickEffectRecord& record : records) settings.push_back(record.settings());
+  return chain(settings);
+}
+
+TweenStageListPtr PickEffectRecord::chain(const std::vector<EffectSettingsPtr>& records) {
   TweenStageListPtr list;
-  for (const PickEffectRecord& record : records) list = EffectParams::Get(record.settings(), list);
+  for (const EffectSettingsPtr& record : records) list = EffectParams::Get(record, list);
   return list;
 }
 

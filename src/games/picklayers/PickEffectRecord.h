@@ -27,6 +27,8 @@ struct PickEffectRecord {
   EffectSettingsPtr settings() const;
   // The stages of the records, or none for no records.
   static TweenStageListPtr chain(const std::vector<PickEffectRecord>& records);
+  // The same for records already in settings form (the expansion writes its defaults into them).
+  static TweenStageListPtr chain(const std::vector<EffectSettingsPtr>& records);
 };
 
 }  // namespace vt

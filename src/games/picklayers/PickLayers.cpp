@@ -1,4 +1,4 @@
-#include "games/pick2/PickLayers.h"
+#include "games/picklayers/PickLayers.h"
 
 #include "app/strings/MSTable.h"
 #include "app/util/Utility.h"
@@ -7,6 +7,7 @@
 #include "platform/clip/Clip.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
 
 namespace vt {
 
@@ -14,8 +15,8 @@ namespace {
 bool periodic(int code) { return code == PickFxTrigger::FIXED_PERIOD || code == PickFxTrigger::RANDOM_PERIOD; }
 }  // namespace
 
-PickLayers::PickLayers(Kind kind, std::vector<PickLayer> rows, int firstInPlay, int endInPlay)
-    : _kind(kind), _rows(std::move(rows)), _firstInPlay(firstInPlay), _endInPlay(endInPlay) {
+PickLayers::PickLayers(const PickLayerRules& rules, std::vector<PickLayer> rows)
+    : _rules(rules), _rows(std::move(rows)) {
   _rows.resize(NUM_LAYERS);
 }
 
@@ -30,7 +31,7 @@ void PickLayers::build(IAssetAccess& assets, const std::string& game, const Font
 }
 
 void PickLayers::buildLayer(int i, IAssetAccess& assets, const std::string& game, const FontFxSettings& labelFont) {
-  const bool back = _kind == Kind::Backdrop;
+  const bool back = _rules.kind == Kind::Backdrop;
   const std::string name = (back ? "BackDrops" : "Foreground") + std::to_string(i);
   const std::string soundName = (back ? "BackSound" : "ForeSound") + std::to_string(i);
   const PickLayerPosition& row = _rows[i].position;
@@ -69,9 +70,9 @@ void PickLayers::configureLayer(int i) {
     if (slot.picture) slot.picture->setVisible(true);
     return;
   }
-  if (slot.picture) slot.picture->setVisible(false);
+  if (slot.picture) slot.picture->setVisible(!_rules.hideAnimated);
   slot.trigger = row.trigger;
-  if (auto* bitmap = dynamic_cast<Bitmap*>(slot.picture.get())) bitmap->setSmoothing(true);
+  if (!slot.isClip) smooth(slot.picture);
   slot.chain = PickEffectRecord::chain(row.chain);
   if (slot.isClip) {
     if (EffectParams::panEffectSpecified(*slot.chain))
@@ -82,6 +83,18 @@ void PickLayers::configureLayer(int i) {
   if (!slot.picture) return;
   slot.tween = std::make_shared<MTween>(slot.picture, slot.sound);
   startTween(slot.tween, slot.trigger, slot.chain, row.repeat, row.delay);
+}
+
+void PickLayers::smooth(const DisplayObjectPtr& picture) const {
+  if (auto* bitmap = dynamic_cast<Bitmap*>(picture.get())) {
+    bitmap->setSmoothing(true);
+    return;
+  }
+  auto* overlay = dynamic_cast<Container*>(picture.get());
+  if (!overlay || !_rules.smoothOverlays) return;
+  for (int i = 0; i < overlay->numChildren(); ++i) {
+    if (auto inner = std::dynamic_pointer_cast<Bitmap>(overlay->getChildAt(i))) inner->setSmoothing(true);
+  }
 }
 
 void PickLayers::startTween(const MTweenPtr& player, int trigger, const TweenStageListPtr& chain, Millis repeat,
@@ -109,32 +122,32 @@ void PickLayers::startTween(const MTweenPtr& player, int trigger, const TweenSta
 }
 
 void PickLayers::restartInPlay() {
-  for (int i = _firstInPlay; i < _endInPlay; ++i)
+  for (int i = _rules.firstInPlay; i < _rules.endInPlay; ++i)
     startTween(_slots[i].tween, _slots[i].trigger, _slots[i].chain, _rows[i].repeat, _rows[i].delay);
 }
 
 void PickLayers::dispatch(const PickFxMoment& moment) {
-  for (int i = _firstInPlay; i < _endInPlay; ++i) {
+  for (int i = _rules.firstInPlay; i < _rules.endInPlay; ++i) {
     Slot& slot = _slots[i];
     if (!slot.tween) continue;
-    if (_kind == Kind::Foreground)
-      dispatchForeground(slot, moment, _rows[i].delay);
+    if (_rules.onMoment == PickLayerRules::OnMoment::StopThenStart)
+      stopThenStart(slot, moment, _rows[i].delay);
     else
-      dispatchBackdrop(slot, moment, _rows[i].delay);
+      pauseStartOrStop(slot, moment, _rows[i].delay);
   }
 }
 
-void PickLayers::dispatchForeground(Slot& slot, const PickFxMoment& moment, Millis delay) {
+void PickLayers::stopThenStart(Slot& slot, const PickFxMoment& moment, Millis delay) {
   if (slot.tween->isRunning() && !moment.keeps(slot.trigger)) stopTween(slot.tween);
   if (slot.trigger == moment.start) slot.tween->start(slot.chain, 0, delay);
 }
 
-void PickLayers::dispatchBackdrop(Slot& slot, const PickFxMoment& moment, Millis delay) {
+void PickLayers::pauseStartOrStop(Slot& slot, const PickFxMoment& moment, Millis delay) {
   const bool running = slot.tween->isRunning();
   if (moment.gameEnd) {
     if (running && periodic(slot.trigger))
       slot.tween->pause();
-    else if (running && slot.trigger != PickFxTrigger::GAMESTART_NONSTOP)
+    else if (running && !moment.keeps(slot.trigger))
       stopTween(slot.tween);
     if (slot.trigger == moment.start) slot.tween->start(slot.chain, 0, delay);
     return;
@@ -148,7 +161,7 @@ void PickLayers::dispatchBackdrop(Slot& slot, const PickFxMoment& moment, Millis
 }
 
 void PickLayers::stopInPlay() {
-  for (int i = _firstInPlay; i < _endInPlay; ++i) stopTween(_slots[i].tween);
+  for (int i = _rules.firstInPlay; i < _rules.endInPlay; ++i) stopTween(_slots[i].tween);
 }
 
 void PickLayers::stopTween(const MTweenPtr& player) {
@@ -161,8 +174,7 @@ void PickLayers::naturalClipSizes() {
   for (int i = 0; i < NUM_LAYERS; ++i) {
     Slot& slot = _slots[i];
     if (!slot.isClip) continue;
-    Utility::resetClipSize(*slot.picture, slot.nominal, slot.picture->width(), slot.picture->height(),
-                           _rows[i].position.nominalScaling);
+    Utility::resetClipSize(*slot.picture, slot.nominal, 0, 0, _rows[i].position.nominalScaling);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "games/pick2/PickFxMoments.h"
+#include "games/picklayers/PickFxMoments.h"
 
 namespace vt {
 

@@ -7,8 +7,9 @@
 
 #include "assets/IAssetAccess.h"
 #include "effects/MTween.h"
-#include "games/pick2/PickFxTrigger.h"
-#include "games/pick2/PickLayer.h"
+#include "games/picklayers/PickFxTrigger.h"
+#include "games/picklayers/PickLayer.h"
+#include "games/picklayers/PickLayerRules.h"
 #include "platform/sound/Sound.h"
 
 namespace vt {
@@ -16,15 +17,16 @@ namespace vt {
 // The twenty backdrop or twenty foreground effect layers of a pick screen. A layer exists when the
 // catalogue holds its picture ("BackDrops" or "Foreground" and its number; an animated clip of that
 // name wins over a picture). A layer without a chain is a picture shown all the time; a layer with
-// one starts hidden, gets a player and plays when its trigger code comes up. Only the layers of the
-// play range take part in the pick events and in stopping.
+// one gets a player, starts by the build-time rule of its trigger code and then plays, pauses or
+// stops at the pick moments. What differs between screens (which layers take part in play, how a
+// moment treats a layer, whether animated layers start hidden) comes in the screen's rules.
 class PickLayers {
  public:
-  static constexpr int NUM_LAYERS = 20;
-  enum class Kind { Backdrop, Foreground };
+  static constexpr int NUM_LAYERS = PickLayerRules::NUM_LAYERS;
+  using Kind = PickLayerRules::Kind;
   using Place = std::function<void(const DisplayObjectPtr&)>;
 
-  PickLayers(Kind kind, std::vector<PickLayer> rows, int firstInPlay, int endInPlay);
+  PickLayers(const PickLayerRules& rules, std::vector<PickLayer> rows);
   ~PickLayers();
   PickLayers(const PickLayers&) = delete;
   PickLayers& operator=(const PickLayers&) = delete;
@@ -32,15 +34,16 @@ class PickLayers {
   // Makes every layer the catalogue holds, in layer order, handing each to `place` once it stands at
   // its position; `labelFont` styles the captions of rows without a font of their own.
   void build(IAssetAccess& assets, const std::string& game, const FontFxSettings& labelFont, const Place& place);
-  // Shows the static layers, hides the animated ones, makes their chains and players, and starts
-  // those whose codes start at build time.
+  // Shows the static layers (and the animated ones unless the rules hide them), makes the chains and
+  // players, and starts those whose codes start at build time.
   void configure();
   // The build-time start rule: once, repeating, or at a random period by the code; other codes wait.
   static void startTween(const MTweenPtr& player, int trigger, const TweenStageListPtr& chain, Millis repeat,
                          Millis delay);
   // Starts again, by the build-time rule, the layers of the play range.
   void restartInPlay();
-  // The layers of the play range at one moment of a pick or at the game's end.
+  // The layers of the play range at one moment of a pick or at the game's end; every start is made
+  // without repeat and with the layer's delay.
   void dispatch(const PickFxMoment& moment);
   // Resets and stops every running player of the play range.
   void stopInPlay();
@@ -73,13 +76,12 @@ class PickLayers {
 
   void buildLayer(int i, IAssetAccess& assets, const std::string& game, const FontFxSettings& labelFont);
   void configureLayer(int i);
-  void dispatchForeground(Slot& slot, const PickFxMoment& moment, Millis delay);
-  void dispatchBackdrop(Slot& slot, const PickFxMoment& moment, Millis delay);
+  void smooth(const DisplayObjectPtr& picture) const;
+  void stopThenStart(Slot& slot, const PickFxMoment& moment, Millis delay);
+  void pauseStartOrStop(Slot& slot, const PickFxMoment& moment, Millis delay);
 
-  Kind _kind;
+  PickLayerRules _rules;
   std::vector<PickLayer> _rows;
-  int _firstInPlay;
-  int _endInPlay;
   std::array<Slot, NUM_LAYERS> _slots;
 };
 

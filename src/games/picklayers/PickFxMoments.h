@@ -1,5 +1,5 @@
 #pragma once
-#include "games/pick2/PickFxTrigger.h"
+#include "games/picklayers/PickFxTrigger.h"
 
 namespace vt {
 

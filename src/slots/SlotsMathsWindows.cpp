@@ -1,0 +1,126 @@
+// The reel windows of the set in use, and the screen read and survey made from them.
+#include "slots/SlotsMathsWindows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "app/log/Loging.h"
+#include "slots/SlotsMathsScreen.h"
+
+namespace vt {
+
+SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reelCount, int rows)
+    : table(std::move(forTable)), set(std::move(forSet)) {
+  const auto& lookups = table->lookups();
+  const auto& blank = lookups.blankScreenBits();
+  reels.resize(static_cast<std::size_t>(reelCount));
+  for (int reel = 0; reel < reelCount; ++reel) {
+    const int length = set->getReelLength(reel);  // also checks the reel exists
+    const auto& strip = set->reels()[static_cast<std::size_t>(reel)];
+    auto& windows = reels[static_cast<std::size_t>(reel)];
+    windows.resize(static_cast<std::size_t>(length));
+    for (int top = 0; top < length; ++top) {
+      Window& window = windows[static_cast<std::size_t>(top)];
+      for (int row = 0; row < MAX_ROWS; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        window.bits[r] = blank[static_cast<std::size_t>(PayTableLookups::cellIndex(reel, row))];
+        if (row >= rows) continue;
+        const int stop = (top + row) % length;
+        const int symbol = strip[static_cast<std::size_t>(stop)];
+        window.symbols[r] = symbol;
+        window.stops[r] = stop;
+        if (!lookups.hasType(symbol)) {
+          window.untyped = true;
+          continue;
+        }
+        const auto& bits = lookups.bits(symbol);
+        window.bits[r] = bits;
+        window.flags |= bits.flags;
+        window.hideables += (bits.flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
+        if ((bits.surveyedReels >> reel) & 1) window.bonusRows |= static_cast<std::uint8_t>(1 << row);
+      }
+    }
+  }
+}
+
+// The survey goes straight to the row lines: each visible cell is the cell of the line that runs
+// along its row. The bonus cells come reel by reel here; each is kept in a slot by line and reel,
+// and the slots are listed in that order, as the survey of the lines one by one lists them.
+void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
+  const auto& lookups = _paytable->lookups();
+  const auto& set = _paytable->currentReels();
+  const int reels = std::min(lookups.reels(), Screen::MAX_REELS);
+  const int rows = lookups.rows();
+  std::array<int, Screen::MAX_REELS> tops{};
+  // Positions on another set, or that map their cells otherwise, are read cell by cell.
+  bool fromWindows = lookups.surveyLinesAreRows() && _reelPosition->reelStrip() == set &&
+                     _reelPosition->topStops(reels, tops.data());
+  if (fromWindows && !(_windows && _windows->show(_paytable, set)))
+    _windows = std::make_shared<const Windows>(_paytable, set, reels, rows);
+  for (int reel = 0; reel < reels && fromWindows; ++reel)
+    fromWindows = static_cast<std::size_t>(tops[static_cast<std::size_t>(reel)]) <
+                  _windows->reels[static_cast<std::size_t>(reel)].size();
+  if (!fromWindows) {
+    readScreen(screen);
+    symbolsOnScreen(screen, survey);
+    return;
+  }
+  screen.reels = reels;
+  screen.rows = rows;
+  screen.bits = lookups.blankScreenBits();
+  setSize(survey.screenLines, static_cast<std::size_t>(rows));
+  std::array<int, Screen::MAX_ROWS> lineOfRow{};
+  std::array<int*, Screen::MAX_ROWS> rowSymbols{};
+  std::array<ReelAndStop*, Screen::MAX_ROWS> rowStops{};
+  for (int row = 0; row < rows; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    lineOfRow[r] = lookups.lineOfRow(row);
+    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(lineOfRow[r])];
+    line.number = lineOfRow[r];
+    setSize(line.symbols, static_cast<std::size_t>(reels));
+    setSize(line.stops, static_cast<std::size_t>(reels));
+    rowSymbols[r] = line.symbols.data();
+    rowStops[r] = line.stops.data();
+  }
+  std::array<int, PayTableLookups::MAX_CELLS> bonusSymbols;  // by line * MAX_REELS + reel
+  std::uint32_t bonusSlots = 0;
+  std::uint8_t seen = 0;
+  int hideables = 0;
+  bool untyped = false;
+  for (int reel = 0; reel < reels; ++reel) {
+    const auto& window = _windows->reels[static_cast<std::size_t>(reel)][static_cast<std::size_t>(tops[static_cast<std::size_t>(reel)])];
+    const auto first = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0));
+    // A reel's cells are MAX_ROWS neighbours in the flat screen: each array is one block copy.
+    std::memcpy(&screen.symbols[first], window.symbols.data(), sizeof window.symbols);
+    std::memcpy(&screen.stops[first], window.stops.data(), sizeof window.stops);
+    std::memcpy(&screen.bits[first], window.bits.data(), sizeof window.bits);
+    seen |= window.flags;
+    hideables += window.hideables;
+    untyped |= window.untyped;
+    const auto r = static_cast<std::size_t>(reel);
+    for (int row = 0; row < rows; ++row) {
+      rowSymbols[static_cast<std::size_t>(row)][r] = window.symbols[static_cast<std::size_t>(row)];
+      rowStops[static_cast<std::size_t>(row)][r] = {reel, window.stops[static_cast<std::size_t>(row)], row};
+    }
+    for (unsigned bonus = window.bonusRows; bonus != 0; bonus &= bonus - 1) {
+      const int row = std::countr_zero(bonus);
+      const int slot = lineOfRow[static_cast<std::size_t>(row)] * Screen::MAX_REELS + reel;
+      bonusSymbols[static_cast<std::size_t>(slot)] = window.symbols[static_cast<std::size_t>(row)];
+      bonusSlots |= std::uint32_t{1} << slot;
+    }
+  }
+  // As a cell-by-cell read, a symbol without a type fails once the whole screen is read.
+  if (untyped) PayTableLookups::unknownType();
+  survey.allSymbols.clear();
+  for (; bonusSlots != 0; bonusSlots &= bonusSlots - 1) {
+    const int slot = std::countr_zero(bonusSlots);
+    survey.allSymbols.push_back(
+        {bonusSymbols[static_cast<std::size_t>(slot)], slot / Screen::MAX_REELS, slot % Screen::MAX_REELS});
+  }
+  survey.stickyOnScreen = (seen & PayTableLookups::STICKY) != 0;
+  survey.mainScatterOnScreen = (seen & PayTableLookups::MAIN_SCATTER) != 0;
+  survey.hideablesOnScreen = hideables;
+}
+
+}  // namespace vt

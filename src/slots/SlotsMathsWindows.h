@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "slots/PayTable.h"
+#include "slots/PayTableLookups.h"
+#include "slots/ReelStrip.h"
+#include "slots/SlotsMaths.h"
+
+namespace vt {
+
+// What every reel of one strip set shows from each of its stops: the symbols, strip stops and
+// symbol bits of the rows, with the survey's figures of the window. A set never changes once built,
+// so the windows are made once per set in use and a spin copies five of them instead of reading,
+// wrapping and looking up every cell.
+struct SlotsMaths::Windows {
+  static constexpr int MAX_ROWS = PayTableLookups::MAX_ROWS;
+
+  // The rows of one reel from one top stop. Rows beyond the machine's hold the blank cell (symbol
+  // 0, stop 0, the bits of symbol 0), as a screen read leaves them.
+  struct Window {
+    std::array<int, MAX_ROWS> symbols{};
+    std::array<int, MAX_ROWS> stops{};
+    std::array<PayTableLookups::SymbolBits, MAX_ROWS> bits{};
+    std::uint8_t flags = 0;      // every visible cell's flags
+    std::uint8_t hideables = 0;  // visible cells whose symbol can hide
+    std::uint8_t bonusRows = 0;  // bit r: the cell of row r is listed among the screen's bonus cells
+    bool untyped = false;        // a visible cell's symbol has no type
+  };
+
+  // The table and set these windows were made for, held so that neither address can be reused.
+  PayTablePtr table;
+  ReelStripPtr set;
+  std::vector<std::vector<Window>> reels;  // by reel, then top stop
+
+  bool show(const PayTablePtr& forTable, const ReelStripPtr& forSet) const {
+    return table == forTable && set == forSet;
+  }
+  // Makes the windows of `set` on `reels` reels of `rows` rows (1 to MAX_ROWS).
+  Windows(PayTablePtr table, ReelStripPtr set, int reels, int rows);
+};
+
+}  // namespace vt
