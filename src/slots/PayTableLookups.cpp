@@ -130,6 +130,19 @@ std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, const SymbolBi
   return lines;
 }
 
+std::uint64_t PayTableLookups::linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const {
+  std::uint64_t lines = 0;
+  for (const LineStart& start : _lineStarts)
+    if (endsUnpaidAtFirstReel(screen, screenBits, start.firstCell, start.secondCell)) lines |= start.lines;
+  return lines;
+}
+
+bool PayTableLookups::startsOnFirstTwoReels() const {
+  return std::all_of(_lineStarts.begin(), _lineStarts.end(), [](const LineStart& start) {
+    return reelOf(start.firstCell) == 0 && (start.secondCell == NO_CELL || reelOf(start.secondCell) == 1);
+  });
+}
+
 void PayTableLookups::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }
 void PayTableLookups::unknownPays() { Loging::fail("Paytable asked for win for unknown symbol."); }
 void PayTableLookups::badLine(unsigned line) { Loging::fail("Paytable asked about bad line:" + std::to_string(line)); }

@@ -146,6 +146,11 @@ class PayTableLookups {
   // or more lines), in a loop of its own, and the evaluation works out runs and pays for the few
   // lines left.
   std::uint64_t linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const;
+  // Every line (not only the first `count`) that ends unpaid at reel 0 on this screen, as a mask;
+  // for a table of that mask by the stops of reels 0 and 1, where every line start lies on those
+  // two reels (startsOnFirstTwoReels), as it does on every machine.
+  std::uint64_t linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const;
+  bool startsOnFirstTwoReels() const;
   // Lines 0 to count - 1 as such a mask.
   std::uint64_t firstLines(int count) const;
   int lineCount() const { return static_cast<int>(_lines.size()); }

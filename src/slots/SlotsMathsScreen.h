@@ -22,6 +22,9 @@ struct SlotsMaths::Screen {
   std::array<int, PayTableLookups::MAX_CELLS> stops{};
   std::array<int, PayTableLookups::MAX_CELLS> symbols{};
   std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits{};  // of each cell's symbol
+  // Read from the set's windows where they have it: PayTableLookups::linesEndingUnpaid of this screen.
+  bool knowsLinesEndingUnpaid = false;
+  std::uint64_t linesEndingUnpaid = 0;
 
   ReelAndStop stopAt(int cell) const {
     return {PayTableLookups::reelOf(cell), stops[static_cast<std::size_t>(cell)], PayTableLookups::rowOf(cell)};

@@ -42,6 +42,26 @@ SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reel
       }
     }
   }
+  findLinesEndingUnpaid();
+}
+
+// Which lines end unpaid depends on the cells of reels 0 and 1 alone, so it is worked out once
+// for every pair of their windows.
+void SlotsMaths::Windows::findLinesEndingUnpaid() {
+  const auto& lookups = table->lookups();
+  if (reels.size() < 2 || !lookups.startsOnFirstTwoReels()) return;
+  std::array<int, PayTableLookups::MAX_CELLS> symbols{};
+  std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits = lookups.blankScreenBits();
+  linesEndingUnpaid.reserve(reels[0].size() * reels[1].size());
+  for (const Window& first : reels[0]) {
+    std::memcpy(&symbols[0], first.symbols.data(), sizeof first.symbols);
+    std::memcpy(&bits[0], first.bits.data(), sizeof first.bits);
+    for (const Window& second : reels[1]) {
+      std::memcpy(&symbols[MAX_ROWS], second.symbols.data(), sizeof second.symbols);
+      std::memcpy(&bits[MAX_ROWS], second.bits.data(), sizeof second.bits);
+      linesEndingUnpaid.push_back(lookups.linesEndingUnpaid(symbols.data(), bits.data()));
+    }
+  }
 }
 
 // The survey goes straight to the row lines: each visible cell is the cell of the line that runs
@@ -69,6 +89,11 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   screen.reels = reels;
   screen.rows = rows;
   screen.bits = lookups.blankScreenBits();
+  if (!_windows->linesEndingUnpaid.empty()) {
+    const std::size_t pair = static_cast<std::size_t>(tops[0]) * _windows->reels[1].size() + static_cast<std::size_t>(tops[1]);
+    screen.linesEndingUnpaid = _windows->linesEndingUnpaid[pair];
+    screen.knowsLinesEndingUnpaid = true;
+  }
   setSize(survey.screenLines, static_cast<std::size_t>(rows));
   std::array<int, Screen::MAX_ROWS> lineOfRow{};
   std::array<int*, Screen::MAX_ROWS> rowSymbols{};

@@ -33,12 +33,19 @@ struct SlotsMaths::Windows {
   PayTablePtr table;
   ReelStripPtr set;
   std::vector<std::vector<Window>> reels;  // by reel, then top stop
+  // The lines that end unpaid at reel 0 (PayTableLookups::linesEndingUnpaid) by the top stops of
+  // reels 0 and 1, at top0 * (reel 1's length) + top1; empty where the line starts do not all lie
+  // on those two reels.
+  std::vector<std::uint64_t> linesEndingUnpaid;
 
   bool show(const PayTablePtr& forTable, const ReelStripPtr& forSet) const {
     return table == forTable && set == forSet;
   }
   // Makes the windows of `set` on `reels` reels of `rows` rows (1 to MAX_ROWS).
   Windows(PayTablePtr table, ReelStripPtr set, int reels, int rows);
+
+ private:
+  void findLinesEndingUnpaid();
 };
 
 }  // namespace vt

@@ -45,6 +45,7 @@ class LiveScreenEffects final : public ScreenEffects {
   void stopSymbolCopies() override { _slots.setSymbolSpecificFxState(false); }
   void clipSizeReset() override { _slots.clipSizeReset(); }
   void clipResize() override { _slots.clipResize(); }
+  void onMusicLevel(std::function<void(double)> call) override { _slots.onBackgroundMusicLevel = std::move(call); }
   void stopEffects(bool) override { _slots.stopEffects(); }
   void dispose() override {
     endWait();

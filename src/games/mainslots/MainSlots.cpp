@@ -50,6 +50,8 @@ MainSlots::MainSlots(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameM
   _alwaysButtons->enableAll();
   updateDisplay();
   _effects->screenBuilt();
+  _effects->onMusicLevel([this](double level) { _music->setLevel(level); });
+  _music->startBackground();
 }
 
 MainSlots::~MainSlots() {
@@ -112,6 +114,7 @@ void MainSlots::disableMenu() { _buttonMng->menuState(SlotButtonState::DISABLE_M
 void MainSlots::stopEffects() {
   const bool inFreeSpins = inFreeGame();
   _effects->stopEffects(inFreeSpins);
+  _music->stopAll();
   if (_spinPlay) _spinPlay->stop();
 }
 
@@ -132,6 +135,7 @@ void MainSlots::dispose() {
   }
   stopListeningToMaths();
   removeListenersOf(this);
+  if (_music) _music->dispose();
   if (_effects) _effects->dispose();
   if (_winWindowTween) _winWindowTween->dispose();
   if (_buttonMng) _buttonMng->dispose();

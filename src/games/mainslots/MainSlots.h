@@ -10,6 +10,7 @@
 #include "games/effectslots/EffectSlotRound.h"
 #include "games/mainslots/ScreenEffects.h"
 #include "games/mainslots/RoundStepTimer.h"
+#include "games/mainslots/ScreenMusic.h"
 #include "games/mainslots/SlotReelSet.h"
 #include "games/mainslots/SpinSummary.h"
 #include "slots/AutoplayButton.h"
@@ -250,6 +251,10 @@ class MainSlots : public GameBase {
 
   // Sounds.
   std::vector<std::shared_ptr<Sound>> _spinSound;
+  // Free spins play their own spin sounds: none with free-spin music, else the base set.
+  std::vector<std::shared_ptr<Sound>> _freeSpinSound;
+  const std::vector<std::shared_ptr<Sound>>* _spinSoundSet = &_spinSound;
+  std::unique_ptr<ScreenMusic> _music;
   std::size_t _currentSpinSound = 0;
   double _spinSoundPos = 0;
   std::shared_ptr<MSound> _spinPlay;

@@ -38,6 +38,8 @@ void MainSlots::loadSounds() {
   _cashSound = loadSound("CashSound");
   _spinDelaySound = loadSound("LastSpinSound");
   _buttonSound = loadSound("ButtonSound");
+  _music = std::make_unique<ScreenMusic>(loadSound("BackgroundSound"), loadSound("FreeSpinBackSound"));
+  if (!_music->hasFreeSpinMusic()) _freeSpinSound = _spinSound;
 }
 
 // A pressed toggle shows its other state: its pressed picture becomes its up and hover picture,

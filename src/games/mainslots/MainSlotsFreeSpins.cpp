@@ -48,7 +48,9 @@ void MainSlots::doFreeSpins() {
   }
   if (!maths.inFreeSpin() || _bonusPlayed) {
     maths.startFreeSpins();
+    _spinSoundSet = &_freeSpinSound;
     _currentSpinSound = 0;
+    _music->startFreeSpinMusic();
     _reels->setReelStrip(maths.currentPaytable()->currentReels());
   } else {
     setWinDisplay(_interimWinAmount);
@@ -64,7 +66,9 @@ void MainSlots::doFreeSpins() {
 // with the free-spins total.
 void MainSlots::endFreeSpinsBlock(Money adjustment) {
   auto& maths = *_slotsMaths;
+  _spinSoundSet = &_spinSound;
   _currentSpinSound = 0;
+  _music->endFreeSpins();
   hideFreeSpinMeters();
   _interimWinAmount = Money(_interimWinAmount.value() + adjustment.value());
   _totalGameWin = maths.cappedValue(_interimWinAmount);

@@ -19,6 +19,7 @@ void MainSlots::doPreBonusFX(bool atWinDisplayEnd, Millis fxTime) {
     wait = std::max(fxTime, maths.freeSpinModeActive() ? C::FREESPIN_WIN_DISPLAY_TIME : C::WIN_DISPLAY_TIME);
   if (maths.freeSpins() == 0 && maths.freeSpinModeActive() && !maths.stickyEnabled())
     wait = std::max(wait, C::LAST_FREE_SPIN_MIN_WAIT);
+  _music->stopBackground();
   if (wait > 0)
     _bonusFxTimer.after(wait, [this] { endRound(); });
   else
@@ -33,6 +34,7 @@ void MainSlots::endRound() {
   _effects->stopSymbolCopies();
   _startedWindisplayEvent = false;
   removeReelListeners();
+  _music->stopBackground();
   // The maths may be replaced during the report: keep this one alive until it returns.
   const auto maths = _slotsMaths;
   if (_bigWinBonusWasTriggered)
@@ -62,6 +64,7 @@ void MainSlots::returnToGame(Money finalWin, const std::any& resultTable, std::s
   _buttonMng->notInBet();
   updateDisplay();
   updateGameLevelDisplay(false, false);
+  _music->startBackground();
 }
 
 void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
@@ -182,6 +185,7 @@ void MainSlots::finishedDisplay(bool byTimer) {
   if (!byTimer) stopAnySpecialFx();
   _effects->forgetLastAfterSpinTween();
   _effects->startRepeatingTweens();
+  _music->startBackground();
   _inBet = false;
   if (_autoPlay > 0) {
     _autoPlayTimer->reset();

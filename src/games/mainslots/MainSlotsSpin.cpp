@@ -45,14 +45,15 @@ void MainSlots::startSpining() {
 // Consecutive spins play the set's sounds in turn; a set of one sound resumes where it stopped,
 // or from its start when that was near its end.
 void MainSlots::playSpinSound() {
-  if (_spinSound.empty()) return;
-  if (_spinSound.size() > 1) {
-    if (_currentSpinSound >= _spinSound.size()) _currentSpinSound = 0;
-    _spinPlay = MSoundControl::set_sound(_spinSound[_currentSpinSound++], C::NORMAL_VOLUME);
+  const auto& sounds = *_spinSoundSet;
+  if (sounds.empty()) return;
+  if (sounds.size() > 1) {
+    if (_currentSpinSound >= sounds.size()) _currentSpinSound = 0;
+    _spinPlay = MSoundControl::set_sound(sounds[_currentSpinSound++], C::NORMAL_VOLUME);
     _spinPlay->play();
     return;
   }
-  const auto& sound = _spinSound.front();
+  const auto& sound = sounds.front();
   if (std::isnan(_spinSoundPos) || _spinSoundPos >= static_cast<double>(sound->lengthMs() - C::SPIN_SOUND_RESTART_MARGIN))
     _spinSoundPos = 0;
   _spinPlay = MSoundControl::set_sound(sound, C::NORMAL_VOLUME);

@@ -72,6 +72,9 @@ void MainSlots::doWinDisplaysAfterSpin() {
     _afterWinDisplay = AfterWinStep::DO_FREE_SPIN_FX;
     _afterWinDisplayEnd = _bonusTriggered ? AfterWinStep::DO_BONUS_AFTER_FX : AfterWinStep::DO_FREE_SPIN;
     if (!maths.inFreeSpin()) clearReelsToHold();
+    // The free-spin music steps back while a free spin's win is presented.
+    if (maths.inFreeSpin() && _lastWin->amount.value() > 0 && _music->hasFreeSpinMusic())
+      _music->setLevel(ScreenMusic::BACKGND_VOLUME);
     if (awarded)
       _analytics->logEvent("Free Spins Awarded", {{"gameName", maths.gameName()},
                                                   {"freeSpins", std::to_string(maths.lastFreeSpins())},
@@ -170,6 +173,7 @@ void MainSlots::winDisplayed() {
 }
 
 void MainSlots::winDisplayFinished() {
+  if (_slotsMaths->inFreeSpin() && _music->hasFreeSpinMusic()) _music->setLevel(ScreenMusic::MUSIC_VOLUME);
   const std::string step = _afterWinDisplayEnd;
   if (step == AfterWinStep::DO_FREE_SPIN)
     endRound();

@@ -79,6 +79,8 @@ class ScreenEffects {
   // After a round's report: animated clips back to their authored size; at idle: sized again.
   virtual void clipSizeReset() {}
   virtual void clipResize() {}
+  // Who hears of a slot that changes the music's level.
+  virtual void onMusicLevel(std::function<void(double)>) {}
   // Leaving the screen or ending a round: outside free spins every slot stops.
   virtual void stopEffects(bool inFreeSpins) = 0;
   virtual void dispose() = 0;
