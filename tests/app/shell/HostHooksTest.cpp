@@ -96,6 +96,23 @@ TEST(StageBackgroundTest, ASwitchShowsTheBackgroundTheNextGameBrings) {
   EXPECT_EQ(rig.main->currentGame()->parent(), &rig.main->gamesLayer());
 }
 
+TEST(StageBackgroundTest, AFatalFailureInModeOneLeavesOnlyTheErrorPanel) {
+  StageSettingsGuard guard;
+  ShellOptions options;
+  options.stageBackgroundMode = GameSettings::USE_AS_SET_PER_SUBGAME;
+  options.failingGames = {"SubSimpleScreen13"};
+  ShellRig rig(options);
+  rig.startAndPlay();
+  rig.main->trySetStageBackground(picture(10, 10));
+  rig.guarded([&] { rig.current().report(0, "ShowHelp"); });
+  ASSERT_TRUE(rig.main->errorPanel());
+  EXPECT_EQ(rig.main->numChildren(), 1);
+  EXPECT_EQ(rig.main->stageBackground(), nullptr);
+  EXPECT_EQ(&rig.main->gamesLayer(), rig.main.get());
+  rig.stage->dispatchEvent(Event("resize"));  // no longer followed
+  EXPECT_EQ(rig.main->numChildren(), 1);
+}
+
 // A splash screen that records what the main object told it.
 class RecordingSplash : public SplashGame {
  public:
