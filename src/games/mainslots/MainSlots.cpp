@@ -3,6 +3,7 @@
 #include "games/mainslots/MainSlots.h"
 
 #include "app/events/BalanceChangedEvent.h"
+#include "app/events/ProgressiveAlert.h"
 #include "app/events/ProgressiveEvent.h"
 #include "app/events/StakeChangedEvent.h"
 #include "app/log/Loging.h"
@@ -83,6 +84,8 @@ void MainSlots::listenToMaths() {
                          {this, "balance"});
   maths.addEventListener(ProgressiveEvent::PROGRESSIVE_UPDATE, [this](Event& e) { displayProgressive(e); },
                            {this, "progressive"});
+  maths.addEventListener(ProgressiveAlert::PROGRESSIVE_ALERT, [this](Event& e) { alertProgressive(e); },
+                         {this, "progressiveAlert"});
 }
 
 void MainSlots::stopListeningToMaths() {
@@ -143,7 +146,8 @@ void MainSlots::dispose() {
   for (const auto& window : {_creditWindow, _linesWindow, _stakeWindow, _totalBetWindow, _fixedWinWindow,
                              _autoPlayWindow, _winWindow, _fixedFSWinWindow, _freeSpinsWindow})
     if (window) window->dispose();
-  if (_fsMessageWindow) _fsMessageWindow->dispose();
+  for (const auto& line : {_messageWindow, _fsMessageWindow})
+    if (line) line->dispose();
   if (_gLevelWindow) _gLevelWindow->dispose();
   if (_freeSpinsBarWindow) _freeSpinsBarWindow->dispose();
   for (const auto& window : _progressiveWindows) window->dispose();

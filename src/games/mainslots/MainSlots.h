@@ -6,6 +6,7 @@
 
 #include "app/game/GameBase.h"
 #include "effects/TweenStageParams.h"
+#include "games/mainslots/CurrentSymbolInfo.h"
 #include "games/mainslots/MainSlotsConstants.h"
 #include "games/mainslots/MainSlotsLayout.h"
 #include "games/effectslots/EffectSlotRound.h"
@@ -18,6 +19,7 @@
 #include "slots/MessageWindow.h"
 #include "slots/SlotButtonState.h"
 #include "slots/SlotsMaths.h"
+#include "slots/pick/BonusPickLocation.h"
 #include "widgets/MWindow.h"
 #include "widgets/ProgressWindow.h"
 
@@ -80,6 +82,7 @@ class MainSlots : public GameBase {
   const MWindowPtr& fixedWinWindow() const { return _fixedWinWindow; }
   const MWindowPtr& winWindow() const { return _winWindow; }
   const MWindowPtr& autoPlayWindow() const { return _autoPlayWindow; }
+  const MessageWindowPtr& messageWindow() const { return _messageWindow; }
   const MessageWindowPtr& freeSpinMessageWindow() const { return _fsMessageWindow; }
   const std::shared_ptr<ProgressWindow>& levelWindow() const { return _gLevelWindow; }
   const std::shared_ptr<ProgressWindow>& freeSpinsBarWindow() const { return _freeSpinsBarWindow; }
@@ -89,6 +92,18 @@ class MainSlots : public GameBase {
   const std::shared_ptr<SimpleButton>& soundToggle() const { return _soundToggle; }
   const std::shared_ptr<SimpleButton>& gambleToggle() const { return _gambleToggle; }
   const AutoplayButtonPtr& autoplayButton() const { return _autoPlayButton; }
+  // --- symbol queries of the current spin (MainSlotsSymbols.cpp) -------------------------------
+  CurrentSymbolInfo getCurrentSymbolInfo(int symbol) const;
+  // A scatter with a run building (or still early on the reels), or a line-win symbol.
+  bool isNearHit(int symbol, int reelNum) const;
+  // NaN covers every reel; a 1-based reel number covers that reel alone.
+  static ReelRange getReelsMaxMin(double currentReel);
+  // The cells of the screen lines (0 middle, 1 top, 2 bottom) that show a symbol taking part in
+  // the spin on reels min to max - 1, indexed reel + 5 x line; other entries are empty.
+  std::vector<std::optional<BonusPickLocation>> getSymbolScreenLocations(
+      int symbol, int reelsMin, int reelsMax, const std::vector<ScreenLine>& fullScreenLines,
+      bool checkAllSyms = false) const;
+
   // Whether the slots that follow the scatters as the reels land exist.
   bool hasDuringSpinEffects() const { return _effects->hasDuringSpinSlot(ScreenEffects::DURING_SPIN_SLOTS[0], 0); }
 
@@ -122,7 +137,10 @@ class MainSlots : public GameBase {
   void updateWin(bool dontUpdateFreeSpinValues);
   void listenToReels();
   void removeReelListeners();
+
+  // --- symbol queries (MainSlotsSymbols.cpp) ---------------------------------------------------
   bool isPossibleWin(int symbol, int reelNum) const;
+  bool wantsDuringSpinFx(int symbol, int reelNum) const;
   bool isPossibleBonus() const;
   bool isSymLineWin(int symbol) const;
   int countDisplayedScatters(int symbol, int reelNum) const;
@@ -137,6 +155,8 @@ class MainSlots : public GameBase {
   Money addWinDisplay(Money amount, double lineNum, Millis displayTime);
   void dropWinBanner(Millis partTime);
   Millis doAfterSpinWinFx();
+  void enableWinSkip();
+  void skipWin();
   void disableWinSkip();
   RoundFacts roundFacts() const;
   // The round as the effect slots read it (MainSlotsEffectRound.cpp).
@@ -172,6 +192,7 @@ class MainSlots : public GameBase {
   Millis updateGameLevelDisplay(bool startup, bool dueToBalanceEvent);
   void updateLevelElements();
   void displayProgressive(const Event& event);
+  void alertProgressive(const Event& event);
   void displayCurrentProgressive();
   void showHideProgressives();
   void setWinDisplay(Money amount);
@@ -187,6 +208,8 @@ class MainSlots : public GameBase {
   void applyFreeBonus();
   void disableFreeBonusButton();
   void addlines();
+  void removelines();
+  void linesChanged();
   void changeStake(bool up);
   void maxBet();
   void showHelpScreen();
@@ -214,7 +237,7 @@ class MainSlots : public GameBase {
 
   // Meters and windows.
   MWindowPtr _creditWindow, _linesWindow, _stakeWindow, _totalBetWindow, _fixedWinWindow, _autoPlayWindow;
-  MessageWindowPtr _fsMessageWindow, _currentMessageWindow;
+  MessageWindowPtr _messageWindow, _fsMessageWindow, _currentMessageWindow;
   std::shared_ptr<ProgressWindow> _gLevelWindow;
   std::shared_ptr<ProgressWindow> _freeSpinsBarWindow;
   MWindowPtr _fixedFSWinWindow, _freeSpinsWindow;
@@ -230,6 +253,8 @@ class MainSlots : public GameBase {
   LineWinsResult _lineResults;
   std::vector<int> _minimumRunsNeeded;
   Money _interimWinAmount;
+  // The running win when the spin's presentation began.
+  Money _winBeforePresentation;
   Money _totalGameWin;
   Money _gambleWin;
   bool _bonusTriggered = false;

@@ -105,9 +105,12 @@ void MainSlots::buildSlotButtons() {
     _slotButtons[row.name] = made;
     const std::string& name = row.name;
     if (name == SlotButtonState::SPIN)
-      _buttonMng->addSpinButton(made, [this](Event&) { startBet(); }, [](Event&) {}, [this](Event&) { skipSpin(); });
+      _buttonMng->addSpinButton(made, [this](Event&) { startBet(); }, [this](Event&) { skipWin(); },
+                                [this](Event&) { skipSpin(); });
     else if (name == SlotButtonState::LINES_UP)
       _buttonMng->addNamedButton(name, made, [this](Event&) { addlines(); });
+    else if (name == SlotButtonState::LINES_DOWN)
+      _buttonMng->addNamedButton(name, made, [this](Event&) { removelines(); });
     else if (name == SlotButtonState::BET_UP)
       _buttonMng->addNamedButton(name, made, [this](Event&) { changeStake(true); });
     else if (name == SlotButtonState::BET_DOWN)
@@ -187,6 +190,9 @@ void MainSlots::addMeterWindow(const L::WindowRow& row) {
                             {"width", 0},          {"height", 0},      {"vertical", false}, {"onTop", true}};
     _freeSpinsBarWindow = std::make_shared<ProgressWindow>(settings, &L::windowTextEffects(), row.centred, &bar);
     window = _freeSpinsBarWindow;
+  } else if (row.kind == L::WindowKind::Message) {
+    _messageWindow = std::make_shared<MessageWindow>(settings, &L::windowTextEffects());
+    window = _messageWindow;
   } else {
     window = std::make_shared<MWindow>(settings, &L::windowTextEffects(), row.centred, row.showZeroDigits, nullptr,
                                        false, row.noNegativeValues);
@@ -204,7 +210,7 @@ void MainSlots::addMeterWindow(const L::WindowRow& row) {
     case L::WindowKind::Progressive: _progressiveWindows.push_back(window); break;
     case L::WindowKind::FixedFreeSpinWin: _fixedFSWinWindow = window; break;
     case L::WindowKind::FreeSpins: _freeSpinsWindow = window; break;
-    case L::WindowKind::Level: case L::WindowKind::FreeSpinsBar: break;
+    case L::WindowKind::Level: case L::WindowKind::FreeSpinsBar: case L::WindowKind::Message: break;
   }
   // The autoplay count and the free-spin meters show only while they count.
   const bool hidden = row.kind == L::WindowKind::Autoplay || row.kind == L::WindowKind::FreeSpinsBar ||

@@ -97,8 +97,20 @@ void MainSlots::applyFreeBonus() {
   _buttonMng->EndCollectFreeCoins();
 }
 
+// Lines up and down: the maths raises "STAKE_CHANGED", which refreshes the meters; a lines-down
+// button stops the wrap at either end.
 void MainSlots::addlines() {
   _slotsMaths->linesIncrease(_linesWrap);
+  linesChanged();
+}
+
+void MainSlots::removelines() {
+  _slotsMaths->linesDecrease(_linesWrap);
+  linesChanged();
+}
+
+// Shows the new lines: the line just chosen alone, then all lines played.
+void MainSlots::linesChanged() {
   updateDisplay();
   _reels->showJustSelectedLine(_slotsMaths->lines());
 }

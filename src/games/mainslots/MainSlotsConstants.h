@@ -28,6 +28,10 @@ struct MainSlotsConstants {
   static constexpr double MEGAWIN_MULT_AMOUNT = 0;
   static constexpr unsigned DIM_BACKGROUND_COLOUR = 0x000000;
   static constexpr double DIM_BACKGROUND_ALPHA = 0.4;
+  // A jackpot window's alert: this many blinks, shown and hidden for these times.
+  static constexpr int PROGRESSIVE_ALERT_CYCLES = 15;
+  static constexpr Millis PROGRESSIVE_ALERT_ON = 120;
+  static constexpr Millis PROGRESSIVE_ALERT_OFF = 80;
 
   static constexpr bool STOP_AUTOPLAY_AFTER_BONUS = false;
   static constexpr bool STOP_AUTOPLAY_AFTER_FREESPINS = false;

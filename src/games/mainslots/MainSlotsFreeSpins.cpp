@@ -23,7 +23,9 @@ void MainSlots::setMetersForFreeSpins() {
   if (maths.freeSpins() == 0 || maths.inFreeSpin()) return;
   if (_winWindowTween) _winWindowTween->stop();
   if (_autoPlayWindow) _autoPlayWindow->setVisible(false);
-  _currentMessageWindow = _fsMessageWindow;
+  // Free spins write to their own status line; without one the base line serves.
+  _currentMessageWindow = _fsMessageWindow ? _fsMessageWindow : _messageWindow;
+  if (_fsMessageWindow && _messageWindow) _messageWindow->setVisible(false);
   if (_currentMessageWindow) {
     _currentMessageWindow->setFlipEnabled(false);
     _currentMessageWindow->displayStartFreeSpins();
@@ -88,6 +90,7 @@ void MainSlots::endFreeSpinsBlock(Money adjustment) {
                         {"totalBet", cents(maths.totalBet())},
                         {"lines", std::to_string(maths.lines())}});
   setWinDisplay(_totalGameWin);
+  if (_messageWindow) _messageWindow->displayBetResult(_totalGameWin);
   maths.endFreeSpins();
   _freeSpinsJustEnded = true;
   _effects->stopSymbolCopies();
@@ -111,10 +114,12 @@ void MainSlots::hideFreeSpinMeters() {
   }
   if (_freeSpinsBarWindow) _freeSpinsBarWindow->setVisible(false);
   for (const auto& window : _progressiveWindows) window->setVisible(true);
+  if (_messageWindow) _messageWindow->setVisible(true);
 }
 
 void MainSlots::resetMetersAtFreeSpinsEnd() {
   hideFreeSpinMeters();
+  if (_messageWindow) _messageWindow->displayBetResult(_interimWinAmount);
   if (_creditWindow) {
     _creditWindow->setAmount(_slotsMaths->balance(), 50, 10);
     _creditWindow->setVisible(true);

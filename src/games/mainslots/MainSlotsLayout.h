@@ -20,7 +20,7 @@ struct MainSlotsLayout {
   };
   // A value window on a catalogue picture.
   enum class WindowKind { Autoplay, Credit, Lines, Stake, TotalBet, FixedWin, Level, FreeSpinsBar, Progressive,
-                          FixedFreeSpinWin, FreeSpins };
+                          FixedFreeSpinWin, FreeSpins, Message };
   struct WindowRow {
     WindowKind kind;
     std::string picture;

@@ -31,6 +31,7 @@ const std::vector<MainSlotsLayout::WindowRow>& MainSlotsLayout::meterWindows() {
   static const std::vector<WindowRow> rows = {
       {K::Autoplay, "AutoPlayWindow", 12, 6, 0xAAFFAA, 14, 16, 16, 3, 0xCEFFCE, 0x00E800, 873, 460},
       {K::Credit, "CreditWindow", 20, 16, 0xF5C623, 21, 126, 0, 1, 0x7F7F7F, 0xE8E8E8, 137, 439},
+      {K::Message, "MessageWindow", 0, 2, 0xE10000, 21, 0, 0, 1, 0xA80000, 0xFF6A6A, 309, 418},
       {K::Lines, "LineWindow", 0, 2, 0xAAFFAA, 21, 0, 0, 1, 0x7F7F7F, 0xE8E8E8, 420, 471},
       {K::Stake, "BetPerLine", 0, 3, 0xAAFFAA, 21, 65, 28, 1, 0x7F7F7F, 0xE8E8E8, 368, 534},
       {K::TotalBet, "TotalBetWindow", 0, 3, 0xAAFFAA, 21, 96, 28, 1, 0x7F7F7F, 0xE8E8E8, 521, 534},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/events/BalanceChangedEvent.h"
+#include "app/events/ProgressiveAlert.h"
 #include "app/events/ProgressiveEvent.h"
 #include "app/strings/MSTable.h"
 #include "assets/IAssetAccess.h"
@@ -28,6 +29,12 @@ void MainSlots::updateDisplay() {
   if (!_slotsMaths) return;
   const auto& maths = *_slotsMaths;
   showHideProgressives();
+  if (_messageWindow) {
+    if (maths.totalBet().value() > maths.balance().value())
+      _messageWindow->notEnoughCredit();
+    else if (maths.freeSpins() == 0)
+      _messageWindow->enoughCredit();
+  }
   if (_creditWindow && maths.freeSpins() == 0) _creditWindow->setAmount(maths.balance(), 50, 10);
   if (_stakeWindow) _stakeWindow->setAmount(maths.stake());
   if (_totalBetWindow) _totalBetWindow->setAmount(maths.totalBet());
@@ -100,6 +107,17 @@ void MainSlots::displayProgressive(const Event& event) {
     if (window->getAmount().value() == jackpots[i].newValue.value()) continue;
     window->setAmount(jackpots[i].newValue, jackpots[i].stepPeriod, jackpots[i].numSteps);
   }
+}
+
+// Starts or stops the blinking of the jackpot window the notice names; other indexes are ignored.
+void MainSlots::alertProgressive(const Event& event) {
+  const auto& alert = event.as<ProgressiveAlert>();
+  const auto index = static_cast<std::size_t>(alert.jackpotIndex());
+  if (alert.jackpotIndex() < 0 || index >= _progressiveWindows.size()) return;
+  if (alert.start())
+    _progressiveWindows[index]->alert(C::PROGRESSIVE_ALERT_CYCLES, C::PROGRESSIVE_ALERT_ON, C::PROGRESSIVE_ALERT_OFF);
+  else
+    _progressiveWindows[index]->unalert();
 }
 
 void MainSlots::displayCurrentProgressive() {

@@ -20,6 +20,7 @@ void MainSlots::doPreBonusFX(bool atWinDisplayEnd, Millis fxTime) {
   if (maths.freeSpins() == 0 && maths.freeSpinModeActive() && !maths.stickyEnabled())
     wait = std::max(wait, C::LAST_FREE_SPIN_MIN_WAIT);
   _music->stopBackground();
+  if (_messageWindow && !maths.freeSpinModeActive() && _lastWin) _messageWindow->displayBonusStageResult(_lastWin->amount);
   if (wait > 0)
     _bonusFxTimer.after(wait, [this] { endRound(); });
   else
@@ -99,6 +100,7 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
     endFreeSpinsBlock(adjustment);
   } else {
     setWinDisplay(finalWin);
+    if (_messageWindow) _messageWindow->displayBetResult(finalWin);
   }
   clearReelsToHold();
   _bonusPlayed = false;
@@ -197,6 +199,7 @@ void MainSlots::finishedDisplay(bool byTimer) {
     _buttonMng->pendingHolds();
   else
     _buttonMng->notInBet();
+  if (_messageWindow) _messageWindow->normalDisplay();
 }
 
 void MainSlots::stopAnySpecialFx() {

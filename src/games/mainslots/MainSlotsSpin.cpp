@@ -27,6 +27,7 @@ void MainSlots::startSpining() {
   if (_winWindowTween) _winWindowTween->stop();
   if (_winWindow) _winWindow->setVisible(false);
   if (!_slotsMaths->inFreeSpin()) setWinDisplay(Money::zero);
+  if (_messageWindow && !_slotsMaths->freeSpinModeActive()) _messageWindow->stopDisplay();
   if (_autoPlayWindow)
     _autoPlayWindow->setVisible(!_slotsMaths->inFreeSpin() && _autoPlay > 0 && _autoPlay < C::AUTOPLAY_UNLIMITED);
   _effects->startSpinTweens(roundFacts());
@@ -75,6 +76,7 @@ void MainSlots::listenToReels() {
                          [this](Event& e) { partWinDisplayed(e.as<PartWinDisplayedEvent>()); }, {this, "part"});
   reels.addEventListener(SlotReelSet::WINS_DISPLAYED, [this](Event&) { winDisplayed(); }, {this, "shown"});
   reels.addEventListener(SlotReelSet::WIN_DISPLAY_FINISHED, [this](Event&) { winDisplayFinished(); }, {this, "end"});
+  reels.addEventListener(SlotReelSet::ENABLE_SKIP, [this](Event&) { enableWinSkip(); }, {this, "skip"});
   reels.addEventListener(SlotReelSet::DISABLE_SKIP, [this](Event&) { disableWinSkip(); }, {this, "noSkip"});
 }
 
@@ -133,46 +135,6 @@ void MainSlots::updateWin(bool dontUpdateFreeSpinValues) {
       result.progressiveTriggered};
 }
 
-bool MainSlots::isSymLineWin(int symbol) const {
-  if (!_lastWin) return false;
-  for (const auto& line : _lastWin->winingLines)
-    if (line.winSymbol == symbol) return true;
-  return false;
-}
-
-int MainSlots::countDisplayedScatters(int symbol, int reelNum) const {
-  int count = 0;
-  for (int reel = 0; reel < reelNum; ++reel) {
-    for (const auto& line : _scatters.screenLines) {
-      if (reel < static_cast<int>(line.symbols.size()) && line.symbols[static_cast<std::size_t>(reel)] == symbol) {
-        ++count;
-        break;
-      }
-    }
-  }
-  return count;
-}
-
-bool MainSlots::isPossibleWin(int symbol, int reelNum) const {
-  const PayTable& paytable = *_slotsMaths->currentPaytable();
-  const SymbolType& type = paytable.getSymbolType(symbol);
-  if (!type.scatterMode || type.sticky) return !type.scatterMode && isSymLineWin(symbol);
-  int masked = 0;
-  if (type.hasBonusId()) {
-    const auto mask = paytable.getBonusReelMask(type.bonusID);
-    for (int reel = reelNum + 1; reel < static_cast<int>(mask.size()); ++reel)
-      if (mask[static_cast<std::size_t>(reel)]) ++masked;
-  }
-  const int needed = _minimumRunsNeeded.at(static_cast<std::size_t>(symbol));
-  return reelNum + masked <= paytable.numReels() - needed + countDisplayedScatters(symbol, reelNum);
-}
-
-bool MainSlots::isPossibleBonus() const {
-  if (_lastWin && _lastWin->bonusResult.find("RandomBonus") != std::string::npos) return true;
-  for (const OptionalSymbol symbol : _scatters.bonusSymbols)
-    if (hasSymbol(symbol) && isPossibleWin(static_cast<int>(symbol), SlotReelSet::NUM_REELS - 1)) return true;
-  return false;
-}
 
 // A reel has landed: the during-spin symbol effects play on its cells, and a building scatter run
 // lengthens the wait before the next reel.
@@ -189,7 +151,7 @@ void MainSlots::reelFinished(int reel) {
     for (int row = 0; row < SlotReelSet::NUM_ROWS; ++row) {
       const int stop = (_reels->reelStop(reel) + row) % length;
       const int symbol = strips.stop2Symbol({reel, stop});
-      if (symbol != FOLLOWED[i] || !isPossibleWin(symbol, reel)) continue;
+      if (symbol != FOLLOWED[i] || !wantsDuringSpinFx(symbol, reel)) continue;
       const auto needed = _minimumRunsNeeded.at(static_cast<std::size_t>(symbol));
       if (paytable.isScatter(symbol) && countDisplayedScatters(symbol, reel) >= needed - 2) _doLastSpinDelay = true;
       _effects->playDuringSpinCell(slot, reel, row, firstCell);
@@ -199,7 +161,7 @@ void MainSlots::reelFinished(int reel) {
   std::vector<int> rowSymbols;
   for (int row = 0; row < SlotReelSet::NUM_ROWS; ++row)
     rowSymbols.push_back(strips.stop2Symbol({reel, (_reels->reelStop(reel) + row) % length}));
-  _effects->reelLanded(reel, rowSymbols, [this, reel](int symbol) { return isPossibleWin(symbol, reel); });
+  _effects->reelLanded(reel, rowSymbols, [this, reel](int symbol) { return wantsDuringSpinFx(symbol, reel); });
   const bool delaySoundPlaying = _spinDelaySound && MSoundControl::get_sound(_spinDelaySound) &&
                                  !std::isnan(MSoundControl::get_sound(_spinDelaySound)->position());
   if (_doLastSpinDelay && reel == SlotReelSet::NUM_REELS - 2) {

@@ -91,6 +91,7 @@ void MainSlots::doWinDisplaysAfterSpin() {
     doPreBonusFX(true);
     return;
   }
+  _winBeforePresentation = _interimWinAmount;
   _reels->showWins(_lastWin->winingLines, postWinDelay, _lastWin->amount, _scatters);
 }
 
@@ -98,6 +99,8 @@ void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
   const Money running = addWinDisplay(part.amount(), part.lineNum(), part.displayTime());
   if (_slotsMaths->inFreeSpin() && _currentMessageWindow && !_fixedWinWindow && !_fixedFSWinWindow)
     _currentMessageWindow->displayFreeSpinStageResult(running);
+  else if (!_slotsMaths->inFreeSpin() && _messageWindow)
+    _messageWindow->displayBonusStageResult(running);
   if (part.amount().value() != 0) _startedWindisplayEvent = true;
 }
 
@@ -187,6 +190,25 @@ Millis MainSlots::doAfterSpinWinFx() {
   if (_slotsMaths->freeSpinModeActive() && _slotsMaths->freeSpins() == 0 && _currentMessageWindow)
     _currentMessageWindow->displayFreeSpinsResult(_interimWinAmount);
   return wait;
+}
+
+// The presentation may be skipped only where the game allows it; then Spin skips to its end.
+void MainSlots::enableWinSkip() {
+  if (!C::SKIP_WIN_POSSIBLE) return;
+  if (_slotsMaths->freeSpinModeActive())
+    _buttonMng->freeSpinSkipWinDisplay();
+  else
+    _buttonMng->skipWinDisplay();
+}
+
+// A skip counts the spin's whole win at once, on top of what the round had won before it (a
+// free-spin series keeps its earlier spins' wins).
+void MainSlots::skipWin() {
+  if (!_lastWin) return;
+  _interimWinAmount = Money(_winBeforePresentation.value() + _lastWin->amount.value());
+  _reels->skipWinDisplay();
+  setWinDisplay(_interimWinAmount);
+  if (_winWindowTween) _winWindowTween->stop();
 }
 
 void MainSlots::disableWinSkip() {

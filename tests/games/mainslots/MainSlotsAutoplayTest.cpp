@@ -74,10 +74,7 @@ TEST_F(MainSlotsAutoplayTest, TheNextSpinWaitsTwoSecondsAfterAWinAndOneAfterALos
     EXPECT_NEAR(static_cast<double>(sched.now() - idleAt), static_cast<double>(c.wait), 50);
     click(screen->autoplayButton());
     runUntilIdle();
-    screen->dispose();
-    screen.reset();
-    reports.clear();
-    draws.clear();
+    dropScreen();
   }
 }
 

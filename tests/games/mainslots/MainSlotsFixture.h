@@ -160,6 +160,14 @@ class MainSlotsFixture : public ::testing::Test {
     MSoundControl::dispose();
   }
 
+  // Drops the screen and the round's records, for a table of cases that builds one screen each.
+  void dropScreen() {
+    screen->dispose();
+    screen.reset();
+    reports.clear();
+    draws.clear();
+  }
+
   SlotsMaths& maths() { return *screen->slotsMaths(); }
   LiveReelSet& reels() { return static_cast<LiveReelSet&>(*screen->reels()); }
   ReelSet& reelWindow() { return *reels().window(); }

@@ -148,3 +148,30 @@ TEST_F(MainSlotsRoundTest, HelpLeavesTheScreenAndComesBackBetweenBetsWithoutABoo
 
 }  // namespace
 }  // namespace vt::test
+
+namespace vt::test {
+namespace {
+
+// This game lets no win presentation be skipped: the presentation's offer leaves the controls
+// out of the skip states.
+TEST_F(MainSlotsRoundTest, TheWinPresentationCannotBeSkipped) {
+  build();
+  std::vector<std::string> states;
+  queueSpin(FOUR_TWOS);
+  pressSpin();
+  bool offered = false;
+  reels().addEventListener(SlotReelSet::ENABLE_SKIP, [&](Event&) { offered = true; });
+  for (Millis t = 0; t < 60000 && !screen->isIdle(); t += 10) {
+    sched.advance(10);
+    states.push_back(screen->buttons().currentState());
+  }
+  EXPECT_TRUE(offered);
+  for (const std::string& skip : {SlotControlState::WIN_DISPLAY_SKIP, SlotControlState::FREE_SPIN_WIN_DISPLAY_SKIP})
+    EXPECT_EQ(std::count(states.begin(), states.end(), skip), 0) << skip;
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].win, 400);
+  EXPECT_EQ(screen->fixedWinWindow()->getAmount().value(), 400);
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -1,4 +1,5 @@
 #include "MainSlotsFixture.h"
+#include "app/events/ProgressiveAlert.h"
 #include "platform/display/Stage.h"
 
 namespace vt::test {
@@ -90,6 +91,64 @@ TEST_F(MainSlotsScreenTest, StakeStopsAtItsEndsAndLinesWrap) {
     lines.push_back(maths().lines());
   }
   EXPECT_EQ(lines, (std::vector<int>{1, 2})) << "9 lines wrap to 1";
+}
+
+// A lines-down button steps the lines down and holds them at both ends instead of wrapping.
+TEST_F(MainSlotsScreenTest, ALinesDownButtonStepsDownAndStopsTheWrap) {
+  auto names = ScreenAssets::applicationSet();
+  names.insert({"MainSlots:LinesDownButton", "MainSlots:altLLinesDownButton"});
+  assets = std::make_shared<ScreenAssets>(names);
+  build();
+  const auto& up = screen->button(SlotButtonState::LINES_UP);
+  const auto& down = screen->button(SlotButtonState::LINES_DOWN);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(maths().lines(), 9);
+  EXPECT_FALSE(up->enabled()) << "at the level's most lines";
+  click(up);
+  EXPECT_EQ(maths().lines(), 9) << "held at the most";
+  std::vector<int> lines;
+  for (int i = 0; i < 9; ++i) {
+    click(down);
+    lines.push_back(maths().lines());
+  }
+  EXPECT_EQ(lines, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1, 1})) << "held at one line";
+  EXPECT_FALSE(down->enabled());
+  EXPECT_TRUE(up->enabled());
+  click(up);
+  EXPECT_EQ(maths().lines(), 2);
+  EXPECT_EQ(maths().totalBet().value(), 2 * maths().stake().value());
+}
+
+// A jackpot alert blinks the named window 15 times (120 ms shown, 80 ms hidden) and a stop ends it
+// at once at its own opacity; an index without a window is ignored.
+TEST_F(MainSlotsScreenTest, AJackpotAlertBlinksItsWindowUntilDoneOrStopped) {
+  build();
+  ASSERT_FALSE(screen->progressiveWindows().empty());
+  const auto& window = *screen->progressiveWindows()[0];
+  const double shownAlpha = window.alpha();
+  auto alpha = [&] { return window.alpha() == shownAlpha ? 1.0 : 0.0; };
+  auto hiddenTimeOver = [&](Millis span) {
+    Millis hidden = 0;
+    for (Millis t = 0; t < span; t += 10) {
+      if (alpha() == 0) hidden += 10;
+      sched.advance(10);
+    }
+    return hidden;
+  };
+  for (int index : {-1, 5}) maths().dispatchEvent(ProgressiveAlert(index, ""));
+  EXPECT_EQ(hiddenTimeOver(1000), 0);
+
+  maths().dispatchEvent(ProgressiveAlert(0, ""));
+  EXPECT_EQ(hiddenTimeOver(200), 80) << "one cycle";
+  EXPECT_EQ(hiddenTimeOver(2800), 14 * 80) << "the other fourteen";
+  EXPECT_EQ(hiddenTimeOver(1000), 0) << "done, shown";
+  EXPECT_EQ(window.alpha(), shownAlpha);
+
+  maths().dispatchEvent(ProgressiveAlert(0, ""));
+  sched.advance(50);
+  maths().dispatchEvent(ProgressiveAlert(0, "", false));
+  EXPECT_EQ(window.alpha(), shownAlpha);
+  EXPECT_EQ(hiddenTimeOver(1000), 0) << "stopped";
 }
 
 TEST_F(MainSlotsScreenTest, TheGambleToggleFlipsAndSwapsItsPictures) {
