@@ -8,6 +8,7 @@
 #include "assets/IAssetAccess.h"
 #include "effects/MTween.h"
 #include "games/picklayers/PickLayers.h"
+#include "games/picklayers/PickReveal.h"
 #include "platform/core/Timer.h"
 #include "platform/display/SimpleButton.h"
 #include "superpick/AdvPickMaths.h"
@@ -43,6 +44,9 @@ class SubAdvancedPick2 : public GameBase {
   static inline const TString FREE_PLAYS_WON_MESSAGE{"YOU WIN {0} FREE PLAYS AT X{1}"};
   static inline const TString DUAL_PICK_END_GAME_MESSAGE{"X{1}, WINNING {0}"};
   static inline const TString WIN_CAPTION{"X{0}"};
+  // Text colours of a caption window: on a picked item, and on an item revealed at the end.
+  static constexpr std::uint32_t CAPTION_COLOUR = 0xFFFFFF;
+  static constexpr std::uint32_t REVEALED_CAPTION_COLOUR = 0xFDCB02;
 
   // `bonusStart` is not read: the stake comes from the maths.
   SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money bonusStart);
@@ -54,6 +58,12 @@ class SubAdvancedPick2 : public GameBase {
   void bonusPlayed(bool played) override { _bonusPlayed = played; }
   void stopEffects() override;
   void dispose() override;
+
+  // Switches on the reveal of the items not taken when the result shows, optionally showing each
+  // one's before-result picture first. With free plays both stay off.
+  void setRevealAtGameEnd(bool on, bool beforeResultReveals = false);
+  // Picks one idle item on screen at random, retrying every 250 ms until one is taken.
+  void revealOne();
 
   // The screen's sound of that name, or none.
   std::shared_ptr<Sound> loadSound(const std::string& name) const;
@@ -98,6 +108,10 @@ class SubAdvancedPick2 : public GameBase {
   void setItemState(SuperPickItem& item, std::int32_t value);
   void updateWins(std::int32_t value, int itemNum);
   void showCaption(SuperPickItem& item);
+  // Places the item's caption window on it with the item's message; none without a window.
+  MWindowPtr placeCaption(SuperPickItem& item, std::uint32_t colour);
+  void setItemShow(int itemNum);
+  void revealAtGameEnd();
   void endCheck();
   void startDualPickFx(int) {}
   // The layers of both kinds at one moment of play.
@@ -166,6 +180,7 @@ class SubAdvancedPick2 : public GameBase {
   bool _menuDisabled = false;
   bool _revealAtGameEnd = false;
   bool _useB4Result4Reveals = false;
+  PickReveal _revealOne;
   bool _bonusPlayed = false;
   bool _disposed = false;
 };

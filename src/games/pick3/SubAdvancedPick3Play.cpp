@@ -72,7 +72,10 @@ void SubAdvancedPick3::enableAllUI() {
   if (_menuDisabled) _menuButtons->disableAll();
 }
 
-void SubAdvancedPick3::setupTimers() { setEndTimer(RESULT_DELAY, &SubAdvancedPick3::lastWin); }
+void SubAdvancedPick3::setupTimers() {
+  setEndTimer(RESULT_DELAY, &SubAdvancedPick3::lastWin);
+  startAutoTimeOut();
+}
 
 void SubAdvancedPick3::setEndTimer(Millis delay, void (SubAdvancedPick3::*handler)()) {
   _endHandler = handler;
@@ -97,6 +100,7 @@ void SubAdvancedPick3::setItemState(SuperPickItem& item, std::int32_t value) con
 
 void SubAdvancedPick3::itemClicked(const SuperPickEvent& event) {
   _menuButtons->disableAll();
+  restartAutoTimeOut();
   SuperPickItem& item = *_items.at(static_cast<std::size_t>(event.itemNum()));
   const std::int32_t value = _pickMaths->itemClicked(event.itemNum());
   setItemState(item, value);
@@ -179,6 +183,7 @@ void SubAdvancedPick3::forceGameEnd() {
   _playButtons->disableAll();
   _endTimer->reset();
   _endHandler = nullptr;
+  stopAutoTimeOut();
   if (_music) _music->stop();
   gameFinished();
 }
@@ -188,8 +193,10 @@ void SubAdvancedPick3::lastWin() {
   _endTimer->reset();
   _endTimer->start();
   _playButtons->disableAll();
+  stopAutoTimeOut();
   _backDrops->dispatch(PickFxMoments::gameEnd());
   _foreGrounds->dispatch(PickFxMoments::gameEnd());
+  if (_revealAtGameEnd) revealAtGameEnd();
   if (_finalWinWindow) {
     if (_pickMaths->winTimes() > 0)
       _finalWinWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, FINAL_WIN_STEPS, YOU_WIN,
