@@ -7,6 +7,7 @@
 #include "app/strings/TString.h"
 #include "assets/IAssetAccess.h"
 #include "effects/MTween.h"
+#include "games/picklayers/PickCaptionWindows.h"
 #include "games/picklayers/PickLayers.h"
 #include "games/picklayers/PickReveal.h"
 #include "platform/core/Timer.h"
@@ -76,7 +77,7 @@ class SubAdvancedPick2 : public GameBase {
   const MWindowPtr& picksLeftWindow() const { return _picksLeftWindow; }
   const MWindowPtr& winningsWindow() const { return _winMoneyWindow; }
   const MWindowPtr& finalWinWindow() const { return _finalWinWindow; }
-  const std::vector<MWindowPtr>& captionWindows() const { return _captionsWindow; }
+  const std::vector<MWindowPtr>& captionWindows() const { return _captions.windows(); }
   const std::shared_ptr<MSound>& backgroundMusic() const { return _backMusicChannel; }
   bool revealStarted() const { return _autoRevealAllStarted; }
   bool playButtonsEnabled() const { return _playButtonsOn; }
@@ -138,7 +139,7 @@ class SubAdvancedPick2 : public GameBase {
   std::shared_ptr<IAssetAccess> _assets;
   std::shared_ptr<AdvPickMaths> _advPickMaths;
   std::vector<SuperPickItemPtr> _items;
-  std::vector<MWindowPtr> _captionsWindow;
+  PickCaptionWindows _captions;
   std::vector<DisplayObjectPtr> _captionSlots;
   int _itemIndex = 0;
   // Where the items go in the stack: above the backdrops, again when a restart builds new ones.
@@ -171,8 +172,6 @@ class SubAdvancedPick2 : public GameBase {
   DisplayObjectPtr _finalWinDO;
   TweenStageListPtr _finalWinFxParams;
   MTweenPtr _finalWinTween;
-  TweenStageListPtr _captionTwParams;
-  MTweenPtr _captionTween;
   M2TextFieldPtr _winMessages;
   DisplayObjectPtr _background;
 

@@ -1,6 +1,5 @@
 #include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
-#include "effects/EffectParams.h"
 #include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick2/SubAdvancedPick2Look.h"
@@ -129,13 +128,11 @@ void SubAdvancedPick2::itemResultEnd(const SuperPickEvent& event) {
 
 MWindowPtr SubAdvancedPick2::placeCaption(SuperPickItem& picked, std::uint32_t colour) {
   const int n = picked.itemNum();
-  if (n < 0 || n >= static_cast<int>(_captionsWindow.size()) || !_captionsWindow[n]) return nullptr;
-  const MWindowPtr& window = _captionsWindow[static_cast<std::size_t>(n)];
-  const Rectangle pos = picked.Pos();
-  window->setX(pos.x + (pos.width - window->width()) / 2 + CAPTION_SHIFT_X);
-  window->setY(pos.y + (pos.height - window->height()) / 2 + CAPTION_SHIFT_Y);
-  window->setText(picked.itemMessage().value_or(MString()));
-  window->setColor(colour);
+  const MWindowPtr window = _captions.window(n);
+  if (!window) return nullptr;
+  const Point centre = PickCaptionWindows::centredOn(picked.Pos(), *window);
+  PickCaptionWindows::dress(*window, {centre.x + CAPTION_SHIFT_X, centre.y + CAPTION_SHIFT_Y},
+                            picked.itemMessage().value_or(MString()), colour);
   const int slot = 1 + n;
   if (getChildAt(slot) != window) {
     removeChildAt(slot);
@@ -145,21 +142,7 @@ MWindowPtr SubAdvancedPick2::placeCaption(SuperPickItem& picked, std::uint32_t c
 }
 
 void SubAdvancedPick2::showCaption(SuperPickItem& picked) {
-  const MWindowPtr window = placeCaption(picked, CAPTION_COLOUR);
-  if (!window) return;
-  if (!_captionTwParams) {
-    window->setVisible(true);
-    return;
-  }
-  const Point at{window->x(), window->y()};
-  if (EffectParams::panEffectSpecified(*_captionTwParams, 0))
-    EffectParams::setPanPosition(*_captionTwParams, at);
-  else
-    EffectParams::setPositions(*_captionTwParams, at);
-  if (_captionTween) _captionTween->dispose();
-  window->setVisible(true);
-  _captionTween = std::make_shared<MTween>(window);
-  _captionTween->start(_captionTwParams);
+  if (const MWindowPtr window = placeCaption(picked, CAPTION_COLOUR)) _captions.fadeIn(window);
 }
 
 void SubAdvancedPick2::setItemShow(int itemNum) {
@@ -169,11 +152,8 @@ void SubAdvancedPick2::setItemShow(int itemNum) {
 void SubAdvancedPick2::revealAtGameEnd() {
   PickReveal::Show show{[this](SuperPickItem& each) { setItemShow(each.itemNum()); },
                         [this](SuperPickItem& each) {
-                          // A revealed item's caption stands at once, at full strength.
-                          if (const MWindowPtr window = placeCaption(each, REVEALED_CAPTION_COLOUR)) {
-                            window->setAlpha(1);
-                            window->setVisible(true);
-                          }
+                          if (const MWindowPtr window = placeCaption(each, REVEALED_CAPTION_COLOUR))
+                            PickCaptionWindows::showAtOnce(*window);
                         }};
   PickReveal::revealAtGameEnd(_items, _useB4Result4Reveals, show);
 }

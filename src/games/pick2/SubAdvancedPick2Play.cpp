@@ -150,8 +150,7 @@ void SubAdvancedPick2::gameFinished() {
   stopEffects();
   _back.naturalClipSizes();
   _fore.naturalClipSizes();
-  for (const MWindowPtr& window : _captionsWindow)
-    if (window) window->setVisible(false);
+  _captions.hideAll();
   // The report runs the whole game flow, which takes this screen off the display and disposes it
   // before it returns: both the screen and its maths must outlive the call, and nothing of the
   // screen may be touched after it.
@@ -256,16 +255,12 @@ void SubAdvancedPick2::dispose() {
   if (_btnMng) _btnMng->dispose();
   _back.dispose();
   _fore.dispose();
-  for (MWindowPtr& window : _captionsWindow)
-    if (window) window->dispose();
-  _captionsWindow.clear();
-  for (auto* tween : {&_finalWinTween, &_captionTween})
-    if (*tween) {
-      (*tween)->dispose();
-      release(*tween);
-    }
+  _captions.dispose();
+  if (_finalWinTween) {
+    _finalWinTween->dispose();
+    release(_finalWinTween);
+  }
   _finalWinFxParams.reset();
-  _captionTwParams.reset();
   removeChildren();
   _background.reset();
   _finalWinDO.reset();

@@ -48,6 +48,7 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   buildInfoWindows();
   buildWinMessage();
   buildFinalWinWindow();
+  buildCaptionWindows();
   startMusic();
   _endTimer = std::make_shared<Timer>(RESULT_DELAY, 1);
   _endTimer->addEventListener(Timer::TIMER,
@@ -269,6 +270,7 @@ void SubAdvancedPick3::dispose() {
     if (window) window->dispose();
   }
   if (_finalWinWindow) _finalWinWindow->dispose();
+  _captions.dispose();
   _finalWinTween.reset();
   _finalWinChain.reset();
   _background.reset();

@@ -6,6 +6,7 @@
 
 #include "app/game/GameBase.h"
 #include "games/pick3/GambleLayers.h"
+#include "games/picklayers/PickCaptionWindows.h"
 #include "games/picklayers/PickReveal.h"
 #include "platform/core/Timer.h"
 #include "superpick/AdvPickMaths.h"
@@ -37,7 +38,8 @@ class SubAdvancedPick3 : public GameBase {
   static constexpr Millis AUTO_PLAY_TIME = 0;
   // The time-out's period once reveal-all has run.
   static constexpr Millis AUTO_REVEAL_PERIOD = 3000;
-  // Text colour of the cards' messages revealed at the end.
+  // Text colours of a caption window: on a card whose turn ended, and on a card revealed at the end.
+  static constexpr std::uint32_t CAPTION_COLOUR = 0xFCBE03;
   static constexpr std::uint32_t REVEALED_CAPTION_COLOUR = 0xFDCB02;
 
   // `bonusStart` is not read: the stake is held by the maths, which must be a pick maths.
@@ -96,6 +98,7 @@ class SubAdvancedPick3 : public GameBase {
   const GambleLayers& backdrops() const { return *_backDrops; }
   const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _pickMaths; }
   const std::shared_ptr<Timer>& autoTimeOut() const { return _autoTimeOut; }
+  const std::vector<MWindowPtr>& captionWindows() const { return _captions.windows(); }
   bool playing() const { return _playing; }
 
  private:
@@ -148,6 +151,10 @@ class SubAdvancedPick3 : public GameBase {
   void restartAutoTimeOut();
   void stopAutoTimeOut();
   void setItemShow(int itemNum);
+  void buildCaptionWindows();
+  // Stands the card's caption window on it with the card's message, beneath the element under the
+  // win-message field; none without a window.
+  MWindowPtr placeCaption(SuperPickItem& card, std::uint32_t colour);
   void revealAtGameEnd();
   // Shows the level's description in the final-win window when the level rose; answers how long
   // that takes (0 when nothing is shown).
@@ -173,6 +180,7 @@ class SubAdvancedPick3 : public GameBase {
   Millis _autoPlayTime = AUTO_PLAY_TIME;
   std::shared_ptr<Timer> _autoTimeOut;
   PickReveal _revealOne;
+  PickCaptionWindows _captions;
   bool _revealAtGameEnd = false;
   bool _useB4Result4Reveals = false;
   bool _animateLevelChange = false;

@@ -1,8 +1,12 @@
-// Modes of the gamble that its switches turn on, all off in this game: the auto-reveal time-out, the
-// reveal of the cards not taken at the result, and the level announcement in the final-win window.
+// Modes of the gamble that its switches, pictures and rule sets turn on, all off in this game: the
+// auto-reveal time-out, the caption windows, the reveal of the cards not taken at the result, and the
+// level announcement in the final-win window.
+#include <algorithm>
+
 #include "app/strings/MSTable.h"
 #include "effects/EffectParams.h"
 #include "games/pick3/SubAdvancedPick3.h"
+#include "games/pick3/SubAdvancedPick3Tables.h"
 #include "widgets/ProgressWindow.h"
 
 namespace vt {
@@ -29,6 +33,30 @@ void SubAdvancedPick3::stopAutoTimeOut() {
   _autoTimeOut->removeListenersOf(this);
 }
 
+// ---- caption windows ----
+
+void SubAdvancedPick3::buildCaptionWindows() {
+  _captions.build(
+      *_assets, GAMENAME, _items.size(),
+      [](const BitmapPtr& face) {
+        return std::make_shared<MWindow>(SubAdvancedPick3Tables::captionWindow(face),
+                                         &SubAdvancedPick3Tables::fs1FxSettings());
+      },
+      [](double width, double height) {
+        return PickEffectRecord::chain(SubAdvancedPick3Tables::captionChain(width, height));
+      });
+}
+
+MWindowPtr SubAdvancedPick3::placeCaption(SuperPickItem& card, std::uint32_t colour) {
+  const MWindowPtr window = _captions.window(card.itemNum());
+  if (!window) return nullptr;
+  PickCaptionWindows::dress(*window, PickCaptionWindows::centredOn(card.Pos(), *window),
+                            card.itemMessage().value_or(MString()), colour);
+  if (window->parent() == this) removeChild(window);
+  addChildAt(window, std::max(0, getChildIndex(_winMessage) - 1));
+  return window;
+}
+
 // ---- the reveal of the cards not taken ----
 
 void SubAdvancedPick3::setRevealAtGameEnd(bool on, bool beforeResultReveals) {
@@ -42,7 +70,11 @@ void SubAdvancedPick3::setItemShow(int itemNum) {
 }
 
 void SubAdvancedPick3::revealAtGameEnd() {
-  PickReveal::Show show{[this](SuperPickItem& card) { setItemShow(card.itemNum()); }, nullptr};
+  PickReveal::Show show{[this](SuperPickItem& card) { setItemShow(card.itemNum()); },
+                        [this](SuperPickItem& card) {
+                          if (const MWindowPtr window = placeCaption(card, REVEALED_CAPTION_COLOUR))
+                            PickCaptionWindows::showAtOnce(*window);
+                        }};
   PickReveal::revealAtGameEnd(_items, _useB4Result4Reveals, show);
 }
 

@@ -149,6 +149,9 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
     else if (event.win() < 0)
       _winningsWindow->setAmount(Money::zero);
   }
+  SuperPickItem& turned = *_items.at(static_cast<std::size_t>(event.itemNum()));
+  if (turned.CaptionMode() == SuperPickItem::CAPTION_USE_DEFINED)
+    if (const MWindowPtr window = placeCaption(turned, CAPTION_COLOUR)) _captions.fadeIn(window);
   for (const SuperPickItemPtr& card : _items) {
     if (card->State() == SuperPickItem::STATE_IS_DISABLED) card->enableSelection();
   }
@@ -233,6 +236,7 @@ void SubAdvancedPick3::gameFinished() {
   stopEffects();
   _backDrops->naturalClipSizes();
   _foreGrounds->naturalClipSizes();
+  _captions.hideAll();
   if (_music) _music->stop();
   if (_endSound) _endSound->stop();
   _playing = false;

@@ -69,6 +69,42 @@ TEST_F(GambleModesTest, TheCardsNotTakenAreRevealedWhenTheResultShows) {
   }
 }
 
+// A card in caption mode CAPTION_USE_DEFINED shows its message in its caption window, centred on it
+// and beneath the element under the win-message field; the others keep their own captions. The
+// window of a card revealed at the end stands at once.
+TEST_F(GambleModesTest, CaptionWindowsShowTheMessagesOfCardsThatUseThem) {
+  deal({2, 2, 2, 2}, STAKE);
+  EXPECT_TRUE(screen->captionWindows().empty()) << "this game's catalogue has no caption picture";
+  assets->pictures["PickCaptionGraphic"] = {120, 40};
+  deal({2, 2, -1, 2}, STAKE);
+  ASSERT_EQ(screen->captionWindows().size(), 4u);
+  for (int n : {0, 3}) card(n).setCaptionMode(SuperPickItem::CAPTION_USE_DEFINED);
+  screen->setRevealAtGameEnd(true);
+  start();
+  const MWindowPtr first = screen->captionWindows()[0];
+  EXPECT_FALSE(first->parent()) << "a window joins the display when it is first shown";
+  touchCard(0);
+  sched.advance(TURN);
+  ASSERT_EQ(first->parent(), screen.get());
+  EXPECT_TRUE(first->visible());
+  EXPECT_EQ(first->text().toString(), "X2 ");
+  EXPECT_EQ(screen->getChildIndex(first) + 2, screen->getChildIndex(screen->winMessage()));
+  const Rectangle pos = card(0).Pos();
+  EXPECT_DOUBLE_EQ(first->x(), pos.x + (pos.width - first->width()) / 2);
+  touchCard(1);
+  sched.advance(TURN);
+  EXPECT_FALSE(screen->captionWindows()[1]->visible()) << "card 1 captions itself";
+  touchCard(2);
+  sched.advance(TURN + SubAdvancedPick3::RESULT_DELAY);
+  const MWindowPtr revealed = screen->captionWindows()[3];
+  EXPECT_TRUE(revealed->visible());
+  EXPECT_DOUBLE_EQ(revealed->alpha(), 1.0);
+  EXPECT_EQ(revealed->text().toString(), "X2 ");
+  sched.advance(SubAdvancedPick3::REPORT_DELAY);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(revealed->visible()) << "the end hides every caption window";
+}
+
 // A level above the last one shown is announced in the final-win window, whose effect is stopped
 // when it ends; the level is then the last one shown.
 TEST_F(GambleModesTest, ARiseInLevelIsAnnouncedWhenTheSwitchIsOn) {
