@@ -141,10 +141,11 @@ void MainSlots::dispose() {
   if (_buttonMng) _buttonMng->dispose();
   if (_alwaysButtons) _alwaysButtons->dispose();
   for (const auto& window : {_creditWindow, _linesWindow, _stakeWindow, _totalBetWindow, _fixedWinWindow,
-                             _autoPlayWindow, _winWindow})
+                             _autoPlayWindow, _winWindow, _fixedFSWinWindow, _freeSpinsWindow})
     if (window) window->dispose();
   if (_fsMessageWindow) _fsMessageWindow->dispose();
   if (_gLevelWindow) _gLevelWindow->dispose();
+  if (_freeSpinsBarWindow) _freeSpinsBarWindow->dispose();
   for (const auto& window : _progressiveWindows) window->dispose();
   if (_spinPlay) _spinPlay->stop();
   _spinPlay.reset();

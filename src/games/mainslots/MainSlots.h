@@ -7,6 +7,7 @@
 #include "app/game/GameBase.h"
 #include "effects/TweenStageParams.h"
 #include "games/mainslots/MainSlotsConstants.h"
+#include "games/mainslots/MainSlotsLayout.h"
 #include "games/effectslots/EffectSlotRound.h"
 #include "games/mainslots/ScreenEffects.h"
 #include "games/mainslots/RoundStepTimer.h"
@@ -81,6 +82,9 @@ class MainSlots : public GameBase {
   const MWindowPtr& autoPlayWindow() const { return _autoPlayWindow; }
   const MessageWindowPtr& freeSpinMessageWindow() const { return _fsMessageWindow; }
   const std::shared_ptr<ProgressWindow>& levelWindow() const { return _gLevelWindow; }
+  const std::shared_ptr<ProgressWindow>& freeSpinsBarWindow() const { return _freeSpinsBarWindow; }
+  const MWindowPtr& fixedFreeSpinWinWindow() const { return _fixedFSWinWindow; }
+  const MWindowPtr& freeSpinsWindow() const { return _freeSpinsWindow; }
   const std::vector<MWindowPtr>& progressiveWindows() const { return _progressiveWindows; }
   const std::shared_ptr<SimpleButton>& soundToggle() const { return _soundToggle; }
   const std::shared_ptr<SimpleButton>& gambleToggle() const { return _gambleToggle; }
@@ -95,6 +99,8 @@ class MainSlots : public GameBase {
   void buildToggles();
   void buildSlotButtons();
   void buildMeterWindows();
+  // One meter window of the layout tables, when its picture exists.
+  void addMeterWindow(const MainSlotsLayout::WindowRow& row);
   void buildLateWindows();
   void buildWinBanner();
   void init();
@@ -210,6 +216,8 @@ class MainSlots : public GameBase {
   MWindowPtr _creditWindow, _linesWindow, _stakeWindow, _totalBetWindow, _fixedWinWindow, _autoPlayWindow;
   MessageWindowPtr _fsMessageWindow, _currentMessageWindow;
   std::shared_ptr<ProgressWindow> _gLevelWindow;
+  std::shared_ptr<ProgressWindow> _freeSpinsBarWindow;
+  MWindowPtr _fixedFSWinWindow, _freeSpinsWindow;
   std::vector<MWindowPtr> _progressiveWindows;
   MWindowPtr _winWindow;
   std::shared_ptr<MTween> _winWindowTween;

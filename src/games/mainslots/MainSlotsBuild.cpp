@@ -156,49 +156,65 @@ void MainSlots::buildMeterWindows() {
   for (const auto& row : L::meterWindows()) {
     if (row.kind == L::WindowKind::Autoplay && !_autoPlayButton) continue;
     if (row.kind == L::WindowKind::Level && _slotsMaths->maxNumGameLevels() <= 1) continue;
-    if (!_assets->containsBitmap(C::GAME_NAME, row.picture)) continue;
-    auto picture = M2GraphicUtils::TextOverlay(_assets->getBitmap(C::GAME_NAME, row.picture), &L::gameFont(0));
-    WindowSettings settings{{"asset", picture},
-                            {"xOffset", row.xOffset},
-                            {"yOffset", row.yOffset},
-                            {"colour", row.colour},
-                            {"fontSize", row.size},
-                            {"font", "Arial Bold"},
-                            {"Bold", false},
-                            {"Italic", false},
-                            {"EmbedFont", true},
-                            {"windowSize", Point{row.areaWidth, row.areaHeight}},
-                            {"BevelSize", row.bevel},
-                            {"BevelHighLightColor", row.bevelHighlight},
-                            {"BevelShadowColor", row.bevelShadow}};
-    MWindowPtr window;
-    if (row.kind == L::WindowKind::Level) {
-      ProgressBarSettings bar{{"colour", 0xE10000}, {"x", 18},          {"y", 315},
-                              {"width", 35},         {"height", 302},    {"vertical", true}, {"onTop", false}};
-      _gLevelWindow = std::make_shared<ProgressWindow>(settings, &L::windowTextEffects(), true, &bar);
-      window = _gLevelWindow;
-    } else {
-      window = std::make_shared<MWindow>(settings, &L::windowTextEffects(), true, row.showZeroDigits, nullptr, false,
-                                         row.noNegativeValues);
-    }
-    window->setX(row.x);
-    window->setY(row.y);
-    addChild(window);
-    switch (row.kind) {
-      case L::WindowKind::Autoplay: _autoPlayWindow = window; window->setVisible(false); break;
-      case L::WindowKind::Credit: _creditWindow = window; break;
-      case L::WindowKind::Lines: _linesWindow = window; break;
-      case L::WindowKind::Stake: _stakeWindow = window; break;
-      case L::WindowKind::TotalBet: _totalBetWindow = window; break;
-      case L::WindowKind::FixedWin: _fixedWinWindow = window; break;
-      case L::WindowKind::Progressive: _progressiveWindows.push_back(window); break;
-      case L::WindowKind::Level: break;
-    }
+    addMeterWindow(row);
   }
+}
+
+void MainSlots::addMeterWindow(const L::WindowRow& row) {
+  if (!_assets->containsBitmap(C::GAME_NAME, row.picture)) return;
+  auto picture = M2GraphicUtils::TextOverlay(_assets->getBitmap(C::GAME_NAME, row.picture), &L::gameFont(0));
+  WindowSettings settings{{"asset", picture},
+                          {"xOffset", row.xOffset},
+                          {"yOffset", row.yOffset},
+                          {"colour", row.colour},
+                          {"fontSize", row.size},
+                          {"font", "Arial Bold"},
+                          {"Bold", false},
+                          {"Italic", false},
+                          {"EmbedFont", true},
+                          {"windowSize", Point{row.areaWidth, row.areaHeight}},
+                          {"BevelSize", row.bevel},
+                          {"BevelHighLightColor", row.bevelHighlight},
+                          {"BevelShadowColor", row.bevelShadow}};
+  MWindowPtr window;
+  if (row.kind == L::WindowKind::Level) {
+    ProgressBarSettings bar{{"colour", 0xE10000}, {"x", 18},          {"y", 315},
+                            {"width", 35},         {"height", 302},    {"vertical", true}, {"onTop", false}};
+    _gLevelWindow = std::make_shared<ProgressWindow>(settings, &L::windowTextEffects(), row.centred, &bar);
+    window = _gLevelWindow;
+  } else if (row.kind == L::WindowKind::FreeSpinsBar) {
+    ProgressBarSettings bar{{"colour", 0xFFFF00}, {"x", 0},           {"y", 0},
+                            {"width", 0},          {"height", 0},      {"vertical", false}, {"onTop", true}};
+    _freeSpinsBarWindow = std::make_shared<ProgressWindow>(settings, &L::windowTextEffects(), row.centred, &bar);
+    window = _freeSpinsBarWindow;
+  } else {
+    window = std::make_shared<MWindow>(settings, &L::windowTextEffects(), row.centred, row.showZeroDigits, nullptr,
+                                       false, row.noNegativeValues);
+  }
+  window->setX(row.x);
+  window->setY(row.y);
+  addChild(window);
+  switch (row.kind) {
+    case L::WindowKind::Autoplay: _autoPlayWindow = window; break;
+    case L::WindowKind::Credit: _creditWindow = window; break;
+    case L::WindowKind::Lines: _linesWindow = window; break;
+    case L::WindowKind::Stake: _stakeWindow = window; break;
+    case L::WindowKind::TotalBet: _totalBetWindow = window; break;
+    case L::WindowKind::FixedWin: _fixedWinWindow = window; break;
+    case L::WindowKind::Progressive: _progressiveWindows.push_back(window); break;
+    case L::WindowKind::FixedFreeSpinWin: _fixedFSWinWindow = window; break;
+    case L::WindowKind::FreeSpins: _freeSpinsWindow = window; break;
+    case L::WindowKind::Level: case L::WindowKind::FreeSpinsBar: break;
+  }
+  // The autoplay count and the free-spin meters show only while they count.
+  const bool hidden = row.kind == L::WindowKind::Autoplay || row.kind == L::WindowKind::FreeSpinsBar ||
+                      row.kind == L::WindowKind::FixedFreeSpinWin || row.kind == L::WindowKind::FreeSpins;
+  if (hidden) window->setVisible(false);
 }
 
 void MainSlots::buildLateWindows() {
   buildWinBanner();
+  for (const auto& row : L::freeSpinWindows()) addMeterWindow(row);
   if (_assets->containsBitmap(C::GAME_NAME, "FreeSpinMessageWindow")) {
     WindowSettings settings{{"asset", _assets->getBitmap(C::GAME_NAME, "FreeSpinMessageWindow")},
                             {"xOffset", 0},         {"yOffset", 2},

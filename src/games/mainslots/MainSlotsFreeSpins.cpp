@@ -29,8 +29,14 @@ void MainSlots::setMetersForFreeSpins() {
     _currentMessageWindow->displayStartFreeSpins();
     _currentMessageWindow->setVisible(true);
   }
+  if (_freeSpinsWindow) {
+    _freeSpinsWindow->setNumericValue(maths.freeSpins());
+    _freeSpinsWindow->setVisible(true);
+  }
+  if (_freeSpinsBarWindow) _freeSpinsBarWindow->setVisible(true);
   _awardedFreeSpins = maths.freeSpins();
   freeSpinsBarDisplay();
+  if (_fixedFSWinWindow) _fixedFSWinWindow->setVisible(true);
 }
 
 void MainSlots::doNextFreespin(Millis wait) {
@@ -54,9 +60,13 @@ void MainSlots::doFreeSpins() {
     _reels->setReelStrip(maths.currentPaytable()->currentReels());
   } else {
     setWinDisplay(_interimWinAmount);
+    // Spins won in a free spin join the series; the award's own spins are counted already.
+    _awardedFreeSpins += maths.lastFreeSpins();
   }
+  if (_freeSpinsWindow) _freeSpinsWindow->setNumericValue(maths.freeSpins() - 1);
   freeSpinsBarDisplay();
-  if (_currentMessageWindow && !_bonusPlayed) _currentMessageWindow->displayFreeSpins(maths.freeSpins() - 1);
+  if (_currentMessageWindow && !_bonusPlayed && !_freeSpinsWindow)
+    _currentMessageWindow->displayFreeSpins(maths.freeSpins() - 1);
   _bonusPlayed = false;
   maths.doFreeSpin();
   startSpining();
@@ -94,6 +104,12 @@ void MainSlots::hideFreeSpinMeters() {
     _fsMessageWindow->setVisible(false);
     _fsMessageWindow->stopDisplay();
   }
+  for (const auto& window : {_freeSpinsWindow, _fixedFSWinWindow}) {
+    if (!window) continue;
+    window->setText(MString(std::string()));
+    window->setVisible(false);
+  }
+  if (_freeSpinsBarWindow) _freeSpinsBarWindow->setVisible(false);
   for (const auto& window : _progressiveWindows) window->setVisible(true);
 }
 

@@ -19,7 +19,8 @@ struct MainSlotsLayout {
     double x = 0, y = 0;
   };
   // A value window on a catalogue picture.
-  enum class WindowKind { Autoplay, Credit, Lines, Stake, TotalBet, FixedWin, Level, Progressive };
+  enum class WindowKind { Autoplay, Credit, Lines, Stake, TotalBet, FixedWin, Level, FreeSpinsBar, Progressive,
+                          FixedFreeSpinWin, FreeSpins };
   struct WindowRow {
     WindowKind kind;
     std::string picture;
@@ -32,10 +33,14 @@ struct MainSlotsLayout {
     double x = 0, y = 0;
     bool showZeroDigits = true;
     bool noNegativeValues = false;
+    bool centred = true;
   };
 
   static const std::vector<ButtonRow>& slotButtons();
   static const std::vector<WindowRow>& meterWindows();
+  // The free-spin meters made after the win banner: the fixed free-spin win meter and the
+  // free-spins counter.
+  static const std::vector<WindowRow>& freeSpinWindows();
   // The six text styles of the screen, 0 to 5.
   static const FontFxSettings& gameFont(int index);
   // The style of the meter texts.

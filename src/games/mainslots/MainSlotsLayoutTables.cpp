@@ -36,8 +36,17 @@ const std::vector<MainSlotsLayout::WindowRow>& MainSlotsLayout::meterWindows() {
       {K::TotalBet, "TotalBetWindow", 0, 3, 0xAAFFAA, 21, 96, 28, 1, 0x7F7F7F, 0xE8E8E8, 521, 534},
       {K::FixedWin, "FixedWinWindow", 18, 16, 0xF5C623, 21, 124, 0, 0, 0xFFFFFF, 0x000000, 668, 440, false, true},
       {K::Level, "GameLevelWindow", 0, 0, 0x7F7F7F, 1, 0, 0, 0, 0xFFFFFF, 0x000000, 39, 67},
+      {K::FreeSpinsBar, "FreeSpinsBarWindow", 0, 0, 0x7F7F7F, 21, 0, 0, 0, 0xFFFFFF, 0x000000, 0, 0, true, false, false},
       {K::Progressive, "ProgressiveWindow", 14, 26, 0xF5C623, 21, 108, 0, 3, 0xFBE8A4, 0x9E7C07, 820, -12, false},
       {K::Progressive, "ProgressiveWindow2", 0, 0, 0xF5C623, 21, 0, 0, 0, 0xFFFFFF, 0x000000, 0, 0, false},
+  };
+  return rows;
+}
+
+const std::vector<MainSlotsLayout::WindowRow>& MainSlotsLayout::freeSpinWindows() {
+  static const std::vector<WindowRow> rows = {
+      {K::FixedFreeSpinWin, "FixedFSWinWindow", 0, 0, 0x7F7F7F, 21, 0, 0, 0, 0xFFFFFF, 0x000000, 0, 0, false},
+      {K::FreeSpins, "FreeSpinsWindow", 0, 0, 0x7F7F7F, 21, 0, 0, 0, 0xFFFFFF, 0x000000, 0, 0},
   };
   return rows;
 }

@@ -116,17 +116,22 @@ void MainSlots::showHideProgressives() {
 void MainSlots::setWinDisplay(Money amount) {
   _interimWinAmount = amount;
   if (_winWindow && !_fixedWinWindow) _winWindow->setAmount(amount);
-  if (!_fixedWinWindow) return;
-  _fixedWinWindow->setAmount(amount);
-  if (!_winWindow) return;
-  if (_slotsMaths->freeSpinModeActive() && _lastWin)
-    _winWindow->setAmount(_lastWin->amount, 100, 0, MainSlotsMessages::FREESPIN_WIN_MESSAGE);
-  else
-    _winWindow->setAmount(amount, 100, 0, MainSlotsMessages::TOTAL_WIN_MESSAGE);
+  for (const auto& meter : {_fixedWinWindow, _fixedFSWinWindow}) {
+    if (!meter) continue;
+    meter->setAmount(amount);
+    if (!_winWindow) continue;
+    if (_slotsMaths->freeSpinModeActive() && _lastWin)
+      _winWindow->setAmount(_lastWin->amount, 100, 0, MainSlotsMessages::FREESPIN_WIN_MESSAGE);
+    else
+      _winWindow->setAmount(amount, 100, 0, MainSlotsMessages::TOTAL_WIN_MESSAGE);
+  }
 }
 
 void MainSlots::freeSpinsBarDisplay() {
-  // This catalogue has no free-spins bar; the count lives on the free-spin status line.
+  if (!_freeSpinsBarWindow) return;
+  const int left = _slotsMaths->freeSpins();
+  _freeSpinsBarWindow->setProgressAmount(_awardedFreeSpins > 0 ? static_cast<double>(left) / _awardedFreeSpins : 0);
+  _freeSpinsBarWindow->setText(MString(std::to_string(left)));
 }
 
 }  // namespace vt

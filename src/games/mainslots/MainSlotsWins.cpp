@@ -96,7 +96,7 @@ void MainSlots::doWinDisplaysAfterSpin() {
 
 void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
   const Money running = addWinDisplay(part.amount(), part.lineNum(), part.displayTime());
-  if (_slotsMaths->inFreeSpin() && _currentMessageWindow && !_fixedWinWindow)
+  if (_slotsMaths->inFreeSpin() && _currentMessageWindow && !_fixedWinWindow && !_fixedFSWinWindow)
     _currentMessageWindow->displayFreeSpinStageResult(running);
   if (part.amount().value() != 0) _startedWindisplayEvent = true;
 }
@@ -104,8 +104,9 @@ void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
 Money MainSlots::addWinDisplay(Money amount, double lineNum, Millis displayTime) {
   _interimWinAmount = Money(_interimWinAmount.value() + amount.value());
   Money shown = _interimWinAmount;
-  if (_fixedWinWindow) {
-    _fixedWinWindow->setAmount(_interimWinAmount, 50, 5);
+  for (const auto& meter : {_fixedWinWindow, _fixedFSWinWindow}) {
+    if (!meter) continue;
+    meter->setAmount(_interimWinAmount, 50, 5);
     shown = amount;
   }
   if (_winWindow) {
