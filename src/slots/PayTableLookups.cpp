@@ -64,6 +64,8 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     for (std::size_t count = 1; count <= triggers.size(); ++count)
       if (triggers[count - 1]) bonus.triggers |= std::uint64_t{1} << (count - 1);
     _bonuses.push_back(bonus);
+    const bool carried = std::any_of(_symbols.begin(), _symbols.end(), [&](const SymbolInfo& info) { return info.bonusId == id; });
+    if (carried || hasSymbol(bonus.symbol)) _liveBonusIds.push_back(id);
   }
   const auto count = std::min(lineLayout.size(), static_cast<std::size_t>(std::max(maxLines, 0)));
   if (count > static_cast<std::size_t>(MAX_LINES)) Loging::fail("Pay-line layout with more lines than the evaluation takes.");

@@ -60,7 +60,9 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
     count = std::min(count, cap);
   }
   const bool capEach = !table.hasWildScatterLinks();
-  for (int id = 0; id < n; ++id) {
+  // An id no symbol carries has a count of 0 here, or one already capped by the linked pass.
+  for (const int id : lookups.liveBonusIds()) {
+    if (id >= n) break;
     int& count = counts[static_cast<std::size_t>(id)];
     if (capEach) count = std::min(count, cap);
     const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
@@ -122,7 +124,8 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   const int lineAward = entry(table.lineFreeSpins(), maxRun);
   int bonusAward = 0;
   double jackpot = 0;
-  for (int id = 0; id < n; ++id) {
+  for (const int id : table.lookups().liveBonusIds()) {
+    if (id >= n) break;
     const auto& bonus = table.lookups().bonus(id);
     const OptionalSymbol symbol = bonus.symbol;
     if (!hasSymbol(symbol)) continue;
