@@ -62,9 +62,9 @@ void ZarvBrane::setZarvWrapper(std::shared_ptr<IZarvWrapper> wrapper) {
   endMainGame();
   _wrapper = std::move(wrapper);
   if (_wrapper) {
-    for (const auto& notice : ZarvWrapperEventType::notices()) {
-      const auto action = notice.action;
-      _wrapper->addEventListener(std::string(notice.type), [this, action](Event& e) { onWrapperNotice(action, e); },
+    for (const auto& route : noticeRoutes()) {
+      const NoticeHandler handler = route.handler;
+      _wrapper->addEventListener(std::string(route.type), [this, handler](Event& e) { (this->*handler)(e); },
                                  {this, "ZarvBrane.notice"});
     }
     _wrapper->logMessage("info", "ZarvBrane.setZarvWrapper", "Wrapper set", CATEGORY);
@@ -94,24 +94,16 @@ void ZarvBrane::setZarvWrapper(std::shared_ptr<IZarvWrapper> wrapper) {
                               {this, "ZarvBrane.stake"});
 }
 
-void ZarvBrane::onWrapperNotice(WrapperNoticeAction action, Event& notice) {
-  switch (action) {
-    case WrapperNoticeAction::Nothing: return;
-    case WrapperNoticeAction::RaiseAgain: dispatchEvent(notice); return;
-    case WrapperNoticeAction::Destroy: destroy(); return;
-    case WrapperNoticeAction::SoundUpdate: {
-      const auto* update = dynamic_cast<const ZarvWrapperEvent*>(&notice);
-      if (!update) return;
-      const auto& name = update->data().get("name");
-      const auto& value = update->data().get("value");
-      if (name.kind() != PlainData::Kind::String || value.kind() != PlainData::Kind::Number) return;
-      const double volume = value.asNumber();
-      if (std::isnan(volume)) return;
-      // The host's volume is held to the range a stream plays at.
-      MSoundControl::set_stream_volume(name.asString(), std::clamp(volume, 0.0, 1.0));
-      return;
-    }
-  }
+void ZarvBrane::onWrapperSoundUpdate(Event& notice) {
+  const auto* update = dynamic_cast<const ZarvWrapperEvent*>(&notice);
+  if (!update) return;
+  const auto& name = update->data().get("name");
+  const auto& value = update->data().get("value");
+  if (name.kind() != PlainData::Kind::String || value.kind() != PlainData::Kind::Number) return;
+  const double volume = value.asNumber();
+  if (std::isnan(volume)) return;
+  // The host's volume is held to the range a stream plays at.
+  MSoundControl::set_stream_volume(name.asString(), std::clamp(volume, 0.0, 1.0));
 }
 
 void ZarvBrane::onGameStart(Event& event) {

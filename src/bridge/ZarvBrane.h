@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,7 +36,7 @@ class ZarvBrane : public Container {
   void destroy();
 
   const std::shared_ptr<IZarvWrapper>& ZarvWrapper() const { return _wrapper; }
-  const LaunchParameters& launchParameters() const { return _launchParameters; }
+  const LaunchParameters& ZarvFlashVars() const { return _launchParameters; }
   const std::string& translationFile() const { return _translationFile; }
   bool preloaded() const { return _preloaded; }
   const std::shared_ptr<Container>& mainGame() const { return _mainGame; }
@@ -69,13 +70,38 @@ class ZarvBrane : public Container {
   virtual std::string gameName() const;
   virtual std::shared_ptr<Container> createMainGame();
 
-  // One handler for every wrapper notice, acting by the notice table; a subclass may replace it.
-  virtual void onWrapperNotice(WrapperNoticeAction action, Event& notice);
+  // One handler per wrapper notice, each of which a subclass may replace. Raising again passes
+  // the same event object on, unchanged, to the bridge's own listeners.
+  virtual void onWrapperAdvertUpdate(Event&) {}
+  virtual void onWrapperBalanceUpdate(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperBetSelectionConfirmed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperConfirmationWindowClosed(Event&) {}
+  virtual void onWrapperDestroy(Event&) { destroy(); }
+  virtual void onWrapperErrorConfirmed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperGameEndConfirmed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperGameStartConfirmed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperJackpotsUpdate(Event&) {}
+  virtual void onWrapperMessageWindowClosed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperRequestFailed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperResponseReceived(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperRoundEndConfirmed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperRoundStartConfirmed(Event& notice) { dispatchEvent(notice); }
+  virtual void onWrapperSessionUpdate(Event&) {}
+  // Sets the named stream's volume, held to 0..1; a notice without a name and a number is ignored.
+  virtual void onWrapperSoundUpdate(Event& notice);
   virtual void onGameStart(Event& event);
   virtual void onStakeChanged(const StakeChangedEvent& event) { setStake(event.stake()); }
   virtual void onBalanceChanged(const BalanceChangedEvent& event) { setBalance(event.balance()); }
 
  private:
+  using NoticeHandler = void (ZarvBrane::*)(Event&);
+  struct NoticeRoute {
+    std::string_view type;
+    NoticeHandler handler;
+  };
+  // Which handler each wrapper notice goes to (ZarvBraneTables.cpp).
+  static const std::array<NoticeRoute, 16>& noticeRoutes();
+
   void onAddedToStage();
   void unbindWrapper();
   void endMainGame();

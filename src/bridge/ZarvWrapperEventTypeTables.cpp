@@ -3,24 +3,12 @@
 namespace vt {
 
 const std::array<WrapperNotice, 16>& ZarvWrapperEventType::notices() {
-  using enum WrapperNoticeAction;
+  using T = ZarvWrapperEventType;
   static const std::array<WrapperNotice, 16> table = {{
-      {"advertUpdate", Nothing},
-      {"balanceUpdate", RaiseAgain},
-      {"betSelectionConfirmed", RaiseAgain},
-      {"confirmationWindowClosed", Nothing},
-      {"destroy", Destroy},
-      {"errorConfirmed", RaiseAgain},
-      {"gameEndConfirmed", RaiseAgain},
-      {"gameStartConfirmed", RaiseAgain},
-      {"jackpotsUpdate", Nothing},
-      {"messageWindowClosed", RaiseAgain},
-      {"requestFailed", RaiseAgain},
-      {"responseReceived", RaiseAgain},
-      {"roundEndConfirmed", RaiseAgain},
-      {"roundStartConfirmed", RaiseAgain},
-      {"sessionUpdate", Nothing},
-      {"soundUpdate", SoundUpdate},
+      {T::ADVERT_UPDATE},        {T::BALANCE_UPDATE},        {T::BET_SELECTION_CONFIRMED}, {T::CONFIRMATION_WINDOW_CLOSED},
+      {T::DESTROY},              {T::ERROR_CONFIRMED},       {T::GAME_END_CONFIRMED},      {T::GAME_START_CONFIRMED},
+      {T::JACKPOTS_UPDATE},      {T::MESSAGE_WINDOW_CLOSED}, {T::REQUEST_FAILED},          {T::RESPONSE_RECEIVED},
+      {T::ROUND_END_CONFIRMED},  {T::ROUND_START_CONFIRMED}, {T::SESSION_UPDATE},          {T::SOUND_UPDATE},
   }};
   return table;
 }

@@ -201,6 +201,10 @@ class SlotsMaths : public GameMaths {
   SymbolOverlay updateStickyOverlay(const ScreenSymbols& screen, const SymbolOverlay& currentOverlay) const;
   int getRandomNormalSymbolIdInReelStrip() const;
   void reelHolds(const std::vector<BonusSymbolCell>& allSymbols);
+  // Tracing hooks for a machine that logs its reels: a drawn screen, and each overlay laid over
+  // the reel strip. Empty here.
+  virtual void logShowReelSymbols(const ScreenSymbols& /*screen*/) const {}
+  virtual void logOverlay(const SymbolOverlay& /*overlay*/) const {}
 
  private:
   struct Screen;

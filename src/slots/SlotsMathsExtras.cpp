@@ -54,6 +54,7 @@ OptionalSymbol SlotsMaths::hiddenRevealAnimSymbol() const {
 }
 
 void SlotsMaths::layOverlay(const SymbolOverlay& overlay) {
+  logOverlay(overlay);
   _paytable->createModifiedCurrentStrip(overlay, *_reelPosition);
   _paytable->switchReelStrip(_paytable->placeHolderReelId());
 }

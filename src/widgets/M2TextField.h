@@ -46,6 +46,20 @@ class M2TextField : public StyledText<Container> {
   int numLines() const { return _field->numLines(); }
   // Characters shown, counted in 16-bit units.
   int length() const;
+  // Typing, glyph sharpness and scrolling of the inner field (see TextField).
+  const std::optional<std::string>& restrict() const { return _field->restrict(); }
+  void setRestrict(std::optional<std::string> characters) { _field->setRestrict(std::move(characters)); }
+  double sharpness() const { return _field->sharpness(); }
+  void setSharpness(double v) { _field->setSharpness(v); }
+  TextFieldType type() const { return _field->type(); }
+  void setType(TextFieldType type) { _field->setType(type); }
+  int maxChars() const { return _field->maxChars(); }
+  int scrollV() const { return _field->scrollV(); }
+  void setScrollV(int line) { _field->setScrollV(line); }
+  int maxScrollV() const { return _field->maxScrollV(); }
+  double scrollH() const { return _field->scrollH(); }
+  void setScrollH(double pixels) { _field->setScrollH(pixels); }
+  double maxScrollH() const { return _field->maxScrollH(); }
 
   // Host text mode: off in this game.
   bool zarv() const { return false; }

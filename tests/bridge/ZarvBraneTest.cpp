@@ -80,6 +80,28 @@ TEST_F(ZarvBraneTest, WrapperNoticesFollowTheirTable) {
     EXPECT_FALSE(wrapper->hasEventListener(std::string(notice.type))) << notice.type;
 }
 
+// A bridge that answers two notices its own way and leaves the others as they are.
+struct CustomBrane : TestBrane {
+  using TestBrane::TestBrane;
+  std::vector<std::string> handled;
+  void onWrapperBalanceUpdate(Event& notice) override { handled.push_back("balance " + notice.type()); }
+  void onWrapperSessionUpdate(Event& notice) override { handled.push_back("session " + notice.type()); }
+};
+
+TEST_F(ZarvBraneTest, ASubclassReplacesSingleNoticeHandlers) {
+  CustomBrane bridge(ZarvBrane::LaunchParameters{{"brand", "x"}});
+  bridge.setZarvWrapper(wrapper);
+  EXPECT_EQ(bridge.ZarvFlashVars().at("brand"), "x");
+  std::vector<std::string> raised;
+  for (const char* type : {"balanceUpdate", "errorConfirmed", "sessionUpdate"})
+    bridge.addEventListener(type, [&](Event& e) { raised.push_back(e.type()); });
+
+  for (const char* type : {"balanceUpdate", "errorConfirmed", "sessionUpdate"})
+    wrapper->dispatchEvent(ZarvWrapperEvent(type));
+  EXPECT_EQ(bridge.handled, (std::vector<std::string>{"balance balanceUpdate", "session sessionUpdate"}));
+  EXPECT_EQ(raised, std::vector<std::string>{"errorConfirmed"});  // the others keep their own handling
+}
+
 TEST_F(ZarvBraneTest, SoundVolumesFromTheHostAreHeldToTheirRange) {
   TestBrane bridge;
   bridge.setZarvWrapper(wrapper);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game/GameSettings.h"
 #include "app/shell/GameFactoryTable.h"
 
 namespace vt {
@@ -25,6 +26,9 @@ struct ShellServices {
   // Gives the flow engine the maths of the games whose maths live outside it (the slot and pick
   // games), before it loads.
   std::function<void(LiveAppMaths&)> registerMaths;
+  // What shows around the game area: nothing (this application), or in
+  // GameSettings::USE_AS_SET_PER_SUBGAME a stage background behind a games container of its own.
+  std::int32_t stageBackgroundMode = GameSettings::NO_BACKGND_ON_STAGE;
 };
 
 }  // namespace vt

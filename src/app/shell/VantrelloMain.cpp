@@ -35,7 +35,7 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
 
   GameBase::GameSize = {SCREEN_WIDTH, SCREEN_HEIGHT};
   GameBase::Scale_Game = true;
-  GameBase::Stage_Backgnd_Mode = GameBase::NO_BACKGND_ON_STAGE;
+  GameBase::Stage_Backgnd_Mode = _services.stageBackgroundMode;
   GameBase::Scale_Stage_Backgnd_Image = false;
   GameBase::TopBarSize = {0, 0, 0, 0};
   MoneyFormatting::setPrefix("$");
@@ -109,8 +109,12 @@ void VantrelloMain::initSteps() {
   mask->graphics().beginFill(0x000000);
   mask->graphics().drawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
   mask->graphics().endFill();
-  addChild(mask);
-  setMask(mask);
+  if (GameBase::Stage_Backgnd_Mode == GameBase::USE_AS_SET_PER_SUBGAME) {
+    buildGamesContainer(mask);
+  } else {
+    addChild(mask);
+    setMask(mask);
+  }
 
   listenToLifecycle();
   setFrameRate(ACTIVE_FRAME_RATE);
@@ -121,7 +125,7 @@ void VantrelloMain::initSteps() {
   _splashTime->start();
 
   _progressBar = std::make_shared<GameProgressBar>(MString(WAIT_MESSAGE), SCREEN_WIDTH, SCREEN_HEIGHT);
-  addChild(_progressBar);
+  gamesLayer().addChild(_progressBar);
   GameBase::VersionNumber = VERSION;
 
   _loader->addEventListener(AssetEmbbeded::INIT, [this](Event&) {
@@ -190,7 +194,7 @@ void VantrelloMain::tryLoadGame() {
 void VantrelloMain::startFirstGame() {
   _stage->addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) { stageKeyDown(e); }, key("keys"));
   if (_progressBar) {
-    removeChild(_progressBar);
+    _progressBar->parent()->removeChild(_progressBar);
     _progressBar.reset();
   }
   auto maths = _appMaths->maths();
@@ -200,7 +204,9 @@ void VantrelloMain::startFirstGame() {
   maths->setGameName(name);
   auto game = buildGame(name, Money::zero, maths);
   _game = _currentGame = game;
-  addChild(game);
+  gamesLayer().addChild(game);
+  endSplash();
+  trySetStageBackground();
   dispatchEvent(Event("resize", true));
 
   _services.analytics->startSession(_services.analyticsKey);

@@ -5,6 +5,8 @@
 
 #include "app/shell/GameFactoryTable.h"
 #include "app/shell/ShellServices.h"
+#include "app/shell/SplashGame.h"
+#include "app/shell/StageOrientation.h"
 #include "journey/ApplicationRoot.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Timer.h"
@@ -14,6 +16,7 @@ namespace vt {
 
 class AboutBox;
 class DataStore;
+class DebugModeIndicator;
 class FatalErrorPanel;
 class FreeBonus;
 class GameBase;
@@ -22,6 +25,8 @@ class GameMaths;
 class GameProgressBar;
 class LiveAppMaths;
 class Money;
+class Shape;
+class ResultLog;
 class Stage;
 
 // The main application object: it builds and holds every long-lived service, opens the three
@@ -76,6 +81,35 @@ class VantrelloMain : public Container, public ApplicationRoot {
   void continueBet();
   void forceUpdate();
   void bettingHistoryRequest();
+  // Asks the splash game to hide its real-or-demo choice; with none yet, the request is recorded.
+  void hideChoice();
+  bool hideChoiceRequested() const { return _hideChoiceRequested; }
+
+  // Places for developer aids that a build may fill; this application fills none of them. A
+  // splash game shows over the loading screen, its choices are raised again on the main object,
+  // and the start of the first game ends it (splashFinished, removal, dispose).
+  void setSplashGame(std::shared_ptr<SplashGame> splash);
+  const std::shared_ptr<SplashGame>& splashGame() const { return _splash; }
+  void setDebugModeIndicator(std::shared_ptr<DebugModeIndicator> indicator) { _debugIndicator = std::move(indicator); }
+  const std::shared_ptr<DebugModeIndicator>& debugModeIndicator() const { return _debugIndicator; }
+  void setResultLog(std::shared_ptr<ResultLog> log) { _resultLog = std::move(log); }
+  const std::shared_ptr<ResultLog>& resultLog() const { return _resultLog; }
+  // With it set, the default game is disposed and built anew each time play returns to it.
+  // This application never sets it.
+  void setAlwaysRestart(bool always) { _alwaysRestart = always; }
+  // Whether a turn of the device to `after` may go ahead: upside-down and the default
+  // orientation are refused. Nothing in this application registers it.
+  static bool orientationChanging(StageOrientation after);
+
+  // Stage-background mode 1 only (the services select it): shows `image`, or the catalogue's
+  // default stage background, behind the games, unless the current game brings its own; the
+  // game area is then fitted to the stage again. Does nothing unless the game or the background
+  // scales.
+  void trySetStageBackground(DisplayObjectPtr image = nullptr);
+  const DisplayObjectPtr& stageBackground() const { return _stageBackground; }
+  // Where the games are placed: the main object itself, or in mode 1 a container of their own
+  // above the stage background.
+  Container& gamesLayer() { return _gamesContainer ? *_gamesContainer : *this; }
 
   // The state the screens show (tests and the host read it).
   bool fatalErrorShown() const { return _fatalError; }
@@ -125,6 +159,13 @@ class VantrelloMain : public Container, public ApplicationRoot {
   void tryEnableFreeBonus();
   void applyFreeBonus();
 
+  // Stage-background mode 1 (VantrelloMainStageBackground.cpp).
+  void buildGamesContainer(const std::shared_ptr<Shape>& mask);
+  void removeStageBackground();
+  void resizeGameDisplay();
+  // The splash game's end when the first game starts (VantrelloMainDeveloperAids.cpp).
+  void endSplash();
+
   // Failure and teardown (VantrelloMainTeardown.cpp).
   void fatalError(const std::string& message);
 
@@ -144,6 +185,12 @@ class VantrelloMain : public Container, public ApplicationRoot {
   GameFactoryTable _gameCreation;
   std::shared_ptr<GameBase> _game;
   std::shared_ptr<GameBase> _currentGame;
+  std::shared_ptr<Container> _gamesContainer;
+  DisplayObjectPtr _defaultStageBackground;
+  DisplayObjectPtr _stageBackground;
+  std::shared_ptr<SplashGame> _splash;
+  std::shared_ptr<DebugModeIndicator> _debugIndicator;
+  std::shared_ptr<ResultLog> _resultLog;
   Stage* _stage = nullptr;
   double _firstStartTime;
   // The module's launch settings are held until the maths is loaded (see loaderLock).
@@ -157,6 +204,8 @@ class VantrelloMain : public Container, public ApplicationRoot {
   bool _active = true;
   bool _soundOn = true;
   bool _fatalError = false;
+  bool _alwaysRestart = false;
+  bool _hideChoiceRequested = false;
   bool _handlerInstalled = false;
   std::function<void(const std::string&)> _errorHandler;
   ListenerToken _errorToken = 0;

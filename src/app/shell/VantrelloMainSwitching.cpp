@@ -21,13 +21,15 @@ void VantrelloMain::gameFinished(const GameFinishedEvent& event) {
   // The finished game reported from inside its own call: keep it alive until that call returns.
   auto finished = _currentGame;
   Scheduler::current().keepAlive(finished);
-  if (finished && contains(finished.get())) removeChild(finished);
+  if (finished && gamesLayer().contains(finished.get())) finished->parent()->removeChild(finished);
+  removeStageBackground();
 
   if (_appMaths->isDefaultGame() && !_appMaths->isNewDefaultGame())
     returnToDefaultGame(event, finished);
   else
     showOtherGame(event, finished);
   if (_fatalError) return;
+  trySetStageBackground();
   saveAfterSwitch();
 }
 
@@ -37,8 +39,16 @@ void VantrelloMain::returnToDefaultGame(const GameFinishedEvent& event, const st
     disposeGame(finished);
     Loging::log(" Disposing of : " + finished->name());
   }
+  if (_alwaysRestart) {
+    disposeGame(_game);
+    Loging::log(" Disposing of : " + _game->name());
+    auto maths = _appMaths->maths();
+    maths->setGameName(_appMaths->gameName());
+    _game = buildGame(_appMaths->gameName(), event.bonusWin(), maths);
+    if (_fatalError) return;
+  }
   _currentGame = _game;
-  addChild(_currentGame);
+  gamesLayer().addChild(_currentGame);
   _data->saveValue_If_Greater(StoreKeys::MAX_WIN, _appMaths->totalWin().value());
 
   const Money finalWin = _appMaths->totalWin();
@@ -77,7 +87,7 @@ void VantrelloMain::showOtherGame(const GameFinishedEvent& event, const std::sha
     if (_fatalError) return;
     _currentGame = next;
   }
-  addChild(_currentGame);
+  gamesLayer().addChild(_currentGame);
   _currentGame->disableMenu();
   if (_fatalError) return;
   if (name.find("SimpleScreen") == std::string::npos) {

@@ -6,6 +6,7 @@
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
 #include "app/shell/AboutBox.h"
+#include "app/shell/DebugModeIndicator.h"
 #include "app/shell/FatalErrorPanel.h"
 #include "app/store/DataStore.h"
 #include "app/util/Utility.h"
@@ -35,12 +36,19 @@ void VantrelloMain::dispose() {
     scheduler.keepAlive(std::move(_appMaths));
   }
   if (_stage) _stage->removeEventListener(GameBase::FREE_BONUS_EVENT, key("bonus"));
+  if (_stage) _stage->removeEventListener("resize", key("resize"));
   if (_errorToken) Loging::errorReporter().removeListener(_errorToken);
   _errorToken = 0;
   for (auto* game : {&_currentGame, &_game})
     if (*game) scheduler.keepAlive(*game);
   // The kept default game may be out of sight behind a bonus game; it holds listeners too.
   auto offScreen = _game && !contains(_game.get()) ? _game : nullptr;
+  if (_splash) {
+    _splash->removeListenersOf(this);
+    _splash->dispose();
+    scheduler.keepAlive(std::move(_splash));
+  }
+  if (_debugIndicator) _debugIndicator->dispose();
   setMask(nullptr);
   Utility::fullRemoveChildDisObjects(this);
   if (offScreen) offScreen->dispose();
@@ -57,6 +65,10 @@ void VantrelloMain::dispose() {
   _game.reset();
   _progressBar.reset();
   _aboutBox.reset();
+  _debugIndicator.reset();
+  _stageBackground.reset();
+  _defaultStageBackground.reset();
+  _gamesContainer.reset();
   _gameCreation.clear();
   _launchSettingsHeld = false;
 }
@@ -88,9 +100,9 @@ void VantrelloMain::showAbout(bool show) {
     _aboutBox = std::make_shared<AboutBox>(_loader, "");
     _aboutBox->setX(SCREEN_WIDTH / 2.0 - _aboutBox->width() / 2);
     _aboutBox->setY(SCREEN_HEIGHT / 2.0 - _aboutBox->height() / 2);
-    addChild(_aboutBox);
+    gamesLayer().addChild(_aboutBox);
   } else if (!show && _aboutBox) {
-    if (contains(_aboutBox.get())) removeChild(_aboutBox);
+    if (contains(_aboutBox.get())) _aboutBox->parent()->removeChild(_aboutBox);
     _aboutBox.reset();
   }
 }

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "app/util/Disposable.h"
+#include "app/util/PropertyReflection.h"
 #include "platform/core/Random.h"
 
 namespace vt {
 
 class Container;
 class DisplayObject;
+class PlainData;
 class SimpleButton;
 struct Point;
+struct Rectangle;
 
 // Small shared jobs: tearing display trees down, scaling sizes from the 800x600 design base to the current design size,
 // shuffling lists, copying data, reading the runtime's major version and telling a text's script.
@@ -38,6 +41,29 @@ class Utility {
     disposable->dispose();
     return nullptr;
   }
+
+  // Empties a record depth first: each field's value is emptied the same way, then the field is
+  // deleted. Lists lose their items likewise; other values stay as they are.
+  static void deleteDynamicObject(PlainData& record);
+  // The properties of an object, sorted by name: a display object lists the accessors every
+  // display object has, then whatever its class declares through PropertyReflection. A value
+  // that cannot be read lists as the empty text.
+  static std::vector<PropertyRecord> getProperties(const DisplayObject& object);
+
+  // A copy of a display object: a new object of the named class, built without arguments, that
+  // takes the source's placement (position, scale, rotation), colour transform and filters, and
+  // nothing else (it holds only what its class builds). With autoAdd it goes on top of the
+  // source's container, when the source is in one.
+  template <class T>
+  static std::shared_ptr<T> duplicateDisplayObject(const T& source, bool autoAdd = false) {
+    auto copy = std::make_shared<T>();
+    copyDisplayState(source, copy, autoAdd);
+    return copy;
+  }
+
+  // The size of one frame of a sprite sheet laid out in `cols` columns, at (0, 0). A frame or
+  // column count of 0 counts as 1; a part-filled last row counts as a row.
+  static Rectangle getFrameSize(const DisplayObject& item, double totalFrames, double cols);
 
   // Sizing an animated clip to its layout box. `nominal` is the size of the stage the clip was
   // authored on, which may differ from the bounds of what it draws. With scaleNominalSize the
@@ -87,6 +113,9 @@ class Utility {
   static bool isGreek(const std::string& text);
   static bool isExtended(const std::string& text);
   static bool isChinese(const std::string& text);
+
+ private:
+  static void copyDisplayState(const DisplayObject& source, const std::shared_ptr<DisplayObject>& copy, bool autoAdd);
 };
 
 }  // namespace vt

@@ -1,5 +1,7 @@
 #include "app/util/Utility.h"
 
+#include <cmath>
+
 #include "platform/display/DisplayObject.h"
 
 namespace vt {
@@ -44,6 +46,14 @@ Point Utility::setClipPositionAndSize(DisplayObject& clip, Point nominal, double
   clip.setX(x + offset.x);
   clip.setY(y + offset.y);
   return offset;
+}
+
+Rectangle Utility::getFrameSize(const DisplayObject& item, double totalFrames, double cols) {
+  if (totalFrames == 0) totalFrames = 1;
+  if (cols == 0) cols = 1;
+  double rows = std::trunc(totalFrames / cols);
+  if (std::fmod(totalFrames, cols) > 0) rows += 1;
+  return {0, 0, item.width() / cols, item.height() / rows};
 }
 
 }  // namespace vt

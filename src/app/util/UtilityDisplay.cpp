@@ -30,4 +30,15 @@ void Utility::removeSimpleButtonElements(SimpleButton* button) {
   button->setMask(nullptr);
 }
 
+void Utility::copyDisplayState(const DisplayObject& source, const std::shared_ptr<DisplayObject>& copy, bool autoAdd) {
+  copy->setX(source.x());
+  copy->setY(source.y());
+  copy->setScaleX(source.scaleX());
+  copy->setScaleY(source.scaleY());
+  copy->setRotation(source.rotation());
+  copy->setColorTransform(source.colorTransform());
+  copy->setFilters(source.filters());
+  if (autoAdd && source.parent()) source.parent()->addChild(copy);
+}
+
 }  // namespace vt

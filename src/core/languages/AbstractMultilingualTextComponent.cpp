@@ -32,10 +32,7 @@ std::string withCase(std::string text, const std::string& textCase) {
 }  // namespace
 
 AbstractMultilingualTextComponent::AbstractMultilingualTextComponent() {
-  // Set-up: the overlay is made (not yet shown) and the text field stays hidden until drawn.
-  _debugArea = std::make_shared<DebugArea>();
-  _primaryTextField->setVisible(false);
-  addChild(_primaryTextField);
+  configUI();
   _initialX = Container::x();
   _initialY = Container::y();
   if (LanguagePack::getInstance().inDebugMode()) followPack();
@@ -47,18 +44,38 @@ AbstractMultilingualTextComponent::~AbstractMultilingualTextComponent() {
   if (_followingPack && LanguagePack::exists()) LanguagePack::getInstance().removeListenersOf(this);
 }
 
+void AbstractMultilingualTextComponent::configUI() {
+  // The overlay is made (not yet shown) and the text field stays hidden until drawn.
+  createDebugClip();
+  _primaryTextField->setVisible(false);
+  addChild(_primaryTextField);
+}
+
+void AbstractMultilingualTextComponent::createDebugClip() { _debugArea = std::make_shared<DebugArea>(); }
+
+void AbstractMultilingualTextComponent::setTextField() {
+  _textFieldInUse = _primaryTextField;
+  _textFieldInUse->setVisible(true);
+  if (_debugArea) _debugArea->setFieldRef(_textFieldInUse);
+}
+
 void AbstractMultilingualTextComponent::followPack() {
   auto& pack = LanguagePack::getInstance();
-  pack.addEventListener(LanguagePack::CHANGE, [this](Event&) { invalidate(); }, {this, "MLC"});
-  pack.addEventListener(LanguageUpdateEvent::ID_CHANGED, [this](Event& e) {
-    const std::string& changed = e.as<LanguageUpdateEvent>().id();
-    if (_type == "dynamic" && _phraseApplied == changed) {
-      setPhrase(*LanguagePack::getInstance().getPhrase(_phraseApplied, _args));
-    } else if (StringUtils::isNumeric(changed) && std::stod(changed) == _id) {
-      invalidate();
-    }
-  }, {this, "MLC"});
+  pack.addEventListener(LanguagePack::CHANGE, [this](Event& e) { onChange(e); }, {this, "MLC"});
+  pack.addEventListener(LanguageUpdateEvent::ID_CHANGED, [this](Event& e) { onIDChange(e.as<LanguageUpdateEvent>()); },
+                        {this, "MLC"});
   _followingPack = true;
+}
+
+void AbstractMultilingualTextComponent::onChange(Event&) { invalidate(); }
+
+void AbstractMultilingualTextComponent::onIDChange(const LanguageUpdateEvent& notice) {
+  const std::string& changed = notice.id();
+  if (_type == "dynamic" && _phraseApplied == changed) {
+    setPhrase(*LanguagePack::getInstance().getPhrase(_phraseApplied, _args));
+  } else if (StringUtils::isNumeric(changed) && std::stod(changed) == _id) {
+    invalidate();
+  }
 }
 
 void AbstractMultilingualTextComponent::invalidate() {
@@ -151,13 +168,11 @@ void AbstractMultilingualTextComponent::draw() {
   if (debugging && _debugArea) {
     if (_debugArea->parent() == this) removeChild(_debugArea);
     _debugArea->destroy();
-    _debugArea = std::make_shared<DebugArea>();
+    createDebugClip();
     addChild(_debugArea);
   }
   setComponentSize(_width, _height);
-  _textFieldInUse = _primaryTextField;
-  _textFieldInUse->setVisible(true);
-  if (_debugArea) _debugArea->setFieldRef(_textFieldInUse);
+  setTextField();
   auto& field = *_textFieldInUse;
   field.setTextColor(_colour.value_or(0x000000));
   field.setMultiline(_multiLine == "true");

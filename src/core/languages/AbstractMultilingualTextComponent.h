@@ -14,6 +14,8 @@
 
 namespace vt {
 
+class LanguageUpdateEvent;
+
 // A rectangle of text whose words, size, position and font come from the language pack: a static
 // text found by its numeric `id`, or a dynamic phrase handed to it. It adds the pack's per-language
 // adjustments, applies letter case and alignment, can shrink its font until the text fits, and
@@ -61,6 +63,18 @@ class AbstractMultilingualTextComponent : public Container, public Loggable {
   virtual void applyFont() {}
   void draw();
   void setComponentSize(double width, double height);
+  // Set-up while the component is made: the overlay, and the text field hidden until drawn.
+  void configUI();
+  // A fresh overlay, not yet on the component.
+  void createDebugClip();
+  // The primary text field becomes the one in use, shown and given to the overlay.
+  void setTextField();
+  void applyVerticalAlignment();
+  void applyAutoFontSize();
+  // The pack's notices while it is in debug mode: any change asks for a redraw; a changed entry
+  // is applied again when it is this component's phrase or static text.
+  void onChange(Event& notice);
+  void onIDChange(const LanguageUpdateEvent& notice);
   bool overflows() const;
   double getValidFontReduction();
 
@@ -73,8 +87,6 @@ class AbstractMultilingualTextComponent : public Container, public Loggable {
   std::string _type = "static";
 
  private:
-  void applyVerticalAlignment();
-  void applyAutoFontSize();
   void checkDebug();
   void followPack();
   bool staticOutsideDesign() const;

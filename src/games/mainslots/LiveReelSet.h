@@ -26,6 +26,8 @@ class LiveReelSet final : public SlotReelSet {
   void setNewPositions(const std::vector<int>& stops) override { _window->setNewPositions(stops); }
   void setReelStops(const std::vector<int>& stops) override { _window->setReelStops(stops); }
   void setReelStrip(ReelStripPtr strips) override { _window->setReelStrip(strips); }
+  void setHeldReels(const std::vector<bool>& held) override { _window->setHeldReels(held); }
+  void setHeldReelsTint() override { _window->setHeldReelsTint(); }
   void setInterSpinPeriod(Millis period) override { _window->setInterSpinPeriod(static_cast<int>(period)); }
   void setDelayLastReelsSpin(bool on) override { _window->setDelayLastReelsSpin(on); }
   void skipSpin(bool isPossibleBonus, Millis lastSpinDelay) override;

@@ -204,6 +204,10 @@ void MainSlots::stopAnySpecialFx() {
   _effects->stopNonRepeatingTweens(roundFacts());
 }
 
-void MainSlots::clearReelsToHold() { _slotsMaths->clearHolds(); }
+void MainSlots::clearReelsToHold() {
+  _slotsMaths->clearHolds();
+  _reels->setHeldReels(_slotsMaths->holds());
+  _reels->setHeldReelsTint();
+}
 
 }  // namespace vt

@@ -34,7 +34,13 @@ void MainSlots::startSpining() {
     _buttonMng->startFreeSpin();
   else
     _buttonMng->startSpin(_slotsMaths->stickyEnabled());
-  if (!_slotsMaths->areWildHolds() && !_slotsMaths->areScatterHolds()) clearReelsToHold();
+  if (!_slotsMaths->areWildHolds() && !_slotsMaths->areScatterHolds()) {
+    clearReelsToHold();
+  } else {
+    _reels->setHeldReels(_slotsMaths->holds());
+    _reels->setHeldReelsTint();
+    _slotsMaths->useHolds();
+  }
   _reels->startRolling();
   listenToReels();
   playSpinSound();

@@ -42,6 +42,9 @@ class SlotReelSet : public EventDispatcher {
   // Shows the stops at once (no spin).
   virtual void setReelStops(const std::vector<int>& stops) = 0;
   virtual void setReelStrip(ReelStripPtr strips) = 0;
+  // Held reels neither roll nor land; the tint marks them.
+  virtual void setHeldReels(const std::vector<bool>& held) = 0;
+  virtual void setHeldReelsTint() = 0;
   // The wait before the next reel lands; read when that wait starts.
   virtual void setInterSpinPeriod(Millis period) = 0;
   // The last reel spins blurred while it waits.

@@ -213,7 +213,7 @@ void TextField::drawText(cairo_t* cr) const {
   cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);
   cairo_clip(cr);
   setRgb(cr, _format.color);
-  cairo_move_to(cr, left, GUTTER);
+  cairo_move_to(cr, left - scrollH(), GUTTER - scrollOffsetY());
   pango_cairo_show_layout(cr, lay);
   cairo_restore(cr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -10,6 +12,9 @@
 typedef struct _PangoLayout PangoLayout;
 
 namespace vt {
+
+// A field that only shows text, or one a player may type into.
+enum class TextFieldType { Dynamic, Input };
 
 // A box of text laid out with Pango. The text is either plain (shown exactly as written) or the small
 // HTML subset (see HtmlText). Text that is set takes the default format; setTextFormat then changes
@@ -69,6 +74,28 @@ class TextField : public DisplayObject {
   void setGridFitType(std::string v) { _gridFitType = std::move(v); }
   double thickness() const { return _thickness; }
   void setThickness(double v) { _thickness = v; }
+  // Edge sharpness of the glyphs, -400..400 (held to that range); a hint like thickness.
+  double sharpness() const { return _sharpness; }
+  void setSharpness(double v);
+
+  // Typing into the field: whether a player may, which characters may be typed (none means any,
+  // in the usual "A-Z0-9" range form), and how many at most (0 means no limit). Text set by the
+  // game is never restricted.
+  TextFieldType type() const { return _type; }
+  void setType(TextFieldType type) { _type = type; }
+  const std::optional<std::string>& restrict() const { return _restrict; }
+  void setRestrict(std::optional<std::string> characters) { _restrict = std::move(characters); }
+  int maxChars() const { return _maxChars; }
+
+  // Scrolling of text larger than the box. scrollV is the line shown at the top (from 1) and
+  // scrollH the pixels the text is moved left; each is held between its lower limit and its
+  // maximum, the position at which the last line, or the end of the longest line, just shows.
+  int scrollV() const;
+  void setScrollV(int line);
+  int maxScrollV() const;
+  double scrollH() const;
+  void setScrollH(double pixels);
+  double maxScrollH() const;
 
   double width() const override;
   double height() const override;
@@ -91,6 +118,10 @@ class TextField : public DisplayObject {
   PangoLayout* layout() const;
   void drawText(cairo_t* cr) const;
   void relayout();
+  // The top and bottom of each laid-out line, in pixels from the top of the text.
+  std::vector<std::pair<double, double>> lineRanges() const;
+  // Where the text starts being drawn, moved by the scroll positions.
+  double scrollOffsetY() const;
 
   std::string _text;
   std::string _source;
@@ -101,6 +132,12 @@ class TextField : public DisplayObject {
   std::string _antiAliasType = "normal";
   std::string _gridFitType = "pixel";
   double _thickness = 0;
+  double _sharpness = 0;
+  TextFieldType _type = TextFieldType::Dynamic;
+  std::optional<std::string> _restrict;
+  int _maxChars = 0;
+  int _scrollV = 1;
+  double _scrollH = 0;
   AutoSize _autoSize = AutoSize::None;
   bool _wordWrap = false;
   bool _multiline = false;

@@ -70,6 +70,7 @@ ShellRig::ShellRig(ShellOptions opts) : options(std::move(opts)) {
   services.store = store;
   services.analytics = analytics;
   services.analyticsKey = "TESTKEY";
+  services.stageBackgroundMode = options.stageBackgroundMode;
   services.makeAssets = [this] {
     assets = AssetEmbbeded::create<FakeAssets>(options.assetsInitAt, options.assetsError);
     return assets;
@@ -80,6 +81,10 @@ ShellRig::ShellRig(ShellOptions opts) : options(std::move(opts)) {
                                                Money bonus) -> std::shared_ptr<GameBase> {
       if (fails) Loging::fail("Asked about unknown asset " + name + ":Background");
       auto game = std::make_shared<FakeGame>(name, std::move(maths), bonus, journal);
+      if (auto own = options.ownStageBackgrounds.find(name); own != options.ownStageBackgrounds.end()) {
+        game->setBackgroundImage(own->second);
+        game->setUseThisBackGndOnStage(true);
+      }
       games[name].push_back(game);
       return game;
     };

@@ -85,6 +85,9 @@ struct ShellOptions {
   std::optional<Millis> assetsInitAt = 0;   // none: the catalogue never reports "init"
   std::vector<std::string> failingGames;    // factories that report a fatal failure
   std::optional<std::string> assetsError;   // the catalogue reports this load error
+  std::int32_t stageBackgroundMode = GameSettings::NO_BACKGND_ON_STAGE;
+  // Games that bring their own stage background, by name.
+  std::map<std::string, DisplayObjectPtr> ownStageBackgrounds;
 };
 
 // The main object on a stage, on the virtual clock, with a memory store, recorded analytics and

@@ -52,6 +52,36 @@ TEST(UtilityDisplayTest, FullRemoveEmptiesTheTreeDepthFirst) {
   Utility::fullRemoveChildDisObjects(nullptr);
 }
 
+TEST(UtilityDisplayTest, DuplicateCopiesPlacementAndLooksButNotContent) {
+  auto layer = std::make_shared<Container>();
+  auto source = std::make_shared<Shape>();
+  source->graphics().beginFill(0xFF0000);
+  source->graphics().drawRect(0, 0, 10, 10);
+  source->setX(5);
+  source->setY(6);
+  source->setScaleX(2);
+  source->setRotation(30);
+  source->setColorTransform(ColorTransform::brightness(40));
+  source->setFilters({BlurFilter{2, 3, 1}});
+  source->setName("original");
+  layer->addChild(source);
+  layer->addChild(std::make_shared<Shape>());
+
+  const auto copy = Utility::duplicateDisplayObject(*source, true);
+  EXPECT_EQ(copy->x(), 5);
+  EXPECT_EQ(copy->y(), 6);
+  EXPECT_EQ(copy->scaleX(), 2);
+  EXPECT_DOUBLE_EQ(copy->rotation(), 30);
+  EXPECT_EQ(copy->colorTransform(), ColorTransform::brightness(40));
+  EXPECT_EQ(copy->filters(), source->filters());
+  EXPECT_EQ(copy->name(), "");                 // only what its class builds
+  EXPECT_EQ(copy->localBounds(), Rectangle{});  // no drawing carried over
+  EXPECT_EQ(layer->getChildIndex(copy), 2);    // on top of the source's container
+
+  const auto loose = Utility::duplicateDisplayObject(Shape{}, true);
+  EXPECT_EQ(loose->parent(), nullptr);
+}
+
 TEST(UtilityDisplayTest, DisposeObjectAndButtonFaces) {
   std::vector<std::string> trace;
   auto disposable = std::make_shared<Recording>();
@@ -114,6 +144,22 @@ TEST(UtilityClipTest, SizingToTheLayoutBox) {
     EXPECT_DOUBLE_EQ(clip->scaleY() * 100, c.height) << c.name;
     EXPECT_EQ(clip->scrollRect().has_value(), c.nominal && c.w != 0) << c.name;
   }
+}
+
+TEST(UtilityClipTest, FrameSizeOfASpriteSheet) {
+  struct Case {
+    double frames, cols;
+    Rectangle frame;
+  };
+  // A 200x100 sheet.
+  const Case cases[] = {
+      {8, 4, {0, 0, 50, 50}},    // two full rows
+      {9, 4, {0, 0, 50, 100 / 3.0}},  // a part-filled third row
+      {0, 0, {0, 0, 200, 100}},  // zero counts as one
+      {3, 0, {0, 0, 200, 100 / 3.0}},
+  };
+  auto sheet = makeClip();
+  for (const auto& c : cases) EXPECT_EQ(Utility::getFrameSize(*sheet, c.frames, c.cols), c.frame) << c.frames << "/" << c.cols;
 }
 
 TEST(UtilityClipTest, OffsetsResetAndPlacement) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/strings/MSTable.h"
 #include "core/XmlText.h"
 #include <stdlib.h>
 
@@ -115,6 +116,24 @@ TEST_F(LanguagePackTest, LookupsAndArgumentsTable) {
   EXPECT_EQ(win->qa(), "approved");
   EXPECT_EQ(pack.getStatic("12")->adjustY(), 4.5);
   EXPECT_EQ(pack.getStatic("12")->qa(), "");
+}
+
+TEST_F(LanguagePackTest, StaticTextsAsDisplayStrings) {
+  EXPECT_EQ(MSTable::multitext(12), std::nullopt);  // a new pack has no language yet
+  auto& pack = LanguagePack::getInstance();
+  pack.setLanguageXML(parseXml(R"(<pack><info/>
+      <multitext id="12" text="Reviewed" qa="true"/>
+      <multitext id="13" text="Unreviewed"/>
+      <multitext id="-4" text="Negative" qa="false"/>
+    </pack>)"));
+  const auto reviewed = MSTable::multitext(12);  // an empty language id is still a language
+  ASSERT_TRUE(reviewed.has_value());
+  EXPECT_EQ(reviewed->type(), MString::PHRASE);
+  EXPECT_EQ(reviewed->toString(), "Reviewed");
+  EXPECT_EQ(reviewed->phrase()->qa(), "false");  // a new phrase from the text alone
+  EXPECT_EQ(MSTable::multitext(-4)->toString(), "Negative");
+  EXPECT_EQ(MSTable::multitext(13), std::nullopt);  // no review mark
+  EXPECT_EQ(MSTable::multitext(99), std::nullopt);  // no entry
 }
 
 TEST_F(LanguagePackTest, ASecondDocumentOnlyAddsNewIds) {

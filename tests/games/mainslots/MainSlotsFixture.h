@@ -125,6 +125,10 @@ class MainSlotsFixture : public ::testing::Test {
   std::shared_ptr<ScreenAssets> assets = std::make_shared<ScreenAssets>(ScreenAssets::applicationSet());
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<MainSlots> screen;
+  // The slot maths of each game, as the flow makes it.
+  std::function<std::shared_ptr<SlotsMaths>(Money balance)> newMaths = [](Money balance) -> std::shared_ptr<SlotsMaths> {
+    return MainSlotsMaths::make(balance, Money::zero);
+  };
   // The screen's reels as the application makes them: this machine's reel window with its win
   // presentation, opening on the stops the maths holds.
   std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels =
@@ -145,7 +149,7 @@ class MainSlotsFixture : public ::testing::Test {
 
   void build(double balance = 20000, int level = 1) {
     pushStops(LOSING, NORMAL_SET);
-    auto maths = MainSlotsMaths::make(Money(balance), Money::zero);
+    auto maths = newMaths(Money(balance));
     configure(*maths, level);
     maths->setLastGameLevel(level);
     follow(maths);
@@ -160,10 +164,11 @@ class MainSlotsFixture : public ::testing::Test {
   LiveReelSet& reels() { return static_cast<LiveReelSet&>(*screen->reels()); }
   ReelSet& reelWindow() { return *reels().window(); }
 
-  void pushStops(const std::vector<int>& stops, int set) {
+  // The stops of the reels that are drawn: a held reel draws none.
+  void pushStops(const std::vector<int>& stops, int set, const ReelHolds& held = {}) {
     const auto& layout = MainSlotsPayTable::stripLayouts()[static_cast<std::size_t>(set)];
     for (std::size_t reel = 0; reel < stops.size(); ++reel)
-      random->pushIndex(static_cast<std::size_t>(stops[reel]), layout[reel].size());
+      if (reel >= held.size() || !held[reel]) random->pushIndex(static_cast<std::size_t>(stops[reel]), layout[reel].size());
   }
   // The stops of a coming spin, drawn when its maths asks for them: the strip-set pick, then the
   // stops (queued in order; a spin without queued stops fails the test).
@@ -228,7 +233,7 @@ class MainSlotsFixture : public ::testing::Test {
       if (draws.empty() && spinning->inFreeSpin()) draws.push_back({FREE_SET_LOSING, FREE_SPIN_SET});
       ASSERT_FALSE(draws.empty()) << "a spin without queued stops";
       random->push(0.0);
-      pushStops(draws.front().first, draws.front().second);
+      pushStops(draws.front().first, draws.front().second, spinning->holds());
       draws.pop_front();
     });
     maths->addEventListener(GameFinishedEvent::GAME_FINISHED, [this](Event& e) {
@@ -247,7 +252,7 @@ class MainSlotsFixture : public ::testing::Test {
   void handBack(double total, bool fromOtherGame = false) {
     auto old = screen->slotsMaths();
     pushStops(LOSING, NORMAL_SET);
-    auto next = MainSlotsMaths::make(old->balance(), Money::zero);
+    auto next = newMaths(old->balance());
     // Starting free spins draws fresh positions on the free-spin strips.
     if (old->freeSpins() > 0 && (!old->inFreeSpin() || fromOtherGame)) queueFreeSpinStart();
     configure(*next, old->gameLevel());

@@ -107,6 +107,39 @@ TEST_F(MainSlotsSpinTest, WithoutTheDuringSpinSlotsTheReelsKeepTheirNormalGaps) 
   EXPECT_EQ(gaps, (std::vector<Millis>{200, 200, 200, 200}));
 }
 
+// This machine's maths with wild holds of two spins, which this machine never has.
+class HoldingMaths : public MainSlotsMaths {
+ public:
+  HoldingMaths(Money balance, Money bonus, PayTablePtr table) : MainSlotsMaths(balance, bonus, std::move(table)) {}
+  int wildReelHolds() const override { return 2; }
+};
+
+// A reel the maths holds keeps its stop through the spin, tinted, and the booking releases it.
+TEST_F(MainSlotsSpinTest, AHeldReelKeepsItsStopTintedUntilTheBookingReleasesIt) {
+  newMaths = [](Money balance) -> std::shared_ptr<SlotsMaths> {
+    return SlotsMaths::create<HoldingMaths>(balance, Money::zero, PayTablePtr(PayTable::create<MainSlotsPayTable>()));
+  };
+  makeReels = [](IAssetAccess& catalogue, const SlotsMaths& slots) -> SlotReelSetPtr {
+    const double holdTint = 0x000080;
+    return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(catalogue, *slots.currentPaytable(), holdTint), slots);
+  };
+  build();
+  const Reel& reel = *reelWindow().reels()[2];
+  const int heldStop = reels().reelStop(2);
+  const int untinted = reel.numChildren();
+  maths().setWildHold(2);
+  ASSERT_TRUE(maths().areWildHolds());
+  queueSpin(FOUR_TWOS);
+  pressSpin();
+  EXPECT_EQ(reel.numChildren(), untinted + 1) << "the tint lies over the held reel";
+  runUntilReports(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reels().reelStop(2), heldStop);
+  EXPECT_NE(reels().reelStop(0), LOSING[0]) << "the other reels spun";
+  EXPECT_FALSE(maths().hasHolds()) << "the booking clears the holds";
+  EXPECT_EQ(reel.numChildren(), untinted);
+}
+
 // A set of one spin sound resumes where the last landing stopped it, and starts again once that
 // lies within 4000 ms of the sound's end.
 TEST_F(MainSlotsSpinTest, AOneSoundSpinSetResumesUntilNearItsEnd) {

@@ -248,3 +248,86 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// The row of the first painted pixel of a drawn field, or -1 when nothing is painted.
+int firstPaintedRow(const TextField& f) {
+  BitmapData picture(int(f.width()), int(f.height()), true, 0);
+  picture.draw(f);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.getPixel32(x, y) >> 24 != 0) return y;
+  return -1;
+}
+
+TEST(TextFieldScroll, VerticalScrollIsHeldToTheLinesThatDoNotFit) {
+  auto f = field("one\ntwo\nthree\nfour\nfive");
+  f->setMultiline(true);
+  f->setWidth(200);
+  const double lineHeight = f->textHeight() / f->numLines();
+  f->setHeight(2 * lineHeight + 2 * TextField::GUTTER + 1);  // two lines show
+  ASSERT_EQ(f->numLines(), 5);
+  EXPECT_EQ(f->maxScrollV(), 4);
+  EXPECT_EQ(f->scrollV(), 1);
+  const struct {
+    int set, shown;
+  } rows[] = {{3, 3}, {10, 4}, {0, 1}, {-2, 1}};
+  for (const auto& row : rows) {
+    f->setScrollV(row.set);
+    EXPECT_EQ(f->scrollV(), row.shown) << row.set;
+  }
+
+  // Scrolled to the end, a shorter text is shown from its top again.
+  f->setScrollV(4);
+  f->setText("one");
+  EXPECT_EQ(f->maxScrollV(), 1);
+  EXPECT_EQ(f->scrollV(), 1);
+  auto tall = field("one\ntwo");
+  tall->setMultiline(true);
+  tall->setHeight(200);
+  EXPECT_EQ(tall->maxScrollV(), 1);  // everything fits
+  EXPECT_EQ(field("")->maxScrollV(), 1);
+}
+
+TEST(TextFieldScroll, ScrolledTextIsDrawnFromTheTopLine) {
+  auto f = field("\nWIN");  // the first line is empty
+  f->setMultiline(true);
+  f->setWidth(200);
+  f->setHeight(f->textHeight() / 2 + 2 * TextField::GUTTER + 0.5);
+  const int unscrolled = firstPaintedRow(*f);
+  EXPECT_EQ(unscrolled, -1);  // only the empty line shows
+  const auto before = f->contentVersion();
+  f->setScrollV(2);
+  EXPECT_NE(f->contentVersion(), before);
+  EXPECT_GE(firstPaintedRow(*f), 0);
+}
+
+TEST(TextFieldScroll, HorizontalScrollAndTheTypingSettings) {
+  auto f = field("A LONG LINE OF TEXT THAT DOES NOT FIT");
+  f->setWidth(100);
+  const double overflow = f->textWidth() - (100 - 2 * TextField::GUTTER);
+  ASSERT_GT(overflow, 0);
+  EXPECT_DOUBLE_EQ(f->maxScrollH(), overflow);
+  f->setScrollH(1e6);
+  EXPECT_DOUBLE_EQ(f->scrollH(), overflow);
+  f->setScrollH(-5);
+  EXPECT_EQ(f->scrollH(), 0);
+  f->setWordWrap(true);
+  EXPECT_EQ(f->maxScrollH(), 0);  // wrapped text never runs past the box
+
+  f->setSharpness(900);
+  EXPECT_EQ(f->sharpness(), 400);
+  f->setSharpness(-900);
+  EXPECT_EQ(f->sharpness(), -400);
+  EXPECT_EQ(f->type(), TextFieldType::Dynamic);
+  EXPECT_EQ(f->restrict(), std::nullopt);
+  EXPECT_EQ(f->maxChars(), 0);
+  f->setRestrict("0-9");
+  f->setText("ABC");  // the game's own text is never restricted
+  EXPECT_EQ(f->text(), "ABC");
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,82 @@
+// Stage-background mode 1: the games sit in a container of their own, fitted to the stage, with
+// a picture filling the stage behind them.
+#include "app/game/GameBase.h"
+#include "app/shell/VantrelloMain.h"
+#include "assets/AssetEmbbeded.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+
+namespace vt {
+
+namespace {
+const std::string RESIZE = "resize";
+const std::string COMMON_GAME = "Common";
+const std::string DEFAULT_STAGE_BACKGROUND = "defaultStageBackGround";
+}  // namespace
+
+void VantrelloMain::buildGamesContainer(const std::shared_ptr<Shape>& mask) {
+  _gamesContainer = std::make_shared<Container>();
+  addChild(_gamesContainer);
+  _gamesContainer->addChild(mask);
+  _gamesContainer->setMask(mask);
+  // The stage raises "resize" when its size changes; the main object's own notice at the start
+  // of the first game bubbles to it as well.
+  _stage->addEventListener(RESIZE, [this](Event&) { resizeGameDisplay(); }, key("resize"));
+  if (_loader->containsBitmap(COMMON_GAME, DEFAULT_STAGE_BACKGROUND))
+    _defaultStageBackground = _loader->getBitmap(COMMON_GAME, DEFAULT_STAGE_BACKGROUND);
+}
+
+void VantrelloMain::trySetStageBackground(DisplayObjectPtr image) {
+  if (!_gamesContainer) return;
+  if (!GameBase::Scale_Game && !GameBase::Scale_Stage_Backgnd_Image) return;
+  if (!image) image = _defaultStageBackground;
+  if (_currentGame && _currentGame->useThisBackGndOnStage()) image = _currentGame->backgroundImage();
+  if (!image) return;
+  removeStageBackground();
+  _stageBackground = std::move(image);
+  addChildAt(_stageBackground, 0);
+  resizeGameDisplay();
+}
+
+void VantrelloMain::removeStageBackground() {
+  if (_stageBackground && contains(_stageBackground.get())) removeChild(_stageBackground);
+  _stageBackground.reset();
+}
+
+void VantrelloMain::resizeGameDisplay() {
+  if (!_gamesContainer || !_stage) return;
+  const double stageW = _stage->stageWidth(), stageH = _stage->stageHeight();
+  const double designW = GameBase::GameSize.x, designH = GameBase::GameSize.y;
+  double width = designW, height = designH;
+  if (GameBase::Scale_Game) {
+    // As large as the stage allows, keeping the design's proportions.
+    if (stageW >= designW * (stageH / designH)) {
+      height = stageH;
+      width = stageH * designW / designH;
+    } else {
+      width = stageW;
+      height = stageW * designH / designW;
+    }
+  }
+  _gamesContainer->setScaleX(width / designW);
+  _gamesContainer->setScaleY(height / designH);
+  const bool centred = GameBase::Scale_Game || GameBase::Scale_Stage_Backgnd_Image;
+  _gamesContainer->setX(centred ? (stageW - width) / 2 : 0);
+  _gamesContainer->setY(centred ? (stageH - height) / 2 : 0);
+
+  if (_stageBackground) {
+    if (GameBase::Scale_Stage_Backgnd_Image) {
+      _stageBackground->setX(0);
+      _stageBackground->setY(0);
+      _stageBackground->setWidth(stageW);
+      _stageBackground->setHeight(stageH);
+    } else {
+      _stageBackground->setX((stageW - _stageBackground->width()) / 2);
+      _stageBackground->setY((stageH - _stageBackground->height()) / 2);
+    }
+  }
+  GameBase::CurrentGameCoOrds = {_gamesContainer->x(), _gamesContainer->y(), width, height};
+}
+
+}  // namespace vt
