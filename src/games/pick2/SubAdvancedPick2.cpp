@@ -37,7 +37,6 @@ SubAdvancedPick2::SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::sh
       _endGame(std::make_shared<Timer>(END_WINDOW_DELAY)) {
   const auto numItems = static_cast<std::size_t>(_advPickMaths->numItems());
   _items.resize(numItems);
-  _captionsWindow.resize(numItems);
   addEventListener(ADDED_TO_STAGE, [this](Event&) { init(); }, {this, "init"});
 
   buildBackground();
@@ -110,15 +109,12 @@ void SubAdvancedPick2::buildButtons() {
 
 void SubAdvancedPick2::buildCaptionWindows() {
   const Look::WindowRow& row = Look::captionWindow();
-  if (!_assets->containsBitmap(GAMENAME, row.picture)) return;
-  // Every caption window shows the same pixels; they go when the last window lets go of them.
-  const BitmapDataPtr pixels = _assets->getBitmap(GAMENAME, row.picture)->bitmapData();
-  for (MWindowPtr& window : _captionsWindow) {
-    auto face = std::make_shared<Bitmap>(pixels);
-    window = std::make_shared<MWindow>(Look::windowSettings(row, face), &Look::fs1FxSettings(), true);
-    window->setVisible(false);
-  }
-  _captionTwParams = PickEffectRecord::chain(Look::captionChain(pixels->width(), pixels->height()));
+  _captions.build(
+      *_assets, GAMENAME, _items.size(),
+      [&row](const BitmapPtr& face) {
+        return std::make_shared<MWindow>(Look::windowSettings(row, face), &Look::fs1FxSettings(), true);
+      },
+      [](double width, double height) { return PickEffectRecord::chain(Look::captionChain(width, height)); });
 }
 
 void SubAdvancedPick2::buildValueWindows() {

@@ -7,7 +7,9 @@
 #include "app/strings/TString.h"
 #include "assets/IAssetAccess.h"
 #include "effects/MTween.h"
+#include "games/picklayers/PickCaptionWindows.h"
 #include "games/picklayers/PickLayers.h"
+#include "games/picklayers/PickReveal.h"
 #include "platform/core/Timer.h"
 #include "platform/display/SimpleButton.h"
 #include "superpick/AdvPickMaths.h"
@@ -43,6 +45,9 @@ class SubAdvancedPick2 : public GameBase {
   static inline const TString FREE_PLAYS_WON_MESSAGE{"YOU WIN {0} FREE PLAYS AT X{1}"};
   static inline const TString DUAL_PICK_END_GAME_MESSAGE{"X{1}, WINNING {0}"};
   static inline const TString WIN_CAPTION{"X{0}"};
+  // Text colours of a caption window: on a picked item, and on an item revealed at the end.
+  static constexpr std::uint32_t CAPTION_COLOUR = 0xFFFFFF;
+  static constexpr std::uint32_t REVEALED_CAPTION_COLOUR = 0xFDCB02;
 
   // `bonusStart` is not read: the stake comes from the maths.
   SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money bonusStart);
@@ -55,6 +60,12 @@ class SubAdvancedPick2 : public GameBase {
   void stopEffects() override;
   void dispose() override;
 
+  // Switches on the reveal of the items not taken when the result shows, optionally showing each
+  // one's before-result picture first. With free plays both stay off.
+  void setRevealAtGameEnd(bool on, bool beforeResultReveals = false);
+  // Picks one idle item on screen at random, retrying every 250 ms until one is taken.
+  void revealOne();
+
   // The screen's sound of that name, or none.
   std::shared_ptr<Sound> loadSound(const std::string& name) const;
 
@@ -66,7 +77,7 @@ class SubAdvancedPick2 : public GameBase {
   const MWindowPtr& picksLeftWindow() const { return _picksLeftWindow; }
   const MWindowPtr& winningsWindow() const { return _winMoneyWindow; }
   const MWindowPtr& finalWinWindow() const { return _finalWinWindow; }
-  const std::vector<MWindowPtr>& captionWindows() const { return _captionsWindow; }
+  const std::vector<MWindowPtr>& captionWindows() const { return _captions.windows(); }
   const std::shared_ptr<MSound>& backgroundMusic() const { return _backMusicChannel; }
   bool revealStarted() const { return _autoRevealAllStarted; }
   bool playButtonsEnabled() const { return _playButtonsOn; }
@@ -98,6 +109,10 @@ class SubAdvancedPick2 : public GameBase {
   void setItemState(SuperPickItem& item, std::int32_t value);
   void updateWins(std::int32_t value, int itemNum);
   void showCaption(SuperPickItem& item);
+  // Places the item's caption window on it with the item's message; none without a window.
+  MWindowPtr placeCaption(SuperPickItem& item, std::uint32_t colour);
+  void setItemShow(int itemNum);
+  void revealAtGameEnd();
   void endCheck();
   void startDualPickFx(int) {}
   // The layers of both kinds at one moment of play.
@@ -124,7 +139,7 @@ class SubAdvancedPick2 : public GameBase {
   std::shared_ptr<IAssetAccess> _assets;
   std::shared_ptr<AdvPickMaths> _advPickMaths;
   std::vector<SuperPickItemPtr> _items;
-  std::vector<MWindowPtr> _captionsWindow;
+  PickCaptionWindows _captions;
   std::vector<DisplayObjectPtr> _captionSlots;
   int _itemIndex = 0;
   // Where the items go in the stack: above the backdrops, again when a restart builds new ones.
@@ -157,8 +172,6 @@ class SubAdvancedPick2 : public GameBase {
   DisplayObjectPtr _finalWinDO;
   TweenStageListPtr _finalWinFxParams;
   MTweenPtr _finalWinTween;
-  TweenStageListPtr _captionTwParams;
-  MTweenPtr _captionTween;
   M2TextFieldPtr _winMessages;
   DisplayObjectPtr _background;
 
@@ -166,6 +179,7 @@ class SubAdvancedPick2 : public GameBase {
   bool _menuDisabled = false;
   bool _revealAtGameEnd = false;
   bool _useB4Result4Reveals = false;
+  PickReveal _revealOne;
   bool _bonusPlayed = false;
   bool _disposed = false;
 };

@@ -1,6 +1,5 @@
 #include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
-#include "effects/EffectParams.h"
 #include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick2/SubAdvancedPick2Look.h"
@@ -12,7 +11,6 @@ namespace vt {
 namespace {
 constexpr int WINDOW_STEP_MS = 50;
 constexpr int WIN_STEPS = 10;
-constexpr std::uint32_t CAPTION_COLOUR = 0xFFFFFF;
 // A caption window stands centred on its item, moved left and down by these.
 constexpr double CAPTION_SHIFT_X = -45, CAPTION_SHIFT_Y = 15;
 }  // namespace
@@ -128,34 +126,36 @@ void SubAdvancedPick2::itemResultEnd(const SuperPickEvent& event) {
   endCheck();
 }
 
-void SubAdvancedPick2::showCaption(SuperPickItem& picked) {
+MWindowPtr SubAdvancedPick2::placeCaption(SuperPickItem& picked, std::uint32_t colour) {
   const int n = picked.itemNum();
-  if (n < 0 || n >= static_cast<int>(_captionsWindow.size()) || !_captionsWindow[n]) return;
-  const MWindowPtr& window = _captionsWindow[static_cast<std::size_t>(n)];
-  const Rectangle pos = picked.Pos();
-  const double x = pos.x + (pos.width - window->width()) / 2 + CAPTION_SHIFT_X;
-  const double y = pos.y + (pos.height - window->height()) / 2 + CAPTION_SHIFT_Y;
-  window->setX(x);
-  window->setY(y);
-  window->setText(picked.itemMessage().value_or(MString()));
-  window->setColor(CAPTION_COLOUR);
+  const MWindowPtr window = _captions.window(n);
+  if (!window) return nullptr;
+  const Point centre = PickCaptionWindows::centredOn(picked.Pos(), *window);
+  PickCaptionWindows::dress(*window, {centre.x + CAPTION_SHIFT_X, centre.y + CAPTION_SHIFT_Y},
+                            picked.itemMessage().value_or(MString()), colour);
   const int slot = 1 + n;
   if (getChildAt(slot) != window) {
     removeChildAt(slot);
     addChildAt(window, slot);
   }
-  if (!_captionTwParams) {
-    window->setVisible(true);
-    return;
-  }
-  if (EffectParams::panEffectSpecified(*_captionTwParams, 0))
-    EffectParams::setPanPosition(*_captionTwParams, Point{x, y});
-  else
-    EffectParams::setPositions(*_captionTwParams, Point{x, y});
-  if (_captionTween) _captionTween->dispose();
-  window->setVisible(true);
-  _captionTween = std::make_shared<MTween>(window);
-  _captionTween->start(_captionTwParams);
+  return window;
+}
+
+void SubAdvancedPick2::showCaption(SuperPickItem& picked) {
+  if (const MWindowPtr window = placeCaption(picked, CAPTION_COLOUR)) _captions.fadeIn(window);
+}
+
+void SubAdvancedPick2::setItemShow(int itemNum) {
+  if (SuperPickItem* shown = item(itemNum)) setItemState(*shown, _advPickMaths->itemShown(itemNum));
+}
+
+void SubAdvancedPick2::revealAtGameEnd() {
+  PickReveal::Show show{[this](SuperPickItem& each) { setItemShow(each.itemNum()); },
+                        [this](SuperPickItem& each) {
+                          if (const MWindowPtr window = placeCaption(each, REVEALED_CAPTION_COLOUR))
+                            PickCaptionWindows::showAtOnce(*window);
+                        }};
+  PickReveal::revealAtGameEnd(_items, _useB4Result4Reveals, show);
 }
 
 void SubAdvancedPick2::endCheck() {

@@ -3,7 +3,6 @@
 #include "app/strings/MSTable.h"
 #include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
 #include "widgets/MSoundControl.h"
 
@@ -86,19 +85,21 @@ void SubAdvancedPick2::revealAll() {
   _btnMng->disableAll();
   for (const SuperPickItemPtr& each : _items)
     if (each->State() == SuperPickItem::STATE_IS_IDLE) each->idleFreeze();
-  // Each attempt draws an item not drawn before in this call. A click makes the other items wait
-  // for its result, so one call picks at most one item.
-  std::vector<std::size_t> drawn;
-  for (int attempt = 0; attempt < _advPickMaths->maxPicks() && drawn.size() < _items.size(); ++attempt) {
-    if (_advPickMaths->clicked() >= _advPickMaths->maxPicks()) break;
-    std::size_t n = Random::shared().index(_items.size());
-    while (std::find(drawn.begin(), drawn.end(), n) != drawn.end()) n = Random::shared().index(_items.size());
-    drawn.push_back(n);
-    std::string line = "items picked for auto reveal =  ";
-    for (std::size_t each : drawn) line += std::to_string(each) + " ";
-    Loging::log(line);
-    if (_items[n]->State() == SuperPickItem::STATE_IS_IDLE) _items[n]->mouseClick();
-  }
+  // A click makes the other items wait for its result, so one call picks at most one item.
+  PickReveal::revealAllDraw(_items, *_advPickMaths, [this] { return !_disposed; });
+}
+
+void SubAdvancedPick2::revealOne() {
+  enablePlayButtons(false);
+  _btnMng->disableAll();
+  _revealOne.revealOne([this]() -> const PickReveal::Items& { return _items; },
+                       [this]() -> const AdvPickMaths& { return *_advPickMaths; });
+}
+
+void SubAdvancedPick2::setRevealAtGameEnd(bool on, bool beforeResultReveals) {
+  const bool freePlays = _advPickMaths->isFreePlayWin();
+  _revealAtGameEnd = on && !freePlays;
+  _useB4Result4Reveals = beforeResultReveals && !freePlays;
 }
 
 void SubAdvancedPick2::lastWin() {
@@ -113,6 +114,7 @@ void SubAdvancedPick2::lastWin() {
   }
   enablePlayButtons(false);
   dispatchLayers(PickFxMoments::gameEnd());
+  if (_revealAtGameEnd) revealAtGameEnd();
   showFinalWin();
 }
 
@@ -148,8 +150,7 @@ void SubAdvancedPick2::gameFinished() {
   stopEffects();
   _back.naturalClipSizes();
   _fore.naturalClipSizes();
-  for (const MWindowPtr& window : _captionsWindow)
-    if (window) window->setVisible(false);
+  _captions.hideAll();
   // The report runs the whole game flow, which takes this screen off the display and disposes it
   // before it returns: both the screen and its maths must outlive the call, and nothing of the
   // screen may be touched after it.
@@ -228,6 +229,7 @@ void SubAdvancedPick2::dispose() {
   if (_disposed) return;
   _disposed = true;
   stopEffects();
+  _revealOne.stop();
   Scheduler* scheduler = Scheduler::installed();
   // Objects whose own calls may be on the stack are let go only at the end of the tick.
   auto release = [scheduler](auto& object) {
@@ -253,16 +255,12 @@ void SubAdvancedPick2::dispose() {
   if (_btnMng) _btnMng->dispose();
   _back.dispose();
   _fore.dispose();
-  for (MWindowPtr& window : _captionsWindow)
-    if (window) window->dispose();
-  _captionsWindow.clear();
-  for (auto* tween : {&_finalWinTween, &_captionTween})
-    if (*tween) {
-      (*tween)->dispose();
-      release(*tween);
-    }
+  _captions.dispose();
+  if (_finalWinTween) {
+    _finalWinTween->dispose();
+    release(_finalWinTween);
+  }
   _finalWinFxParams.reset();
-  _captionTwParams.reset();
   removeChildren();
   _background.reset();
   _finalWinDO.reset();

@@ -12,7 +12,6 @@
 #include "superpick/CreateItem.h"
 #include "superpick/SuperPickEvent.h"
 #include "widgets/MSoundControl.h"
-#include "widgets/ProgressWindow.h"
 
 namespace vt {
 
@@ -49,6 +48,7 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   buildInfoWindows();
   buildWinMessage();
   buildFinalWinWindow();
+  buildCaptionWindows();
   startMusic();
   _endTimer = std::make_shared<Timer>(RESULT_DELAY, 1);
   _endTimer->addEventListener(Timer::TIMER,
@@ -220,14 +220,8 @@ std::shared_ptr<Sound> SubAdvancedPick3::loadSound(const std::string& name) cons
 }
 
 void SubAdvancedPick3::updateDisplay() {
-  const GameMaths& model = *maths();
-  if (_creditsWindow) _creditsWindow->setAmount(model.balance());
-  if (_levelWindow && model.maxNumGameLevels() > 1) {
-    static_cast<ProgressWindow&>(*_levelWindow)
-        .setProgressAmount(static_cast<double>(model.gameLevel()) / model.maxNumGameLevels());
-    _levelWindow->setText(MString(std::to_string(model.gameLevel())));
-  }
-  maths()->setLastGameLevel(model.gameLevel());
+  if (_creditsWindow) _creditsWindow->setAmount(maths()->balance());
+  gameLevelDisplay();
 }
 
 void SubAdvancedPick3::disableMenu() {
@@ -248,7 +242,8 @@ void SubAdvancedPick3::dispose() {
   if (_disposed) return;
   _disposed = true;
   stopEffects();
-  for (const auto& timer : {_endTimer, _startUpTimer}) {
+  _revealOne.stop();
+  for (const auto& timer : {_endTimer, _startUpTimer, _autoTimeOut}) {
     if (!timer) continue;
     timer->stop();
     timer->removeListenersOf(this);
@@ -275,6 +270,7 @@ void SubAdvancedPick3::dispose() {
     if (window) window->dispose();
   }
   if (_finalWinWindow) _finalWinWindow->dispose();
+  _captions.dispose();
   _finalWinTween.reset();
   _finalWinChain.reset();
   _background.reset();

@@ -6,6 +6,8 @@
 
 #include "app/game/GameBase.h"
 #include "games/pick3/GambleLayers.h"
+#include "games/picklayers/PickCaptionWindows.h"
+#include "games/picklayers/PickReveal.h"
 #include "platform/core/Timer.h"
 #include "superpick/AdvPickMaths.h"
 #include "superpick/PickItemSettings.h"
@@ -32,6 +34,13 @@ class SubAdvancedPick3 : public GameBase {
   static constexpr Millis RESULT_DELAY = 1000;
   static constexpr Millis REPORT_DELAY = 2500;
   static constexpr int NUM_CARDS = 4;
+  // Milliseconds without a touch after which reveal-all runs by itself; 0, none, in this screen.
+  static constexpr Millis AUTO_PLAY_TIME = 0;
+  // The time-out's period once reveal-all has run.
+  static constexpr Millis AUTO_REVEAL_PERIOD = 3000;
+  // Text colours of a caption window: on a card whose turn ended, and on a card revealed at the end.
+  static constexpr std::uint32_t CAPTION_COLOUR = 0xFCBE03;
+  static constexpr std::uint32_t REVEALED_CAPTION_COLOUR = 0xFDCB02;
 
   // `bonusStart` is not read: the stake is held by the maths, which must be a pick maths.
   SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonusStart);
@@ -54,6 +63,17 @@ class SubAdvancedPick3 : public GameBase {
   void revealAll();
   // Ends the gamble with "ShowMenu" (the menu button's action).
   void showMenuScreen();
+  // Turns one idle card on screen at random, retrying every 250 ms until one is taken.
+  void revealOne();
+
+  // Switches of the screen, all off in this game (SubAdvancedPick3Modes.cpp).
+  // Reveal-all after this long without a touch (0: never); read when play starts.
+  void setAutoPlayTime(Millis ms) { _autoPlayTime = ms; }
+  // The cards not taken are revealed when the result shows, optionally with their before-result
+  // picture first. With free plays both stay off.
+  void setRevealAtGameEnd(bool on, bool beforeResultReveals = false);
+  // A rise in the game level is announced in the final-win window at the next updateDisplay.
+  void setAnimateLevelChange(bool on) { _animateLevelChange = on; }
 
   // A picture of the screen with its own effect player (SubAdvancedPick3Props.cpp).
   struct Prop {
@@ -77,6 +97,8 @@ class SubAdvancedPick3 : public GameBase {
   const M2TextFieldPtr& winMessage() const { return _winMessage; }
   const GambleLayers& backdrops() const { return *_backDrops; }
   const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _pickMaths; }
+  const std::shared_ptr<Timer>& autoTimeOut() const { return _autoTimeOut; }
+  const std::vector<MWindowPtr>& captionWindows() const { return _captions.windows(); }
   bool playing() const { return _playing; }
 
  private:
@@ -124,6 +146,20 @@ class SubAdvancedPick3 : public GameBase {
   void gameFinished();
   void setEndTimer(Millis delay, void (SubAdvancedPick3::*handler)());
   void enableCards(bool on);
+  // Dormant modes (SubAdvancedPick3Modes.cpp).
+  void startAutoTimeOut();
+  void restartAutoTimeOut();
+  void stopAutoTimeOut();
+  void setItemShow(int itemNum);
+  void buildCaptionWindows();
+  // Stands the card's caption window on it with the card's message, beneath the element under the
+  // win-message field; none without a window.
+  MWindowPtr placeCaption(SuperPickItem& card, std::uint32_t colour);
+  void revealAtGameEnd();
+  // Shows the level's description in the final-win window when the level rose; answers how long
+  // that takes (0 when nothing is shown).
+  Millis gameLevelDisplay();
+  void removeFinalWinWindowFx();
 
   std::shared_ptr<IAssetAccess> _assets;
   std::shared_ptr<AdvPickMaths> _pickMaths;
@@ -141,6 +177,13 @@ class SubAdvancedPick3 : public GameBase {
   SimpleButtonPtr _revealButton;
   SimpleButtonPtr _menuButton;
   bool _revealAllStarted = false;
+  Millis _autoPlayTime = AUTO_PLAY_TIME;
+  std::shared_ptr<Timer> _autoTimeOut;
+  PickReveal _revealOne;
+  PickCaptionWindows _captions;
+  bool _revealAtGameEnd = false;
+  bool _useB4Result4Reveals = false;
+  bool _animateLevelChange = false;
   std::shared_ptr<MWindow> _winningsWindow;
   std::shared_ptr<MWindow> _finalWinWindow;
   std::shared_ptr<MWindow> _creditsWindow;

@@ -1,14 +1,10 @@
 // Elements of the gamble that exist only when the catalogue holds their pictures: the web, reveal
 // and menu buttons. This game's catalogue holds none of them.
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "app/log/Loging.h"
 #include "effects/M2GraphicUtils.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
-#include "platform/core/Random.h"
 #include "widgets/ProgressWindow.h"
 
 namespace vt {
@@ -76,27 +72,21 @@ void SubAdvancedPick3::showMenuScreen() {
 
 void SubAdvancedPick3::revealAll() {
   _revealAllStarted = true;
+  if (_autoTimeOut) _autoTimeOut->setDelay(AUTO_REVEAL_PERIOD);
+  restartAutoTimeOut();
   _playButtons->disableAll();
   _menuButtons->disableAll();
   for (const SuperPickItemPtr& card : _items) {
     if (card->State() == SuperPickItem::STATE_IS_IDLE) card->idleFreeze();
   }
-  const auto count = _items.size();
-  std::vector<std::size_t> drawn;
-  std::string list = " ";
-  for (int pick = 0; pick < _pickMaths->maxPicks() && _pickMaths->clicked() < _pickMaths->maxPicks(); ++pick) {
-    if (drawn.size() >= count) break;
-    std::size_t index = 0;
-    do {
-      index = Random::shared().index(count);
-    } while (std::find(drawn.begin(), drawn.end(), index) != drawn.end());
-    drawn.push_back(index);
-    list += std::to_string(index) + " ";
-    Loging::log("items picked for auto reveal = " + list);
-    SuperPickItem& card = *_items[index];
-    if (card.State() == SuperPickItem::STATE_IS_IDLE) card.mouseClick();
-    if (_disposed) return;
-  }
+  PickReveal::revealAllDraw(_items, *_pickMaths, [this] { return !_disposed; });
+}
+
+void SubAdvancedPick3::revealOne() {
+  _playButtons->disableAll();
+  _menuButtons->disableAll();
+  _revealOne.revealOne([this]() -> const PickReveal::Items& { return _items; },
+                       [this]() -> const AdvPickMaths& { return *_pickMaths; });
 }
 
 }  // namespace vt

@@ -72,7 +72,10 @@ void SubAdvancedPick3::enableAllUI() {
   if (_menuDisabled) _menuButtons->disableAll();
 }
 
-void SubAdvancedPick3::setupTimers() { setEndTimer(RESULT_DELAY, &SubAdvancedPick3::lastWin); }
+void SubAdvancedPick3::setupTimers() {
+  setEndTimer(RESULT_DELAY, &SubAdvancedPick3::lastWin);
+  startAutoTimeOut();
+}
 
 void SubAdvancedPick3::setEndTimer(Millis delay, void (SubAdvancedPick3::*handler)()) {
   _endHandler = handler;
@@ -97,6 +100,7 @@ void SubAdvancedPick3::setItemState(SuperPickItem& item, std::int32_t value) con
 
 void SubAdvancedPick3::itemClicked(const SuperPickEvent& event) {
   _menuButtons->disableAll();
+  restartAutoTimeOut();
   SuperPickItem& item = *_items.at(static_cast<std::size_t>(event.itemNum()));
   const std::int32_t value = _pickMaths->itemClicked(event.itemNum());
   setItemState(item, value);
@@ -145,6 +149,9 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
     else if (event.win() < 0)
       _winningsWindow->setAmount(Money::zero);
   }
+  SuperPickItem& turned = *_items.at(static_cast<std::size_t>(event.itemNum()));
+  if (turned.CaptionMode() == SuperPickItem::CAPTION_USE_DEFINED)
+    if (const MWindowPtr window = placeCaption(turned, CAPTION_COLOUR)) _captions.fadeIn(window);
   for (const SuperPickItemPtr& card : _items) {
     if (card->State() == SuperPickItem::STATE_IS_DISABLED) card->enableSelection();
   }
@@ -179,6 +186,7 @@ void SubAdvancedPick3::forceGameEnd() {
   _playButtons->disableAll();
   _endTimer->reset();
   _endHandler = nullptr;
+  stopAutoTimeOut();
   if (_music) _music->stop();
   gameFinished();
 }
@@ -188,8 +196,10 @@ void SubAdvancedPick3::lastWin() {
   _endTimer->reset();
   _endTimer->start();
   _playButtons->disableAll();
+  stopAutoTimeOut();
   _backDrops->dispatch(PickFxMoments::gameEnd());
   _foreGrounds->dispatch(PickFxMoments::gameEnd());
+  if (_revealAtGameEnd) revealAtGameEnd();
   if (_finalWinWindow) {
     if (_pickMaths->winTimes() > 0)
       _finalWinWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, FINAL_WIN_STEPS, YOU_WIN,
@@ -226,6 +236,7 @@ void SubAdvancedPick3::gameFinished() {
   stopEffects();
   _backDrops->naturalClipSizes();
   _foreGrounds->naturalClipSizes();
+  _captions.hideAll();
   if (_music) _music->stop();
   if (_endSound) _endSound->stop();
   _playing = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "effects/TweenStageParams.h"
+#include "games/picklayers/PickEffectRecord.h"
 #include "games/picklayers/PickLayer.h"
 #include "games/picklayers/PickLayerRules.h"
 #include "platform/core/Clock.h"
@@ -47,6 +48,9 @@ struct SubAdvancedPick3Tables {
   // The credits, level and picks-left windows share one record; the level window has a bar.
   static WindowSettings infoWindow(const DisplayObjectPtr& asset);
   static SettingsRecord levelBar();
+  // A card's caption window, and the chain that fades it in, for a caption picture of that size.
+  static WindowSettings captionWindow(const DisplayObjectPtr& asset);
+  static std::vector<PickEffectRecord> captionChain(double width, double height);
 
   // The effects of the gun, its target and bullet, the hammer and its stars, made for one shot at a
   // card (SubAdvancedPick3PropsTables.cpp). Sizes are the pictures' own; angles in degrees.

@@ -36,6 +36,15 @@ WindowSettings SubAdvancedPick3Tables::infoWindow(const DisplayObjectPtr& asset)
   return windowRecord(asset, {0, 0}, {0, 0}, 0xE60000, 26, {0, 0xFFFFFF, 0x000000});
 }
 
+WindowSettings SubAdvancedPick3Tables::captionWindow(const DisplayObjectPtr& asset) {
+  return windowRecord(asset, {0, 0}, {0, 0}, 0xFCBE03, 26, {3, 0xFEEAAB, 0xB98B02});
+}
+
+std::vector<PickEffectRecord> SubAdvancedPick3Tables::captionChain(double width, double height) {
+  return {PickEffectRecord{.effect = "fadeUp ", .duration = 500, .strength = 100, .size = {width, height},
+                           .startView = Rectangle{0, 0, width, height}}};
+}
+
 SettingsRecord SubAdvancedPick3Tables::levelBar() {
   return {{"colour", 0xE60000}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"vertical", false}, {"onTop", true}};
 }
