@@ -157,7 +157,11 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   }
   const auto& names = resultsMap();
   if (!(index >= 0 && index < static_cast<int>(names.size()))) Loging::fail("Slot result out of range.");
-  result.bonusResult = names[static_cast<std::size_t>(index)];
+  // Most spins end with the result of the spin before: the name is copied only when it changes.
+  if (index != _resultIndex) {
+    result.bonusResult = names[static_cast<std::size_t>(index)];
+    _resultIndex = index;
+  }
   result.progressiveWin = Money(jackpot);
   total += jackpot;
 
