@@ -74,6 +74,13 @@ class SubAdvancedPick3 : public GameBase {
   void setRevealAtGameEnd(bool on, bool beforeResultReveals = false);
   // A rise in the game level is announced in the final-win window at the next updateDisplay.
   void setAnimateLevelChange(bool on) { _animateLevelChange = on; }
+  // When the background music stops or restarts during play.
+  struct MusicSwitches {
+    bool stopOnSelection = false;   // a card is selected
+    bool restartAfterTurn = false;  // from its beginning, when a turn ends
+    bool stopAtResult = false;      // the result shows
+  };
+  void setMusicSwitches(MusicSwitches switches) { _musicSwitches = switches; }
 
   // A picture of the screen with its own effect player (SubAdvancedPick3Props.cpp).
   struct Prop {
@@ -95,6 +102,7 @@ class SubAdvancedPick3 : public GameBase {
   const SimpleButtonPtr& revealButton() const { return _revealButton; }
   const SimpleButtonPtr& menuButton() const { return _menuButton; }
   const M2TextFieldPtr& winMessage() const { return _winMessage; }
+  const std::shared_ptr<MSound>& backgroundMusic() const { return _music; }
   const GambleLayers& backdrops() const { return *_backDrops; }
   const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _pickMaths; }
   const std::shared_ptr<Timer>& autoTimeOut() const { return _autoTimeOut; }
@@ -136,6 +144,14 @@ class SubAdvancedPick3 : public GameBase {
   void enableAllUI();
   void setupTimers();
   void setItemState(SuperPickItem& item, std::int32_t value) const;
+  // The message of a selected card: its multiplier, or its plain value when the maths now expects a
+  // multiplier under dual pick; with free plays the free plays and multiplier won so far.
+  void updateWins(SuperPickItem& item) const;
+  void updateFreePlays(SuperPickItem& item) const;
+  // The dual-pick effect hook: nothing plays here.
+  void startDualPickFx(int) {}
+  // The result text of the final-win window or the message field; false when there is none.
+  void showResultText();
   void itemClicked(const SuperPickEvent& event);
   void itemSelected(const SuperPickEvent& event);
   void itemBeforeResult(const SuperPickEvent& event);
@@ -184,6 +200,7 @@ class SubAdvancedPick3 : public GameBase {
   bool _revealAtGameEnd = false;
   bool _useB4Result4Reveals = false;
   bool _animateLevelChange = false;
+  MusicSwitches _musicSwitches;
   std::shared_ptr<MWindow> _winningsWindow;
   std::shared_ptr<MWindow> _finalWinWindow;
   std::shared_ptr<MWindow> _creditsWindow;

@@ -1,6 +1,4 @@
 // The gamble's play: the start, each card's turn, Collect, the result display and the report.
-#include "app/money/MoneyFormatting.h"
-#include "app/strings/MSTable.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
 #include "games/picklayers/PickFxMoments.h"
@@ -14,11 +12,8 @@ namespace {
 
 using Tables = SubAdvancedPick3Tables;
 
-constexpr int COUNT_UP_PERIOD = 50, BONUS_WIN_STEPS = 10, FINAL_WIN_STEPS = 20;
+constexpr int COUNT_UP_PERIOD = 50, BONUS_WIN_STEPS = 10;
 constexpr double END_SOUND_LEVEL = 0.25;
-const TString BAD_LUCK{"Bad Luck"};
-const TString MULTIPLIER{"X{0}"};
-const TString YOU_WIN{"YOU WIN {0}"};
 
 }  // namespace
 
@@ -93,15 +88,17 @@ void SubAdvancedPick3::enableCards(bool on) {
 
 // ---- a pick ----
 
-void SubAdvancedPick3::setItemState(SuperPickItem& item, std::int32_t value) const {
-  item.setWin(value);
-  item.setItemMessage(value <= 0 ? MSTable::translate(BAD_LUCK) : MSTable::translate(MULTIPLIER, value));
-}
-
 void SubAdvancedPick3::itemClicked(const SuperPickEvent& event) {
   _menuButtons->disableAll();
   restartAutoTimeOut();
   SuperPickItem& item = *_items.at(static_cast<std::size_t>(event.itemNum()));
+  if (!PickReveal::okForDualPick(*_pickMaths, event.itemNum())) {
+    // A card of the kind not due takes touches again.
+    item.enable();
+    startDualPickFx(_pickMaths->pickingQuantity() ? PickFxTrigger::MULTIPLIER_PICK_ERROR
+                                                  : PickFxTrigger::QUANTITY_PICK_ERROR);
+    return;
+  }
   const std::int32_t value = _pickMaths->itemClicked(event.itemNum());
   setItemState(item, value);
   item.itemSelected();
@@ -114,7 +111,8 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
   }
   const int left = _pickMaths->maxPicks() - _pickMaths->clicked();
   showPicksLeft(left);
-  setItemState(*item, item->getWinValue());
+  updateWins(*item);
+  if (_musicSwitches.stopOnSelection && _music) _music->stop();
   if (left >= 0) item->showSelected();
   if (_disposed) return;
   _backDrops->dispatch(PickFxMoments::itemSelected());
@@ -144,7 +142,9 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
   _backDrops->dispatch(moment);
   _foreGrounds->dispatch(moment);
   if (_winningsWindow) {
-    if (event.win() > 0)
+    if (_pickMaths->isFreePlayWin() && event.win() != 0)
+      _winningsWindow->setAmount(_pickMaths->stake(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
+    else if (event.win() > 0)
       _winningsWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
     else if (event.win() < 0)
       _winningsWindow->setAmount(Money::zero);
@@ -152,6 +152,10 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
   SuperPickItem& turned = *_items.at(static_cast<std::size_t>(event.itemNum()));
   if (turned.CaptionMode() == SuperPickItem::CAPTION_USE_DEFINED)
     if (const MWindowPtr window = placeCaption(turned, CAPTION_COLOUR)) _captions.fadeIn(window);
+  if (_musicSwitches.restartAfterTurn && _music) {
+    _music->stop();
+    _music->play(0, MSound::LOOP_FOREVER);
+  }
   for (const SuperPickItemPtr& card : _items) {
     if (card->State() == SuperPickItem::STATE_IS_DISABLED) card->enableSelection();
   }
@@ -200,22 +204,8 @@ void SubAdvancedPick3::lastWin() {
   _backDrops->dispatch(PickFxMoments::gameEnd());
   _foreGrounds->dispatch(PickFxMoments::gameEnd());
   if (_revealAtGameEnd) revealAtGameEnd();
-  if (_finalWinWindow) {
-    if (_pickMaths->winTimes() > 0)
-      _finalWinWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, FINAL_WIN_STEPS, YOU_WIN,
-                                 {static_cast<double>(_pickMaths->winTimes())});
-    else
-      _finalWinWindow->setText(MString(BAD_LUCK.string()));
-    _winMessage->setPlainText("");
-    _winMessage->setVisible(false);
-  } else {
-    // Without a final-win window the result shows in the message field instead.
-    _winMessage->setText(_pickMaths->winTimes() > 0
-                             ? MSTable::translate(TString("{0}"), MoneyFormatting::format(_pickMaths->finalWin()),
-                                                  _pickMaths->winTimes())
-                             : MSTable::translate(BAD_LUCK));
-    _winMessage->setVisible(true);
-  }
+  showResultText();
+  if (_musicSwitches.stopAtResult && _music) _music->stop();
   if (_finalWinTween) _finalWinTween->start(_finalWinChain);
   if (_pickMaths->finalWin().value() > 0) {
     if (auto sound = loadSound("BonusWinSound")) {

@@ -1,4 +1,5 @@
 #include "GambleFixture.h"
+#include "superpick/AdvPickRules.h"
 
 namespace vt::test {
 namespace {
@@ -126,6 +127,135 @@ TEST_F(GambleModesTest, ARiseInLevelIsAnnouncedWhenTheSwitchIsOn) {
     EXPECT_FALSE(screen->finalWinWindow()->visible()) << "the effect ended and was stopped";
     screen->updateDisplay();
     EXPECT_FALSE(screen->finalWinWindow()->visible()) << "the same level is not announced again";
+    screen->dispose();
+    screen.reset();
+  }
+}
+
+// The gamble on rule sets this game does not use: dual pick and free plays, read from the maths.
+class GambleRuleModesTest : public GambleFixture {
+ protected:
+  void play(AdvPickRules rules) {
+    rules.numItems = SubAdvancedPick3::NUM_CARDS;
+    pick = std::make_shared<AdvPickMaths>(Money(BALANCE), Money(STAKE), rules);
+    screen = std::make_shared<SubAdvancedPick3>(assets, pick, Money(STAKE));
+  }
+  std::string message(int n) const { return screen->items().at(static_cast<std::size_t>(n))->itemMessage()->toString(); }
+  int state(int n) const { return screen->items().at(static_cast<std::size_t>(n))->State(); }
+
+  std::shared_ptr<AdvPickMaths> pick;
+};
+
+// Picks alternate between the kinds: a card of the kind not due is refused and takes touches again;
+// a quantity card shows its plain value and a multiplier card its "X" value.
+TEST_F(GambleRuleModesTest, DualPickTakesOnlyTheKindDue) {
+  AdvPickRules rules;
+  rules.dualPickEnabled = true;
+  rules.indexOf1stMultiplierType = 2;
+  rules.winType = PickTypes::MultiplyWins;
+  rules.playType = PickTypes::PickForX;
+  rules.internalMaxPicks = 2;
+  rules.winList = {3, 4, 2, 5};
+  play(rules);
+  start();
+  touchCard(2);
+  EXPECT_TRUE(pick->pickingQuantity()) << "a multiplier card while a quantity is due";
+  EXPECT_EQ(state(2), SuperPickItem::STATE_IS_IDLE);
+  touchCard(0);
+  EXPECT_FALSE(pick->pickingQuantity()) << "the quantity is taken";
+  EXPECT_EQ(message(0), std::to_string(pick->itemShown(0)));
+  sched.advance(TURN);
+  touchCard(1);
+  EXPECT_EQ(state(1), SuperPickItem::STATE_IS_IDLE) << "a quantity card while a multiplier is due";
+  EXPECT_EQ(pick->clicked(), 0);
+  touchCard(2);
+  EXPECT_EQ(pick->clicked(), 1) << "the refused card took its touch again";
+  EXPECT_EQ(message(2), "X" + std::to_string(pick->itemShown(2)));
+}
+
+// With free plays a winning card shows the free plays and multiplier won, the bonus window the
+// stake, and the result the free plays; the end-of-game reveal stays off.
+TEST_F(GambleRuleModesTest, FreePlaysShowThePlaysWon) {
+  AdvPickRules rules;
+  rules.winType = PickTypes::FreePlayWins;
+  rules.playType = PickTypes::PickForX;
+  rules.internalMaxPicks = 1;
+  rules.winList = {1, 1, 1, 1};
+  play(rules);
+  screen->setRevealAtGameEnd(true);
+  start();
+  touchCard(0);
+  const std::string plays = std::to_string(pick->currentFreeplays()), times = std::to_string(pick->currentMultiplier());
+  EXPECT_EQ(message(0), plays + " Plays, X" + times);
+  sched.advance(TURN + SubAdvancedPick3::RESULT_DELAY + 50);
+  EXPECT_EQ(bonusWinText(), MoneyFormatting::format(Money(STAKE)));
+  EXPECT_EQ(finalText(), "YOU WIN " + plays + " FREE PLAYS AT X" + times + " ");
+  EXPECT_EQ(state(1), SuperPickItem::STATE_IS_IDLE) << "free plays keep the reveal off";
+}
+
+// Under dual pick reveal-all draws only cards of the kind due.
+TEST_F(GambleRuleModesTest, DualPickRevealAllTakesACardOfTheKindDue) {
+  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = {60, 60};
+  AdvPickRules rules;
+  rules.dualPickEnabled = true;
+  rules.indexOf1stMultiplierType = 3;
+  rules.winType = PickTypes::MultiplyWins;
+  rules.playType = PickTypes::PickForX;
+  rules.winList = {3, 4, 2, 5};
+  play(rules);
+  start();
+  auto drawn = std::make_shared<ScriptedRandom>(std::vector<double>{});
+  drawn->pushIndex(3, 4);  // the multiplier card: drawn again
+  drawn->pushIndex(1, 4);
+  drawn->pushIndex(3, 4);  // due now, but waiting for card 1's turn
+  {
+    ScopedRandom scripted(drawn);
+    MouseEvent click(MouseEvent::CLICK, 0, 0);
+    screen->revealButton()->dispatchEvent(click);
+  }
+  EXPECT_NE(state(1), SuperPickItem::STATE_IS_IDLE) << "taken";
+  EXPECT_EQ(state(3), SuperPickItem::STATE_IS_DISABLED) << "not taken";
+  EXPECT_FALSE(pick->pickingQuantity());
+}
+
+// Each music switch stops or restarts the background music at its moment.
+TEST_F(GambleRuleModesTest, TheMusicSwitchesActAtTheirMoments) {
+  auto playing = [this] {
+    const auto& channel = screen->backgroundMusic()->channel();
+    return channel && channel->playing();
+  };
+  deal({2, -1, 2, 2}, STAKE);
+  screen->setMusicSwitches({.stopOnSelection = true});
+  start();
+  touchCard(0);
+  EXPECT_FALSE(playing()) << "stopped at the selection";
+  screen->dispose();
+  deal({2, -1, 2, 2}, STAKE);
+  screen->setMusicSwitches({.stopAtResult = true});
+  start();
+  touchCard(1);
+  sched.advance(TURN);
+  EXPECT_TRUE(playing());
+  sched.advance(SubAdvancedPick3::RESULT_DELAY);
+  EXPECT_FALSE(playing()) << "stopped at the result";
+}
+
+// With the restart switch on, the background music starts again from its beginning after each turn.
+TEST_F(GambleRuleModesTest, TheMusicRestartsAfterATurnWhenSwitchedOn) {
+  for (bool restart : {false, true}) {
+    SCOPED_TRACE(restart);
+    deal({2, 2, 2, 2}, STAKE);
+    screen->setMusicSwitches({.restartAfterTurn = restart});
+    start();
+    auto musicPlays = [this] {
+      int n = 0;
+      for (const RecordingMixer::Play& p : mixer.plays) n += p.length == sounds.at("BackgroundMusic") ? 1 : 0;
+      return n;
+    };
+    const int before = musicPlays();
+    touchCard(0);
+    sched.advance(TURN);
+    EXPECT_EQ(musicPlays(), before + (restart ? 1 : 0));
     screen->dispose();
     screen.reset();
   }
