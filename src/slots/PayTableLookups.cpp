@@ -116,12 +116,6 @@ void PayTableLookups::addLineStart(const Line& line, std::size_t number) {
     _lineStarts.push_back({start.firstCell, start.secondCell, bit});
 }
 
-std::uint64_t PayTableLookups::firstLines(int count) const {
-  // A line the table does not have fails here, before any line is evaluated.
-  if (count > lineCount()) badLine(static_cast<unsigned>(lineCount()));
-  return count <= 0 ? 0 : ~std::uint64_t{0} >> (MAX_LINES - count);
-}
-
 std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const {
   const std::uint64_t wanted = firstLines(count);
   std::uint64_t lines = wanted;

@@ -155,8 +155,12 @@ class PayTableLookups {
   // two reels (startsOnFirstTwoReels), as it does on every machine.
   std::uint64_t linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const;
   bool startsOnFirstTwoReels() const;
-  // Lines 0 to count - 1 as such a mask.
-  std::uint64_t firstLines(int count) const;
+  // Lines 0 to count - 1 as such a mask. Inline: every evaluation starts from it. A line the table
+  // does not have fails here, before any line is evaluated.
+  std::uint64_t firstLines(int count) const {
+    if (count > lineCount()) badLine(static_cast<unsigned>(lineCount()));
+    return count <= 0 ? 0 : ~std::uint64_t{0} >> (MAX_LINES - count);
+  }
   int lineCount() const { return static_cast<int>(_lines.size()); }
   // A line may name a cell beyond the machine's reels and rows; such a cell reads as symbol 0. These
   // are the bits of a flat screen whose every cell holds symbol 0: the start of every screen read,

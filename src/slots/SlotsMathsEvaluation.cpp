@@ -33,7 +33,7 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
   auto& counts = result.bonusSymbolRuns;
   const double bet = totalBet().value();
   const bool endBonusOnScreen = useScatterEndBonusSymbol();
-  const int endBonus = endBonusSymbol();
+  const int endBonus = endBonusOnScreen ? endBonusSymbol() : 0;  // asked only where it counts
   const bool collecting = inFreeSpins && winPerCollectable() != 0;
   for (const auto& cell : allSymbols) {
     const std::uint8_t flags = lookups.flags(cell.symbol);

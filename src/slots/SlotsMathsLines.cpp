@@ -171,7 +171,7 @@ void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBo
   const bool bonusIdsBeyondTable = numBonusSyms > tableBonusIds;
   const int fullRun = lookups.reels();
   const bool endBonusOnLines = !useScatterEndBonusSymbol();
-  const int endBonus = endBonusSymbol();
+  const int endBonus = endBonusOnLines ? endBonusSymbol() : 0;  // asked only where it counts
   std::size_t winning = 0;
   result.maxRun = 0;
   result.bonusSetForAnimate = false;
