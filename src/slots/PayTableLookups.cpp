@@ -64,6 +64,8 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     for (std::size_t count = 1; count <= triggers.size(); ++count)
       if (triggers[count - 1]) bonus.triggers |= std::uint64_t{1} << (count - 1);
     _bonuses.push_back(bonus);
+    const bool carried = std::any_of(_symbols.begin(), _symbols.end(), [&](const SymbolInfo& info) { return info.bonusId == id; });
+    if (carried || hasSymbol(bonus.symbol)) _liveBonusIds.push_back(id);
   }
   const auto count = std::min(lineLayout.size(), static_cast<std::size_t>(std::max(maxLines, 0)));
   if (count > static_cast<std::size_t>(MAX_LINES)) Loging::fail("Pay-line layout with more lines than the evaluation takes.");
@@ -112,12 +114,6 @@ void PayTableLookups::addLineStart(const Line& line, std::size_t number) {
     same->lines |= bit;
   else
     _lineStarts.push_back({start.firstCell, start.secondCell, bit});
-}
-
-std::uint64_t PayTableLookups::firstLines(int count) const {
-  // A line the table does not have fails here, before any line is evaluated.
-  if (count > lineCount()) badLine(static_cast<unsigned>(lineCount()));
-  return count <= 0 ? 0 : ~std::uint64_t{0} >> (MAX_LINES - count);
 }
 
 std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const {

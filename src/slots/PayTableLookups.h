@@ -111,6 +111,10 @@ class PayTableLookups {
     if (static_cast<unsigned>(id) >= _bonuses.size()) unknownBonusId(id);
     return _bonuses[static_cast<std::size_t>(id)];
   }
+  // The bonus ids, lowest first, that some symbol of the table carries or that have a symbol. Every
+  // other id never counts, pays or triggers: most machines give a symbol to two of their six ids,
+  // so the per-id passes of an evaluation walk this list rather than every id.
+  const std::vector<int>& liveBonusIds() const { return _liveBonusIds; }
   // The pay of a run; a symbol without a pays entry fails as the table's own calcSymbolWin does
   // (the pays are checked before the type, in the order the table's own getters are asked).
   const LinePay& linePay(int symbol, int run) const {
@@ -151,8 +155,12 @@ class PayTableLookups {
   // two reels (startsOnFirstTwoReels), as it does on every machine.
   std::uint64_t linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const;
   bool startsOnFirstTwoReels() const;
-  // Lines 0 to count - 1 as such a mask.
-  std::uint64_t firstLines(int count) const;
+  // Lines 0 to count - 1 as such a mask. Inline: every evaluation starts from it. A line the table
+  // does not have fails here, before any line is evaluated.
+  std::uint64_t firstLines(int count) const {
+    if (count > lineCount()) badLine(static_cast<unsigned>(lineCount()));
+    return count <= 0 ? 0 : ~std::uint64_t{0} >> (MAX_LINES - count);
+  }
   int lineCount() const { return static_cast<int>(_lines.size()); }
   // A line may name a cell beyond the machine's reels and rows; such a cell reads as symbol 0. These
   // are the bits of a flat screen whose every cell holds symbol 0: the start of every screen read,
@@ -199,6 +207,7 @@ class PayTableLookups {
   unsigned _symbolCount = 0;
   unsigned _paysCount = 0;
   std::vector<BonusInfo> _bonuses;  // by bonus id
+  std::vector<int> _liveBonusIds;
   std::vector<Line> _lines;
   std::vector<LineStart> _lineStarts;  // every distinct start of _lines, built with them
   std::array<SymbolBits, MAX_CELLS> _blankBits{};

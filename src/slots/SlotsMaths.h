@@ -281,6 +281,7 @@ class SlotsMaths : public GameMaths {
   // records, so that a spin reuses the vectors' memory rather than allocating ~20 of them.
   CalcWinResult _result;
   ScreenSymbols _survey;
+  int _resultIndex = -1;  // the index in resultsMap() of _result.bonusResult, -1 before any
   // The current level's row, found in the level table when the level (or the table) changes: every
   // evaluation asks for the level's wild multiplier, and a map search per spin costs more than the
   // rest of the line pass's settings together.

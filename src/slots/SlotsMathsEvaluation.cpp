@@ -33,7 +33,7 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
   auto& counts = result.bonusSymbolRuns;
   const double bet = totalBet().value();
   const bool endBonusOnScreen = useScatterEndBonusSymbol();
-  const int endBonus = endBonusSymbol();
+  const int endBonus = endBonusOnScreen ? endBonusSymbol() : 0;  // asked only where it counts
   const bool collecting = inFreeSpins && winPerCollectable() != 0;
   for (const auto& cell : allSymbols) {
     const std::uint8_t flags = lookups.flags(cell.symbol);
@@ -60,7 +60,9 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
     count = std::min(count, cap);
   }
   const bool capEach = !table.hasWildScatterLinks();
-  for (int id = 0; id < n; ++id) {
+  // An id no symbol carries has a count of 0 here, or one already capped by the linked pass.
+  for (const int id : lookups.liveBonusIds()) {
+    if (id >= n) break;
     int& count = counts[static_cast<std::size_t>(id)];
     if (capEach) count = std::min(count, cap);
     const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
@@ -122,7 +124,8 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   const int lineAward = entry(table.lineFreeSpins(), maxRun);
   int bonusAward = 0;
   double jackpot = 0;
-  for (int id = 0; id < n; ++id) {
+  for (const int id : table.lookups().liveBonusIds()) {
+    if (id >= n) break;
     const auto& bonus = table.lookups().bonus(id);
     const OptionalSymbol symbol = bonus.symbol;
     if (!hasSymbol(symbol)) continue;
@@ -154,7 +157,11 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   }
   const auto& names = resultsMap();
   if (!(index >= 0 && index < static_cast<int>(names.size()))) Loging::fail("Slot result out of range.");
-  result.bonusResult = names[static_cast<std::size_t>(index)];
+  // Most spins end with the result of the spin before: the name is copied only when it changes.
+  if (index != _resultIndex) {
+    result.bonusResult = names[static_cast<std::size_t>(index)];
+    _resultIndex = index;
+  }
   result.progressiveWin = Money(jackpot);
   total += jackpot;
 

@@ -130,14 +130,19 @@ void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluat
   setSize(result.symbols, length);
   setSize(result.winLineWilds, length);
   setSize(result.stops, run);
-  for (std::size_t reel = 0; reel < length; ++reel) {
+  // The run's cells, then the rest of the line (a run never outgrows its line).
+  std::size_t reel = 0;
+  for (; reel < run && reel < length; ++reel) {
     const int cell = cells.cells[reel];
     const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
-    const bool inRun = reel < run;
     result.symbols[reel] = symbol;
     const bool wild = (screen.flags(cell) & PayTableLookups::WILD) != 0;
-    result.winLineWilds[reel] = inRun && wild ? symbol : NO_SYMBOL;
-    if (inRun) result.stops[reel] = screen.stopAt(cell);
+    result.winLineWilds[reel] = wild ? symbol : NO_SYMBOL;
+    result.stops[reel] = screen.stopAt(cell);
+  }
+  for (; reel < length; ++reel) {
+    result.symbols[reel] = screen.symbols[static_cast<std::size_t>(cells.cells[reel])];
+    result.winLineWilds[reel] = NO_SYMBOL;
   }
 }
 
@@ -166,7 +171,7 @@ void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBo
   const bool bonusIdsBeyondTable = numBonusSyms > tableBonusIds;
   const int fullRun = lookups.reels();
   const bool endBonusOnLines = !useScatterEndBonusSymbol();
-  const int endBonus = endBonusSymbol();
+  const int endBonus = endBonusOnLines ? endBonusSymbol() : 0;  // asked only where it counts
   std::size_t winning = 0;
   result.maxRun = 0;
   result.bonusSetForAnimate = false;

@@ -30,6 +30,7 @@ SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reel
         const int symbol = strip[static_cast<std::size_t>(stop)];
         window.symbols[r] = symbol;
         window.stops[r] = stop;
+        window.cells[r] = {reel, stop, row};
         if (!lookups.hasType(symbol)) {
           window.untyped = true;
           continue;
@@ -96,18 +97,8 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   }
   setSize(survey.screenLines, static_cast<std::size_t>(rows));
   std::array<int, Screen::MAX_ROWS> lineOfRow{};
-  std::array<int*, Screen::MAX_ROWS> rowSymbols{};
-  std::array<ReelAndStop*, Screen::MAX_ROWS> rowStops{};
-  for (int row = 0; row < rows; ++row) {
-    const auto r = static_cast<std::size_t>(row);
-    lineOfRow[r] = lookups.lineOfRow(row);
-    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(lineOfRow[r])];
-    line.number = lineOfRow[r];
-    setSize(line.symbols, static_cast<std::size_t>(reels));
-    setSize(line.stops, static_cast<std::size_t>(reels));
-    rowSymbols[r] = line.symbols.data();
-    rowStops[r] = line.stops.data();
-  }
+  for (int row = 0; row < rows; ++row) lineOfRow[static_cast<std::size_t>(row)] = lookups.lineOfRow(row);
+  std::array<const Windows::Window*, Screen::MAX_REELS> shown{};
   std::array<int, PayTableLookups::MAX_CELLS> bonusSymbols;  // by line * MAX_REELS + reel
   std::uint32_t bonusSlots = 0;
   std::uint8_t seen = 0;
@@ -123,11 +114,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
     seen |= window.flags;
     hideables += window.hideables;
     untyped |= window.untyped;
-    const auto r = static_cast<std::size_t>(reel);
-    for (int row = 0; row < rows; ++row) {
-      rowSymbols[static_cast<std::size_t>(row)][r] = window.symbols[static_cast<std::size_t>(row)];
-      rowStops[static_cast<std::size_t>(row)][r] = {reel, window.stops[static_cast<std::size_t>(row)], row};
-    }
+    shown[static_cast<std::size_t>(reel)] = &window;
     for (unsigned bonus = window.bonusRows; bonus != 0; bonus &= bonus - 1) {
       const int row = std::countr_zero(bonus);
       const int slot = lineOfRow[static_cast<std::size_t>(row)] * Screen::MAX_REELS + reel;
@@ -137,6 +124,20 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   }
   // As a cell-by-cell read, a symbol without a type fails once the whole screen is read.
   if (untyped) PayTableLookups::unknownType();
+  // Each row line is written in one pass along its row, from the windows' ready-made cells.
+  for (int row = 0; row < rows; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(lineOfRow[r])];
+    line.number = lineOfRow[r];
+    setSize(line.symbols, static_cast<std::size_t>(reels));
+    setSize(line.stops, static_cast<std::size_t>(reels));
+    int* symbols = line.symbols.data();
+    ReelAndStop* stops = line.stops.data();
+    for (std::size_t reel = 0; reel < static_cast<std::size_t>(reels); ++reel) {
+      symbols[reel] = shown[reel]->symbols[r];
+      stops[reel] = shown[reel]->cells[r];
+    }
+  }
   survey.allSymbols.clear();
   for (; bonusSlots != 0; bonusSlots &= bonusSlots - 1) {
     const int slot = std::countr_zero(bonusSlots);

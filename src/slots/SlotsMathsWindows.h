@@ -22,6 +22,8 @@ struct SlotsMaths::Windows {
   struct Window {
     std::array<int, MAX_ROWS> symbols{};
     std::array<int, MAX_ROWS> stops{};
+    // The rows' cells as the screen's row lines list them, made here so that a read copies them.
+    std::array<ReelAndStop, MAX_ROWS> cells{};
     std::array<PayTableLookups::SymbolBits, MAX_ROWS> bits{};
     std::uint8_t flags = 0;      // every visible cell's flags
     std::uint8_t hideables = 0;  // visible cells whose symbol can hide

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "TestMachine.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Random.h"
 #include "slots/PayTable.h"
@@ -104,6 +105,14 @@ TEST_F(PayTableTest, DerivedListsOfTheDefaults) {
   EXPECT_EQ(table->randomBonusLookupCount(), 3);
   EXPECT_TRUE(table->isNonJackpotBonus(13));
   EXPECT_FALSE(table->isNonJackpotBonus(11));
+}
+
+// Only ids that a symbol carries take part in the per-id passes of an evaluation; an id left out
+// would never count, pay or trigger.
+TEST_F(PayTableTest, LiveBonusIdsAreTheCarriedOnes) {
+  EXPECT_EQ(table->lookups().liveBonusIds(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  const auto test = PayTable::create<TestPayTable>();
+  EXPECT_EQ(test->lookups().liveBonusIds(), (std::vector<int>{MAIN_SCATTER, BONUS_A}));
 }
 
 TEST_F(PayTableTest, GettersHandOutFreshCopies) {

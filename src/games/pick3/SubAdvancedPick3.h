@@ -102,6 +102,7 @@ class SubAdvancedPick3 : public GameBase {
   const SimpleButtonPtr& revealButton() const { return _revealButton; }
   const SimpleButtonPtr& menuButton() const { return _menuButton; }
   const M2TextFieldPtr& winMessage() const { return _winMessage; }
+  const std::shared_ptr<MSound>& backgroundMusic() const { return _music; }
   const GambleLayers& backdrops() const { return *_backDrops; }
   const std::shared_ptr<AdvPickMaths>& pickMaths() const { return _pickMaths; }
   const std::shared_ptr<Timer>& autoTimeOut() const { return _autoTimeOut; }

@@ -193,6 +193,53 @@ TEST_F(GambleRuleModesTest, FreePlaysShowThePlaysWon) {
   EXPECT_EQ(state(1), SuperPickItem::STATE_IS_IDLE) << "free plays keep the reveal off";
 }
 
+// Under dual pick reveal-all draws only cards of the kind due.
+TEST_F(GambleRuleModesTest, DualPickRevealAllTakesACardOfTheKindDue) {
+  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = {60, 60};
+  AdvPickRules rules;
+  rules.dualPickEnabled = true;
+  rules.indexOf1stMultiplierType = 3;
+  rules.winType = PickTypes::MultiplyWins;
+  rules.playType = PickTypes::PickForX;
+  rules.winList = {3, 4, 2, 5};
+  play(rules);
+  start();
+  auto drawn = std::make_shared<ScriptedRandom>(std::vector<double>{});
+  drawn->pushIndex(3, 4);  // the multiplier card: drawn again
+  drawn->pushIndex(1, 4);
+  drawn->pushIndex(3, 4);  // due now, but waiting for card 1's turn
+  {
+    ScopedRandom scripted(drawn);
+    MouseEvent click(MouseEvent::CLICK, 0, 0);
+    screen->revealButton()->dispatchEvent(click);
+  }
+  EXPECT_NE(state(1), SuperPickItem::STATE_IS_IDLE) << "taken";
+  EXPECT_EQ(state(3), SuperPickItem::STATE_IS_DISABLED) << "not taken";
+  EXPECT_FALSE(pick->pickingQuantity());
+}
+
+// Each music switch stops or restarts the background music at its moment.
+TEST_F(GambleRuleModesTest, TheMusicSwitchesActAtTheirMoments) {
+  auto playing = [this] {
+    const auto& channel = screen->backgroundMusic()->channel();
+    return channel && channel->playing();
+  };
+  deal({2, -1, 2, 2}, STAKE);
+  screen->setMusicSwitches({.stopOnSelection = true});
+  start();
+  touchCard(0);
+  EXPECT_FALSE(playing()) << "stopped at the selection";
+  screen->dispose();
+  deal({2, -1, 2, 2}, STAKE);
+  screen->setMusicSwitches({.stopAtResult = true});
+  start();
+  touchCard(1);
+  sched.advance(TURN);
+  EXPECT_TRUE(playing());
+  sched.advance(SubAdvancedPick3::RESULT_DELAY);
+  EXPECT_FALSE(playing()) << "stopped at the result";
+}
+
 // With the restart switch on, the background music starts again from its beginning after each turn.
 TEST_F(GambleRuleModesTest, TheMusicRestartsAfterATurnWhenSwitchedOn) {
   for (bool restart : {false, true}) {
