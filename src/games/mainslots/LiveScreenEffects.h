@@ -43,6 +43,7 @@ class LiveScreenEffects final : public ScreenEffects {
   void startRepeatingTweens() override { _slots.startRepeatingTweens(); }
   void betChanged(const RoundFacts&) override { _slots.updateBetTweens(); }
   void stopSymbolCopies() override { _slots.setSymbolSpecificFxState(false); }
+  void setSymbolCopiesState(bool isVisible) override { _slots.setSymbolSpecificFxState(isVisible); }
   void clipSizeReset() override { _slots.clipSizeReset(); }
   void clipResize() override { _slots.clipResize(); }
   void onMusicLevel(std::function<void(double)> call) override { _slots.onBackgroundMusicLevel = std::move(call); }

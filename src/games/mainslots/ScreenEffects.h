@@ -76,6 +76,9 @@ class ScreenEffects {
   virtual void betChanged(const RoundFacts& facts) = 0;
   // Stops the per-cell copies of the symbol-bound slots.
   virtual void stopSymbolCopies() = 0;
+  // The same, except that the running copies of a sticky symbol still on screen only take the
+  // given visibility.
+  virtual void setSymbolCopiesState(bool /*isVisible*/) { stopSymbolCopies(); }
   // After a round's report: animated clips back to their authored size; at idle: sized again.
   virtual void clipSizeReset() {}
   virtual void clipResize() {}
