@@ -50,6 +50,7 @@ SubAdvancedPick2::SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::sh
   setItems();
   _fore.build(*_assets, GAMENAME, Look::gameFontFX0(), [this](const DisplayObjectPtr& layer) { addChild(layer); });
   _fore.configure();
+  _props.build(*_assets, GAMENAME, [this](const DisplayObjectPtr& prop) { addChild(prop); });
   buildButtons();
   buildCaptionWindows();
   buildValueWindows();

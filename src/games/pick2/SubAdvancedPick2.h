@@ -9,7 +9,10 @@
 #include "effects/MTween.h"
 #include "games/picklayers/PickCaptionWindows.h"
 #include "games/picklayers/PickLayers.h"
+#include "games/picklayers/PickProps.h"
+#include "games/picklayers/PickReplay.h"
 #include "games/picklayers/PickReveal.h"
+#include "games/picklayers/PickTexts.h"
 #include "platform/core/Timer.h"
 #include "platform/display/SimpleButton.h"
 #include "superpick/AdvPickMaths.h"
@@ -40,11 +43,12 @@ class SubAdvancedPick2 : public GameBase {
   // The background music loops this often: more than any game lasts.
   static constexpr int MUSIC_LOOPS = 2147483647;
   static constexpr double MUSIC_VOLUME = 0.25;
-  static inline const TString BAD_LUCK_MESSAGE{"Bad Luck"};
-  static inline const TString FREE_PLAYS_MESSAGE{"{0} Plays, X{1}"};
-  static inline const TString FREE_PLAYS_WON_MESSAGE{"YOU WIN {0} FREE PLAYS AT X{1}"};
-  static inline const TString DUAL_PICK_END_GAME_MESSAGE{"X{1}, WINNING {0}"};
-  static inline const TString WIN_CAPTION{"X{0}"};
+  // The texts, shared with the gamble: the rule set picks among them (PickTexts).
+  static inline const TString& BAD_LUCK_MESSAGE = PickTexts::BAD_LUCK;
+  static inline const TString& FREE_PLAYS_MESSAGE = PickTexts::FREE_PLAYS;
+  static inline const TString& FREE_PLAYS_WON_MESSAGE = PickTexts::FREE_PLAYS_WON;
+  static inline const TString& DUAL_PICK_END_GAME_MESSAGE = PickTexts::DUAL_PICK_WIN;
+  static inline const TString& WIN_CAPTION = PickTexts::MULTIPLIER;
   // Text colours of a caption window: on a picked item, and on an item revealed at the end.
   static constexpr std::uint32_t CAPTION_COLOUR = 0xFFFFFF;
   static constexpr std::uint32_t REVEALED_CAPTION_COLOUR = 0xFDCB02;
@@ -73,6 +77,8 @@ class SubAdvancedPick2 : public GameBase {
   const std::vector<SuperPickItemPtr>& items() const { return _items; }
   const PickLayers& backdrops() const { return _back; }
   const PickLayers& foregrounds() const { return _fore; }
+  // The gun and the hammer, when their pictures exist.
+  const PickProps& props() const { return _props; }
   const SimpleButtonPtr& revealButton() const { return _revealBtn; }
   const MWindowPtr& picksLeftWindow() const { return _picksLeftWindow; }
   const MWindowPtr& winningsWindow() const { return _winMoneyWindow; }
@@ -107,6 +113,7 @@ class SubAdvancedPick2 : public GameBase {
   void itemResultEnd(const SuperPickEvent& event);
   void setItemClicked(int itemNum);
   void setItemState(SuperPickItem& item, std::int32_t value);
+  // The message of the item just selected, by the rule set.
   void updateWins(std::int32_t value, int itemNum);
   void showCaption(SuperPickItem& item);
   // Places the item's caption window on it with the item's message; none without a window.
@@ -147,6 +154,8 @@ class SubAdvancedPick2 : public GameBase {
 
   PickLayers _back;
   PickLayers _fore;
+  PickProps _props;
+  PickReplay _replay;
 
   std::shared_ptr<Timer> _startUpTimer;
   std::shared_ptr<Timer> _endGame;

@@ -1,5 +1,4 @@
 #include "app/log/Loging.h"
-#include "app/strings/MSTable.h"
 #include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick2/SubAdvancedPick2Look.h"
@@ -66,7 +65,14 @@ void SubAdvancedPick2::itemClicked(const SuperPickEvent& event) {
     _autoTimeOut->reset();
     _autoTimeOut->start();
   }
-  // Without dual pick every pick is accepted; the code goes to a hook that does nothing here.
+  if (!PickReveal::okForDualPick(*_advPickMaths, event.itemNum())) {
+    // Under dual pick an item of the kind not due takes clicks again.
+    if (SuperPickItem* refused = item(event.itemNum())) refused->enable();
+    startDualPickFx(_advPickMaths->pickingQuantity() ? PickFxTrigger::MULTIPLIER_PICK_ERROR
+                                                     : PickFxTrigger::QUANTITY_PICK_ERROR);
+    return;
+  }
+  // The code of an accepted pick goes to a hook that does nothing here.
   startDualPickFx(_advPickMaths->isMultiplierType(event.itemNum()) ? PickFxTrigger::MULTIPLIER_PICK
                                                                    : PickFxTrigger::QUANTITY_PICK);
   setItemClicked(event.itemNum());
@@ -80,11 +86,11 @@ void SubAdvancedPick2::setItemClicked(int itemNum) {
 
 void SubAdvancedPick2::setItemState(SuperPickItem& picked, std::int32_t value) {
   picked.setWin(value);
-  picked.setItemMessage(value > 0 ? MSTable::translate(WIN_CAPTION, value) : MSTable::translate(BAD_LUCK_MESSAGE));
+  picked.setItemMessage(PickTexts::itemMessage(*_advPickMaths, picked.itemNum(), value));
 }
 
 void SubAdvancedPick2::updateWins(std::int32_t value, int itemNum) {
-  if (SuperPickItem* picked = item(itemNum)) setItemState(*picked, value);
+  if (SuperPickItem* picked = item(itemNum)) picked->setItemMessage(PickTexts::selectedMessage(*_advPickMaths, value));
 }
 
 void SubAdvancedPick2::itemSelected(const SuperPickEvent& event) {
@@ -100,6 +106,7 @@ void SubAdvancedPick2::itemSelected(const SuperPickEvent& event) {
   else
     Loging::log("SubAdvancedPick2: a pick beyond the last one was selected; it is not shown");
   dispatchLayers(PickFxMoments::itemSelected());
+  _props.gunFire(event.position());
   if (picksLeft == 0)
     for (const SuperPickItemPtr& each : _items) {
       each->disable();
@@ -107,7 +114,10 @@ void SubAdvancedPick2::itemSelected(const SuperPickEvent& event) {
     }
 }
 
-void SubAdvancedPick2::itemBeforeResult(const SuperPickEvent&) { dispatchLayers(PickFxMoments::beforeResult()); }
+void SubAdvancedPick2::itemBeforeResult(const SuperPickEvent& event) {
+  dispatchLayers(PickFxMoments::beforeResult());
+  _props.hammerStrike(event.position());
+}
 
 void SubAdvancedPick2::itemWinLoseStarted(const SuperPickEvent& event) {
   dispatchLayers(PickFxMoments::winLoseStarted(event.win() != 0));
@@ -116,8 +126,8 @@ void SubAdvancedPick2::itemWinLoseStarted(const SuperPickEvent& event) {
 void SubAdvancedPick2::itemResultEnd(const SuperPickEvent& event) {
   const std::int32_t value = event.win();
   dispatchLayers(PickFxMoments::winLoseEnded(value != 0));
-  if (value != 0 && _winMoneyWindow)
-    _winMoneyWindow->setAmount(value > 0 ? _advPickMaths->currentWin() : Money::zero, WINDOW_STEP_MS, WIN_STEPS);
+  if (const auto amount = PickTexts::bonusWinAfterTurn(*_advPickMaths, value); amount && _winMoneyWindow)
+    _winMoneyWindow->setAmount(*amount, WINDOW_STEP_MS, WIN_STEPS);
   SuperPickItem* picked = item(event.itemNum());
   if (picked && picked->CaptionMode() == SuperPickItem::CAPTION_USE_DEFINED) showCaption(*picked);
   playMusic();
@@ -172,6 +182,7 @@ void SubAdvancedPick2::endCheck() {
   }
   enablePlayButtons(true);
   if (_autoRevealAllStarted && _revealBtn) _playBtnMng->disableButton(_revealBtn);
+  _replay.next(_items, *_advPickMaths);
 }
 
 void SubAdvancedPick2::dispatchLayers(const PickFxMoment& moment) {

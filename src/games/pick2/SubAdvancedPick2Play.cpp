@@ -1,6 +1,4 @@
 #include "app/log/Loging.h"
-#include "app/money/MoneyFormatting.h"
-#include "app/strings/MSTable.h"
 #include "games/picklayers/PickFxMoments.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "platform/core/Scheduler.h"
@@ -11,8 +9,6 @@ namespace vt {
 namespace {
 constexpr int WINDOW_STEP_MS = 50;
 constexpr int STAKE_STEPS = 10;
-constexpr int FINAL_WIN_STEPS = 20;
-const TString AMOUNT_TEMPLATE{"{0}"};
 }  // namespace
 
 void SubAdvancedPick2::subscribe(Timer& timer, const std::string& tag, void (SubAdvancedPick2::*handler)()) {
@@ -43,12 +39,11 @@ void SubAdvancedPick2::startGame() {
   setupTimers();
 }
 
-// A saved game is played on from its picks: they are made again in order.
+// A saved game is played on from its picks: they are made again in order, one turn after another.
 void SubAdvancedPick2::replayGame() {
   startGame();
-  for (std::int32_t n : _advPickMaths->getForcedPicks())
-    if (SuperPickItem* forced = item(n); forced && forced->State() == SuperPickItem::STATE_IS_IDLE)
-      forced->mouseClick();
+  _replay.start(*_advPickMaths);
+  _replay.next(_items, *_advPickMaths);
 }
 
 void SubAdvancedPick2::enableAllUI() {
@@ -119,23 +114,9 @@ void SubAdvancedPick2::lastWin() {
 }
 
 void SubAdvancedPick2::showFinalWin() {
-  const Money finalWin = _advPickMaths->finalWin();
-  if (_finalWinWindow) {
-    if (_advPickMaths->winTimes() > 0) {
-      _finalWinWindow->setAmount(_advPickMaths->currentWin(), WINDOW_STEP_MS, FINAL_WIN_STEPS, AMOUNT_TEMPLATE);
-      _winMessages->setPlainText("");
-      _winMessages->setVisible(false);
-    } else {
-      _finalWinWindow->setText(MSTable::translate(BAD_LUCK_MESSAGE));
-    }
-    if (_finalWinTween) _finalWinTween->start(_finalWinFxParams, 0, 0);
-  } else {
-    _winMessages->setText(finalWin.value() > 0
-                              ? MSTable::translate(AMOUNT_TEMPLATE, MoneyFormatting::format(finalWin))
-                              : MSTable::translate(BAD_LUCK_MESSAGE));
-    _winMessages->setVisible(true);
-  }
-  if (finalWin.value() > 0)
+  PickTexts::showResult(*_advPickMaths, _finalWinWindow.get(), *_winMessages, {&PickTexts::AMOUNT, true});
+  if (_finalWinWindow && _finalWinTween) _finalWinTween->start(_finalWinFxParams, 0, 0);
+  if (_advPickMaths->finalWin().value() > 0)
     if (auto sound = loadSound("BonusWinSound")) {
       _endGameSound = MSoundControl::set_sound(sound, MUSIC_VOLUME, MSoundControl::DEFAULT_STREAM);
       _endGameSound->play();
@@ -184,6 +165,7 @@ void SubAdvancedPick2::stopEffects() {
   PickLayers::stopTween(_finalWinTween);
   _fore.stopInPlay();
   _back.stopInPlay();
+  _props.stopGun();
   if (_backMusicChannel) _backMusicChannel->stop();
   if (_endGameSound) _endGameSound->stop();
 }
@@ -255,6 +237,7 @@ void SubAdvancedPick2::dispose() {
   if (_btnMng) _btnMng->dispose();
   _back.dispose();
   _fore.dispose();
+  _props.dispose();
   _captions.dispose();
   if (_finalWinTween) {
     _finalWinTween->dispose();

@@ -41,7 +41,7 @@ SubAdvancedPick3::SubAdvancedPick3(std::shared_ptr<IAssetAccess> assets, std::sh
   _foreGrounds->build(*_assets, GAMENAME, Tables::gameFontFX0(),
                       [this](const DisplayObjectPtr& layer) { addChild(layer); });
   _foreGrounds->configure();
-  buildProps();
+  _props.build(*_assets, GAMENAME, [this](const DisplayObjectPtr& prop) { addChild(prop); });
   buildButtons();
   buildCreditsWindow();
   buildBonusWinWindow();
@@ -232,8 +232,7 @@ void SubAdvancedPick3::disableMenu() {
 void SubAdvancedPick3::stopEffects() {
   GambleLayers::stopTween(_finalWinTween);
   if (_backDrops) GambleLayers::stopTween(_backDrops->tween(1));
-  GambleLayers::stopTween(_gun.tween);
-  GambleLayers::stopTween(_bullet.tween);
+  _props.stopGun();
   if (_music) _music->stop();
   if (_endSound) _endSound->stop();
 }
@@ -262,10 +261,7 @@ void SubAdvancedPick3::dispose() {
   if (_backDrops) _backDrops->dispose();
   if (_foreGrounds) _foreGrounds->dispose();
   if (_finalWinTween) _finalWinTween->dispose();
-  for (Prop* prop : {&_target, &_gun, &_bullet, &_stars, &_hammer}) {
-    if (prop->tween) prop->tween->dispose();
-    *prop = Prop{};
-  }
+  _props.dispose();
   for (const auto& window : {_winningsWindow, _creditsWindow, _levelWindow, _picksLeftWindow}) {
     if (window) window->dispose();
   }

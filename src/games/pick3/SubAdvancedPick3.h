@@ -7,6 +7,8 @@
 #include "app/game/GameBase.h"
 #include "games/pick3/GambleLayers.h"
 #include "games/picklayers/PickCaptionWindows.h"
+#include "games/picklayers/PickProps.h"
+#include "games/picklayers/PickReplay.h"
 #include "games/picklayers/PickReveal.h"
 #include "platform/core/Timer.h"
 #include "superpick/AdvPickMaths.h"
@@ -82,19 +84,25 @@ class SubAdvancedPick3 : public GameBase {
   };
   void setMusicSwitches(MusicSwitches switches) { _musicSwitches = switches; }
 
-  // A picture of the screen with its own effect player (SubAdvancedPick3Props.cpp).
-  struct Prop {
-    BitmapPtr picture;
-    MTweenPtr tween;
+  // The gun fires when a card is selected, or when its turn starts (at "win / lose started"); both,
+  // either or neither.
+  struct GunSwitches {
+    bool onSelection = true;
+    bool atTurnStart = false;
   };
+  void setGunSwitches(GunSwitches switches) { _gunSwitches = switches; }
+  // With dual pick, Collect stays disabled while a multiplier card is due.
+  void setHoldCollectDuringMultiplierPick(bool on) { _holdCollect = on; }
+
+  using Prop = PickProps::Prop;
 
   // ---- what tests and the layout read ----
   const std::vector<SuperPickItemPtr>& items() const { return _items; }
   const std::shared_ptr<MWindow>& bonusWinWindow() const { return _winningsWindow; }
   const std::shared_ptr<MWindow>& finalWinWindow() const { return _finalWinWindow; }
-  const Prop& gun() const { return _gun; }
-  const Prop& bullet() const { return _bullet; }
-  const Prop& hammer() const { return _hammer; }
+  const Prop& gun() const { return _props.gun(); }
+  const Prop& bullet() const { return _props.bullet(); }
+  const Prop& hammer() const { return _props.hammer(); }
   const std::shared_ptr<MWindow>& creditsWindow() const { return _creditsWindow; }
   const std::shared_ptr<MWindow>& levelWindow() const { return _levelWindow; }
   const std::shared_ptr<MWindow>& picksLeftWindow() const { return _picksLeftWindow; }
@@ -121,10 +129,6 @@ class SubAdvancedPick3 : public GameBase {
   // (SubAdvancedPick3Options.cpp).
   void buildOptionalButtons();
   void buildMenuButton();
-  Prop makeProp(const std::string& name, bool visible, std::shared_ptr<Sound> sound = nullptr);
-  void buildProps();
-  void gunFire(const SuperPickEvent& event);
-  void hammerStrike(const SuperPickEvent& event);
   void buildCreditsWindow();
   void buildInfoWindows();
   std::shared_ptr<MWindow> infoWindow(const std::string& picture, bool withBar) const;
@@ -140,14 +144,12 @@ class SubAdvancedPick3 : public GameBase {
   // In place of startGame when the maths holds saved picks: play starts and the saved cards are
   // touched one turn after another, as the player touched them.
   void replayGame();
-  void replaySavedClicks();
   void enableAllUI();
   void setupTimers();
   void setItemState(SuperPickItem& item, std::int32_t value) const;
   // The message of a selected card: its multiplier, or its plain value when the maths now expects a
   // multiplier under dual pick; with free plays the free plays and multiplier won so far.
   void updateWins(SuperPickItem& item) const;
-  void updateFreePlays(SuperPickItem& item) const;
   // The dual-pick effect hook: nothing plays here.
   void startDualPickFx(int) {}
   // The result text of the final-win window or the message field; false when there is none.
@@ -162,6 +164,9 @@ class SubAdvancedPick3 : public GameBase {
   void gameFinished();
   void setEndTimer(Millis delay, void (SubAdvancedPick3::*handler)());
   void enableCards(bool on);
+  // Enables the play group; with the hold switch Collect stays disabled while a multiplier is due.
+  void enablePlayButtons();
+  void holdCollect();
   // Dormant modes (SubAdvancedPick3Modes.cpp).
   void startAutoTimeOut();
   void restartAutoTimeOut();
@@ -187,7 +192,9 @@ class SubAdvancedPick3 : public GameBase {
   std::vector<SuperPickItemPtr> _items;
   std::unique_ptr<ButtonManager> _playButtons;
   std::unique_ptr<ButtonManager> _menuButtons;
-  Prop _target, _gun, _bullet, _stars, _hammer;
+  PickProps _props;
+  GunSwitches _gunSwitches;
+  bool _holdCollect = false;
   SimpleButtonPtr _collectButton;
   SimpleButtonPtr _webButton;
   SimpleButtonPtr _revealButton;
@@ -215,7 +222,7 @@ class SubAdvancedPick3 : public GameBase {
   void (SubAdvancedPick3::*_endHandler)() = nullptr;
   std::shared_ptr<Timer> _startUpTimer;
   bool _initDone = false;
-  std::vector<std::int32_t> _replayPicks;
+  PickReplay _replay;
   bool _playing = false;
   bool _bonusPlayed = false;
   bool _menuDisabled = false;

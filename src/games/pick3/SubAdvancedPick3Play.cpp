@@ -2,6 +2,7 @@
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
 #include "games/picklayers/PickFxMoments.h"
+#include "games/picklayers/PickTexts.h"
 #include "platform/core/Scheduler.h"
 #include "superpick/SuperPickEvent.h"
 #include "widgets/MSoundControl.h"
@@ -37,19 +38,8 @@ void SubAdvancedPick3::init() {
 
 void SubAdvancedPick3::replayGame() {
   startGame();
-  _replayPicks = _pickMaths->getForcedPicks();
-  replaySavedClicks();
-}
-
-void SubAdvancedPick3::replaySavedClicks() {
-  while (!_replayPicks.empty() && !_pickMaths->gameOver()) {
-    const std::int32_t n = _replayPicks.front();
-    _replayPicks.erase(_replayPicks.begin());
-    SuperPickItem& card = *_items.at(static_cast<std::size_t>(n));
-    if (card.State() != SuperPickItem::STATE_IS_IDLE) continue;
-    card.mouseClick();
-    return;
-  }
+  _replay.start(*_pickMaths);
+  _replay.next(_items, *_pickMaths);
 }
 
 void SubAdvancedPick3::startGame() {
@@ -62,7 +52,7 @@ void SubAdvancedPick3::startGame() {
 void SubAdvancedPick3::enableAllUI() {
   _playing = true;
   enableCards(true);
-  _playButtons->enableAll();
+  enablePlayButtons();
   _menuButtons->enableAll();
   if (_menuDisabled) _menuButtons->disableAll();
 }
@@ -86,6 +76,18 @@ void SubAdvancedPick3::enableCards(bool on) {
   }
 }
 
+void SubAdvancedPick3::enablePlayButtons() {
+  _playButtons->enableAll();
+  holdCollect();
+}
+
+// Once a quantity is taken a multiplier is due: Collect waits for it. It comes back with the play
+// group when the multiplier card's turn ends.
+void SubAdvancedPick3::holdCollect() {
+  if (!_holdCollect || !_collectButton || !_pickMaths->dualPickEnabled()) return;
+  if (!_pickMaths->pickingQuantity()) _playButtons->disableButton(_collectButton);
+}
+
 // ---- a pick ----
 
 void SubAdvancedPick3::itemClicked(const SuperPickEvent& event) {
@@ -101,6 +103,7 @@ void SubAdvancedPick3::itemClicked(const SuperPickEvent& event) {
   }
   const std::int32_t value = _pickMaths->itemClicked(event.itemNum());
   setItemState(item, value);
+  holdCollect();
   item.itemSelected();
 }
 
@@ -117,7 +120,7 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
   if (_disposed) return;
   _backDrops->dispatch(PickFxMoments::itemSelected());
   _foreGrounds->dispatch(PickFxMoments::itemSelected());
-  gunFire(event);
+  if (_gunSwitches.onSelection) _props.gunFire(event.position());
   if (left != 0) return;
   for (const SuperPickItemPtr& card : _items) {
     card->disable();
@@ -128,27 +131,22 @@ void SubAdvancedPick3::itemSelected(const SuperPickEvent& event) {
 void SubAdvancedPick3::itemBeforeResult(const SuperPickEvent& event) {
   _backDrops->dispatch(PickFxMoments::beforeResult());
   _foreGrounds->dispatch(PickFxMoments::beforeResult());
-  hammerStrike(event);
+  _props.hammerStrike(event.position());
 }
 
 void SubAdvancedPick3::itemWinLoseStarted(const SuperPickEvent& event) {
   const PickFxMoment& moment = PickFxMoments::winLoseStarted(event.win() > 0);
   _backDrops->dispatch(moment);
   _foreGrounds->dispatch(moment);
+  if (_gunSwitches.atTurnStart) _props.gunFire(event.position());
 }
 
 void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
   const PickFxMoment& moment = PickFxMoments::winLoseEnded(event.win() > 0);
   _backDrops->dispatch(moment);
   _foreGrounds->dispatch(moment);
-  if (_winningsWindow) {
-    if (_pickMaths->isFreePlayWin() && event.win() != 0)
-      _winningsWindow->setAmount(_pickMaths->stake(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
-    else if (event.win() > 0)
-      _winningsWindow->setAmount(_pickMaths->currentWin(), COUNT_UP_PERIOD, BONUS_WIN_STEPS);
-    else if (event.win() < 0)
-      _winningsWindow->setAmount(Money::zero);
-  }
+  if (const auto amount = PickTexts::bonusWinAfterTurn(*_pickMaths, event.win()); amount && _winningsWindow)
+    _winningsWindow->setAmount(*amount, COUNT_UP_PERIOD, BONUS_WIN_STEPS);
   SuperPickItem& turned = *_items.at(static_cast<std::size_t>(event.itemNum()));
   if (turned.CaptionMode() == SuperPickItem::CAPTION_USE_DEFINED)
     if (const MWindowPtr window = placeCaption(turned, CAPTION_COLOUR)) _captions.fadeIn(window);
@@ -160,9 +158,9 @@ void SubAdvancedPick3::itemResultEnd(const SuperPickEvent& event) {
     if (card->State() == SuperPickItem::STATE_IS_DISABLED) card->enableSelection();
   }
   if (!_pickMaths->gameOver()) {
-    _playButtons->enableAll();
+    enablePlayButtons();
     if (_revealAllStarted && _revealButton) _playButtons->disableButton(_revealButton);
-    replaySavedClicks();
+    _replay.next(_items, *_pickMaths);
     return;
   }
   for (const SuperPickItemPtr& card : _items) {

@@ -51,14 +51,6 @@ struct SubAdvancedPick3Tables {
   // A card's caption window, and the chain that fades it in, for a caption picture of that size.
   static WindowSettings captionWindow(const DisplayObjectPtr& asset);
   static std::vector<PickEffectRecord> captionChain(double width, double height);
-
-  // The effects of the gun, its target and bullet, the hammer and its stars, made for one shot at a
-  // card (SubAdvancedPick3PropsTables.cpp). Sizes are the pictures' own; angles in degrees.
-  static std::vector<EffectSettingsPtr> gunChain(double angle, Point gunSize);
-  static std::vector<EffectSettingsPtr> targetChain(const Rectangle& card, Point targetSize);
-  static std::vector<EffectSettingsPtr> bulletChain(double angle, Point from, Point to, Point bulletSize);
-  static std::vector<EffectSettingsPtr> hammerChain(Point at, Point hammerSize);
-  static std::vector<EffectSettingsPtr> starsChain(const Rectangle& card, Point starsSize);
 };
 
 }  // namespace vt

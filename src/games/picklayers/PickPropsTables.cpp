@@ -1,6 +1,8 @@
+// The effects of the pick screens' props: the gun's turn, the target's spin, the bullet's flight, the
+// hammer's swing and the stars. Every duration 0 lasts the effect engine's default 1000 ms.
 #include <memory>
 
-#include "games/pick3/SubAdvancedPick3Tables.h"
+#include "games/picklayers/PickProps.h"
 
 namespace vt {
 
@@ -29,7 +31,7 @@ Point centre(const Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2
 
 }  // namespace
 
-std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::gunChain(double angle, Point gunSize) {
+std::vector<EffectSettingsPtr> PickProps::gunChain(double angle, Point gunSize) {
   return {
       stage({}, {}, gunSize,
             {{"effect", "rotateBottomOffset "}, {"strength", angle}, {"during", "glow "}, {"color", double(0xFF0000)}}),
@@ -42,8 +44,8 @@ std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::gunChain(double angle, Po
              {"easing", "easeInCirc"}})};
 }
 
-std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::targetChain(const Rectangle& card, Point targetSize) {
-  return {stage({card.x, card.y}, centre(card), targetSize,
+std::vector<EffectSettingsPtr> PickProps::targetChain(const Rectangle& item, Point targetSize) {
+  return {stage({item.x, item.y}, centre(item), targetSize,
                 {{"effect", "spinMoveRandom_SF "},
                  {"during", "glow "},
                  {"after", "SP hideAtEnd "},
@@ -51,7 +53,7 @@ std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::targetChain(const Rectang
                  {"color", double(0x00FF00)}})};
 }
 
-std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::bulletChain(double angle, Point from, Point to,
+std::vector<EffectSettingsPtr> PickProps::bulletChain(double angle, Point from, Point to,
                                                                    Point bulletSize) {
   return {stage(from, from, bulletSize, {{"effect", "delay "}, {"during", "invisible "}}),
           stage(from, from, bulletSize, {{"effect", "rotate "}, {"strength", angle}, {"duration", 1.0}}),
@@ -63,7 +65,7 @@ std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::bulletChain(double angle,
                  {"color", double(0x00FF00)}})};
 }
 
-std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::hammerChain(Point at, Point hammerSize) {
+std::vector<EffectSettingsPtr> PickProps::hammerChain(Point at, Point hammerSize) {
   return {stage(at, at, hammerSize, {{"effect", "delay "}}),
           stage(at, at, hammerSize, {{"effect", "delay "}, {"duration", 200.0}}),
           stage(at, at, hammerSize, {{"effect", "rotateBottom "}, {"duration", -100.0}}),
@@ -71,8 +73,8 @@ std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::hammerChain(Point at, Poi
           stage(at, at, hammerSize, {{"effect", "rotateBottom "}, {"after", "SP hideAtEnd "}})};
 }
 
-std::vector<EffectSettingsPtr> SubAdvancedPick3Tables::starsChain(const Rectangle& card, Point starsSize) {
-  return {stage({card.x, card.y}, {card.x + card.width, card.y + card.height / 2}, starsSize,
+std::vector<EffectSettingsPtr> PickProps::starsChain(const Rectangle& item, Point starsSize) {
+  return {stage({item.x, item.y}, {item.x + item.width, item.y + item.height / 2}, starsSize,
                 {{"effect", "spinMoveRandom_SF "},
                  {"duration", 1000.0},
                  {"strength", 360.0},
