@@ -22,6 +22,7 @@ struct EffectSlotClone {
 
 // One effect slot as built on the screen: its table row, what was made of it, and its player.
 struct EffectSlot {
+  static constexpr int REELS = 5;
   static constexpr int CELLS = 15;  // 5 reels x 3 rows; cell = reel + row * 5
 
   const EffectSlotSettings* settings = nullptr;
@@ -35,7 +36,8 @@ struct EffectSlot {
   TweenStageListPtr chain;
   MTweenPtr tween;
   std::array<EffectSlotClone, CELLS> clones;
-  // What a delayed symbol trigger noted during the spin: the symbol (NaN: none) and its cells.
+  // What a delayed symbol trigger noted during the spin: the symbol (NaN: none) and the cells
+  // that showed it within the slot's reels.
   double delayedSymbol = std::nan("");
   std::vector<int> delayedCells;
   // Started since its last stop, whether or not it still plays.

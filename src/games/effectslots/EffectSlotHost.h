@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/IAssetAccess.h"
 #include "games/effectslots/EffectSlotRound.h"
@@ -28,6 +29,13 @@ struct EffectSlotHost {
   std::function<Point()> reelSetPosition;
   std::function<Point(int reel)> reelPosition;
   Point symbolSize{121, 121};
+  // The cells (reel + row x 5, row 0 the top) of reels min to max - 1 that show `symbol` in the
+  // current spin; only a symbol taking part in the spin is found unless `allSymbols` is set.
+  std::function<std::vector<int>(int symbol, int reelsMin, int reelsMax, bool allSymbols)> symbolCells;
+  // The cells of reels min to max - 1 that hold a hidden symbol.
+  std::function<std::vector<int>(int reelsMin, int reelsMax)> hiddenCells;
+  // Whether `symbol` is sticky and sticky symbols are being shown.
+  std::function<bool(int symbol)> stickySymOn;
   // The round as it is now.
   std::function<EffectSlotRound()> round;
 };

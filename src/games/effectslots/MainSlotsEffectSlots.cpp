@@ -91,21 +91,6 @@ void MainSlotsEffectSlots::checkStopTweenDimBackground(const MTween* tween) {
   _dimBackgroundMTween = nullptr;
 }
 
-void MainSlotsEffectSlots::setSymbolSpecificFxState(bool /*isVisible*/, bool /*forceReset*/) {
-  // A sticky symbol would keep its clones and only show or hide them; this machine has no sticky
-  // symbols, so every call stops every clone.
-  for (auto* slots : {&_fore, &_back}) {
-    for (EffectSlot& slot : *slots) {
-      if (!slot.chain || !slot.symbolBound()) continue;
-      for (EffectSlotClone& clone : slot.clones) {
-        if (!clone.tween) continue;
-        if (clone.tween->isRunning()) clone.tween->reset();
-        clone.tween->stop();
-      }
-    }
-  }
-}
-
 void MainSlotsEffectSlots::stopEffects() {
   const EffectSlotRound r = round();
   if (r.freeSpins > 0 || r.freeSpinModeActive) return;

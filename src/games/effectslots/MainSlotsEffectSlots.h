@@ -67,6 +67,12 @@ class MainSlotsEffectSlots {
   Millis startAfterSpinTweens();
   // Reveal triggers (no caller in this machine).
   Millis startAfterSpinStage2Tweens();
+  // After the spin, the per-cell starts of the symbol-bound slots that follow a selected symbol,
+  // the symbol noted while the reels landed, or the hidden symbols (no caller in this machine).
+  Millis doPerSymbolAfterSpinFx();
+  // Whether a reveal slot may start: with a reel of its own, only when its symbol shows there at
+  // least once and at least `minNumOnReel` times.
+  bool canStartStage2SpinFx(const SymbolFxSet& symFxSet, int trigger) const;
   // Free spins were awarded and the first free spin has not begun.
   void startFreeSpinAwardTweens();
   // Every meter refresh: the slots that follow the total bet and the lines.
@@ -79,7 +85,8 @@ class MainSlotsEffectSlots {
   void stopNonRepeatingTweens();
   // Return to idle (after the screen stop): the periodic slots start again.
   void startRepeatingTweens();
-  // Stops the clones of the symbol-bound slots (sticky symbols would only show or hide).
+  // Stops the clones of the symbol-bound slots; the clones of a sticky symbol shown on the screen
+  // stay and only show or hide, unless `forceReset` or the sticky spins have ended.
   void setSymbolSpecificFxState(bool isVisible, bool forceReset = false);
   // Screen stop: every slot player unless free spins go on. The screen stops its own music.
   void stopEffects();
@@ -124,8 +131,16 @@ class MainSlotsEffectSlots {
   void makeChain(EffectSlot& slot);
   void makeClones(EffectSlot& slot);
   void placeClone(EffectSlot& slot, int cell, int reel, int row);
+
+  // The clones at work (MainSlotsEffectSlotsCells.cpp).
   void playClone(EffectSlot& slot, int reel, int row, bool withSound);
   bool marksReel(const EffectSlot& slot, int reel) const;
+  void noteDelayedSymbol(EffectSlot& slot, int symbol);
+  std::vector<int> afterSpinCells(const EffectSlot& slot, const EffectSlotRound& round) const;
+  Millis startCells(EffectSlot& slot, const std::vector<int>& cells);
+  void soundOnChainStart(EffectSlot& slot, EffectSlotClone& clone);
+  std::vector<int> symbolCells(int symbol, const SymbolFxSet& fx, bool allSymbols) const;
+  bool stickySymOn(int symbol) const { return _host.stickySymOn && _host.stickySymOn(symbol); }
   Container& layerFor(const EffectSlot& slot);
 
   // Per-slot dispatch (MainSlotsEffectSlotsDispatch.cpp).

@@ -12,9 +12,7 @@ namespace {
 
 using T = SlotFxTrigger;
 
-bool isOneOf(int trigger, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), trigger) != codes.end();
-}
+constexpr auto isOneOf = &SlotFxTrigger::isOneOf;
 
 Millis toMillis(double ms) { return static_cast<Millis>(std::llround(ms)); }
 
@@ -185,8 +183,9 @@ Millis MainSlotsEffectSlots::startAfterSpinStage2Tweens() {
       checkDimBackground(slot->backdrop ? -1 : slot->index, slot->tween);
       start(*slot, slot->tween, slot->chain, slot->settings->repeat, slot->settings->delay);
       tryShowValue(*slot, *slot->tween);
-    } else if ((t == T::HIDDEN_SYM_REVEAL && r.hiddenEnabled && !r.stickyEnabled) ||
-               (t == T::STICKY_SYM_REVEAL && r.hiddenEnabled && r.stickyEnabled)) {
+    } else if (((t == T::HIDDEN_SYM_REVEAL && r.hiddenEnabled && !r.stickyEnabled) ||
+                (t == T::STICKY_SYM_REVEAL && r.hiddenEnabled && r.stickyEnabled)) &&
+               canStartStage2SpinFx(slot->settings->symbolFx, t)) {
       longest = std::max(longest, startAndWait(*slot));
     }
   }
@@ -285,60 +284,6 @@ void MainSlotsEffectSlots::updateBetTweens() {
       start(slot, slot.tween, slot.chain, 0, 0);
     } else {
       stopSlot(slot);
-    }
-  }
-}
-
-bool MainSlotsEffectSlots::marksReel(const EffectSlot& slot, int reel) const {
-  const int t = slot.settings ? slot.trigger() : T::GAMESTART;
-  if (!slot.chain || !slot.hasClones() || !isOneOf(t, {T::SELECTED_SYMBOL_DURING_SPIN, T::SYMBOL_DURING_SPIN_DELAYED}))
-    return false;
-  const SymbolFxSet& fx = slot.settings->symbolFx;
-  return !fx.reelNumber || *fx.reelNumber == reel + 1;
-}
-
-bool MainSlotsEffectSlots::hasSymbolSlot(int slot, int reel) const {
-  if (slot < 0 || slot >= static_cast<int>(_fore.size())) return false;
-  const EffectSlot& s = _fore[static_cast<std::size_t>(slot)];
-  return marksReel(s, reel) && s.trigger() == T::SELECTED_SYMBOL_DURING_SPIN;
-}
-
-void MainSlotsEffectSlots::playSymbolCell(int slot, int reel, int row, bool withSound) {
-  if (!hasSymbolSlot(slot, reel) || row < 0 || row > 2) return;
-  playClone(_fore[static_cast<std::size_t>(slot)], reel, row, withSound);
-}
-
-void MainSlotsEffectSlots::playClone(EffectSlot& slot, int reel, int row, bool withSound) {
-  const int cell = reel + row * 5;
-  EffectSlotClone& clone = slot.clones[static_cast<std::size_t>(cell)];
-  if (!clone.tween) return;
-  placeClone(slot, cell, reel, row);
-  if (withSound && !clone.tween->isRunning()) SlotSounds::playSoundOnce(slot.sound);
-  start(slot, clone.tween, clone.chain, 0, 0);
-  tryShowValue(slot, *clone.tween);
-}
-
-void MainSlotsEffectSlots::reelFinished(int reel, const std::vector<int>& rowSymbols,
-                                 const std::function<bool(int)>& winPossible) {
-  for (auto* slots : {&_fore, &_back}) {
-    for (EffectSlot& slot : *slots) {
-      if (!marksReel(slot, reel)) continue;
-      const int symbolNumber = slot.settings->symbolFx.symbolNumber;
-      bool firstCell = true;
-      for (int row = 0; row < static_cast<int>(rowSymbols.size()); ++row) {
-        const int symbol = rowSymbols[static_cast<std::size_t>(row)];
-        if (symbol != symbolNumber) continue;
-        if (slot.trigger() == T::SYMBOL_DURING_SPIN_DELAYED) {
-          slot.delayedSymbol = symbol;
-          for (int k = row; k < static_cast<int>(rowSymbols.size()); ++k)
-            if (rowSymbols[static_cast<std::size_t>(k)] == symbol) slot.delayedCells.push_back(reel + k * 5);
-          break;
-        }
-        if (winPossible && !winPossible(symbol)) continue;
-        if (!slot.clones[static_cast<std::size_t>(reel + row * 5)].tween) continue;
-        playClone(slot, reel, row, firstCell);
-        firstCell = false;
-      }
     }
   }
 }

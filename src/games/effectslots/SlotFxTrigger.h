@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 
 namespace vt {
 
@@ -61,6 +63,9 @@ struct SlotFxTrigger {
   static constexpr bool isSymbolBound(int code) {
     return code == SELECTED_SYMBOL_AFTER_SPIN || code == SELECTED_SYMBOL_DURING_SPIN ||
            code == SYMBOL_DURING_SPIN_DELAYED || code == ANY_HIDDEN_SYMBOLS_AFTER_SPIN;
+  }
+  static bool isOneOf(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
   }
 };
 

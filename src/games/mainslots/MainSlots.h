@@ -103,6 +103,11 @@ class MainSlots : public GameBase {
   std::vector<std::optional<BonusPickLocation>> getSymbolScreenLocations(
       int symbol, int reelsMin, int reelsMax, const std::vector<ScreenLine>& fullScreenLines,
       bool checkAllSyms = false) const;
+  // The same list for the cells of reels min to max - 1 that hold a hidden symbol in the maths'
+  // hidden-symbol overlay; `hiddenSymbolsScreenLocations` reads a given overlay ([row][reel]).
+  std::vector<std::optional<BonusPickLocation>> getHiddenSymbolsScreenLocations(int reelsMin, int reelsMax) const;
+  static std::vector<std::optional<BonusPickLocation>> hiddenSymbolsScreenLocations(const SymbolOverlay& overlay,
+                                                                                    int reelsMin, int reelsMax);
 
   // Whether the slots that follow the scatters as the reels land exist.
   bool hasDuringSpinEffects() const { return _effects->hasDuringSpinSlot(ScreenEffects::DURING_SPIN_SLOTS[0], 0); }

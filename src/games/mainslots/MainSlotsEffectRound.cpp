@@ -4,6 +4,17 @@
 #include "games/mainslots/MainSlotsLayout.h"
 
 namespace vt {
+namespace {
+
+// The cell numbers of the symbol-bound slots' clones (reel + 5 x row) of a list of locations.
+std::vector<int> cloneCells(const std::vector<std::optional<BonusPickLocation>>& locations) {
+  std::vector<int> cells;
+  for (const auto& location : locations)
+    if (location) cells.push_back(location->reel + SlotReelSet::NUM_REELS * location->line);
+  return cells;
+}
+
+}  // namespace
 
 std::unique_ptr<ScreenEffects> MainSlots::makeLiveEffects() {
   EffectSlotHost host;
@@ -19,6 +30,11 @@ std::unique_ptr<ScreenEffects> MainSlots::makeLiveEffects() {
   host.animationLayer = [this]() -> Container* { return _reels ? _reels->animationLayer().get() : nullptr; };
   host.reelSetPosition = [this] { return _reels ? Point{_reels->view()->x(), _reels->view()->y()} : Point{}; };
   host.reelPosition = [this](int reel) { return _reels ? _reels->reelPositionCoOrds(reel) : Point{}; };
+  host.symbolCells = [this](int symbol, int min, int max, bool all) {
+    return cloneCells(getSymbolScreenLocations(symbol, min, max, _scatters.screenLines, all));
+  };
+  host.hiddenCells = [this](int min, int max) { return cloneCells(getHiddenSymbolsScreenLocations(min, max)); };
+  host.stickySymOn = [this](int symbol) { return getCurrentSymbolInfo(symbol).stickySymOn; };
   host.round = [this] { return effectRound(); };
   return std::make_unique<LiveScreenEffects>(std::move(host));
 }

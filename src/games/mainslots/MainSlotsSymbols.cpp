@@ -1,5 +1,6 @@
 // The symbol queries of the slot screen: what a symbol is in the current spin, where it shows and
 // whether a run of it can still pay as the reels land.
+#include <algorithm>
 #include <cmath>
 
 #include "games/mainslots/MainSlots.h"
@@ -98,6 +99,30 @@ std::vector<std::optional<BonusPickLocation>> MainSlots::getSymbolScreenLocation
       if (symbols[static_cast<std::size_t>(reel)] != symbol) continue;
       const int row = Lines::lineMap(static_cast<int>(i), SlotReelSet::NUM_ROWS, false);
       cells[static_cast<std::size_t>(reel) + SlotReelSet::NUM_REELS * i] = BonusPickLocation{row, reel};
+    }
+  }
+  return cells;
+}
+
+std::vector<std::optional<BonusPickLocation>> MainSlots::getHiddenSymbolsScreenLocations(int reelsMin,
+                                                                                        int reelsMax) const {
+  return hiddenSymbolsScreenLocations(_slotsMaths->hiddenOverlay(), reelsMin, reelsMax);
+}
+
+// Indexed as the symbol's locations are (reel + 5 x screen line), each naming its screen row; an
+// overlay row or reel beyond the screen is passed over.
+std::vector<std::optional<BonusPickLocation>> MainSlots::hiddenSymbolsScreenLocations(const SymbolOverlay& overlay,
+                                                                                      int reelsMin, int reelsMax) {
+  constexpr int REELS = SlotReelSet::NUM_REELS;
+  constexpr int ROWS = SlotReelSet::NUM_ROWS;
+  std::vector<std::optional<BonusPickLocation>> cells(static_cast<std::size_t>(REELS * ROWS));
+  for (int row = 0; row < ROWS && row < static_cast<int>(overlay.size()); ++row) {
+    const auto& symbols = overlay[static_cast<std::size_t>(row)];
+    for (int reel = std::max(reelsMin, 0); reel < reelsMax && reel < REELS && reel < static_cast<int>(symbols.size());
+         ++reel) {
+      if (!hasSymbol(symbols[static_cast<std::size_t>(reel)])) continue;
+      const int line = Lines::lineMap(row, ROWS, true);
+      cells[static_cast<std::size_t>(reel + REELS * line)] = BonusPickLocation{row, reel};
     }
   }
   return cells;

@@ -40,6 +40,7 @@ class SubAdvancedPick2 : public GameBase {
   static constexpr Millis START_DELAY = 1000;
   static constexpr Millis END_WINDOW_DELAY = 1000;
   static constexpr Millis HAND_BACK_DELAY = 5000;
+  static constexpr bool ANIMATE_LEVEL_CHANGE = false;
   // The background music loops this often: more than any game lasts.
   static constexpr int MUSIC_LOOPS = 2147483647;
   static constexpr double MUSIC_VOLUME = 0.25;
@@ -69,6 +70,8 @@ class SubAdvancedPick2 : public GameBase {
   void setRevealAtGameEnd(bool on, bool beforeResultReveals = false);
   // Picks one idle item on screen at random, retrying every 250 ms until one is taken.
   void revealOne();
+  // A rise in the game level is announced in the end window at the next updateDisplay; off here.
+  void setAnimateLevelChange(bool on) { _animateLevelChange = on; }
 
   // The screen's sound of that name, or none.
   std::shared_ptr<Sound> loadSound(const std::string& name) const;
@@ -82,6 +85,7 @@ class SubAdvancedPick2 : public GameBase {
   const SimpleButtonPtr& revealButton() const { return _revealBtn; }
   const MWindowPtr& picksLeftWindow() const { return _picksLeftWindow; }
   const MWindowPtr& winningsWindow() const { return _winMoneyWindow; }
+  const std::shared_ptr<ProgressWindow>& levelWindow() const { return _gLevelWindow; }
   const MWindowPtr& finalWinWindow() const { return _finalWinWindow; }
   const std::vector<MWindowPtr>& captionWindows() const { return _captions.windows(); }
   const std::shared_ptr<MSound>& backgroundMusic() const { return _backMusicChannel; }
@@ -188,6 +192,7 @@ class SubAdvancedPick2 : public GameBase {
   bool _menuDisabled = false;
   bool _revealAtGameEnd = false;
   bool _useB4Result4Reveals = false;
+  bool _animateLevelChange = ANIMATE_LEVEL_CHANGE;
   PickReveal _revealOne;
   bool _bonusPlayed = false;
   bool _disposed = false;

@@ -1,5 +1,6 @@
 #include "app/log/Loging.h"
 #include "games/picklayers/PickFxMoments.h"
+#include "games/picklayers/PickLevelDisplay.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "platform/core/Scheduler.h"
 #include "widgets/MSoundControl.h"
@@ -177,12 +178,8 @@ void SubAdvancedPick2::disableMenu() {
 
 void SubAdvancedPick2::updateDisplay() {
   if (_creditWindow) _creditWindow->setAmount(_advPickMaths->balance());
-  const std::int32_t levels = _advPickMaths->maxNumGameLevels();
-  if (_gLevelWindow && levels > 1) {
-    _gLevelWindow->setProgressAmount(static_cast<double>(_advPickMaths->gameLevel()) / levels);
-    _gLevelWindow->setNumericValue(_advPickMaths->gameLevel());
-  }
-  _advPickMaths->setLastGameLevel(_advPickMaths->gameLevel());
+  PickLevelDisplay::show(*_advPickMaths, _gLevelWindow.get(), {_finalWinWindow.get(), _finalWinTween, _finalWinFxParams},
+                         _animateLevelChange);
 }
 
 void SubAdvancedPick2::returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) {

@@ -180,7 +180,6 @@ class SubAdvancedPick3 : public GameBase {
   // Shows the level's description in the final-win window when the level rose; answers how long
   // that takes (0 when nothing is shown).
   Millis gameLevelDisplay();
-  void removeFinalWinWindowFx();
 
   std::shared_ptr<IAssetAccess> _assets;
   std::shared_ptr<AdvPickMaths> _pickMaths;

@@ -3,10 +3,9 @@
 // level announcement in the final-win window.
 #include <algorithm>
 
-#include "app/strings/MSTable.h"
-#include "effects/EffectParams.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
+#include "games/picklayers/PickLevelDisplay.h"
 #include "widgets/ProgressWindow.h"
 
 namespace vt {
@@ -81,28 +80,8 @@ void SubAdvancedPick3::revealAtGameEnd() {
 // ---- the level announcement ----
 
 Millis SubAdvancedPick3::gameLevelDisplay() {
-  GameMaths& model = *maths();
-  Millis duration = 0;
-  if (_levelWindow && model.maxNumGameLevels() > 1) {
-    static_cast<ProgressWindow&>(*_levelWindow)
-        .setProgressAmount(static_cast<double>(model.gameLevel()) / model.maxNumGameLevels());
-    _levelWindow->setText(MString(std::to_string(model.gameLevel())));
-    if (_animateLevelChange && model.gameLevel() > model.lastGameLevel() && _finalWinWindow && _finalWinTween) {
-      _finalWinWindow->setText(MSTable::translate(model.gameLevelDesc()));
-      _finalWinTween->addEventListener(MTween::FINISH_TWEENING, [this](Event&) { removeFinalWinWindowFx(); },
-                                       {this, "levelChange"});
-      _finalWinTween->start(_finalWinChain);
-      duration = static_cast<Millis>(EffectParams::getEffectsDuration(*_finalWinChain));
-    }
-  }
-  model.setLastGameLevel(model.gameLevel());
-  return duration;
-}
-
-void SubAdvancedPick3::removeFinalWinWindowFx() {
-  if (!_finalWinTween) return;
-  _finalWinTween->removeEventListener(MTween::FINISH_TWEENING, {this, "levelChange"});
-  GambleLayers::stopTween(_finalWinTween);
+  return PickLevelDisplay::show(*maths(), dynamic_cast<ProgressWindow*>(_levelWindow.get()),
+                                {_finalWinWindow.get(), _finalWinTween, _finalWinChain}, _animateLevelChange);
 }
 
 }  // namespace vt

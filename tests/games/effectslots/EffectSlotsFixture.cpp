@@ -1,5 +1,7 @@
 #include "EffectSlotsFixture.h"
 
+#include <algorithm>
+
 #include "app/money/MoneyFormatting.h"
 
 namespace vt::effectslots_test {
@@ -79,6 +81,22 @@ EffectSlotHost EffectSlotsFixture::makeHost() {
   host.animationLayer = [this] { return animationLayer.get(); };
   host.reelSetPosition = [] { return Point{142, 57}; };
   host.reelPosition = [](int reel) { return Point{142 + REEL_X[reel], 57 + 7}; };
+  host.symbolCells = [this](int symbol, int min, int max, bool all) {
+    std::vector<int> cells;
+    if (!all && idleSymbols.contains(symbol)) return cells;
+    for (int row = 0; row < 3; ++row)
+      for (int reel = std::max(min, 0); reel < max && reel < 5; ++reel)
+        if (screenSymbols[static_cast<std::size_t>(row)][static_cast<std::size_t>(reel)] == symbol)
+          cells.push_back(reel + 5 * row);
+    return cells;
+  };
+  host.hiddenCells = [this](int min, int max) {
+    std::vector<int> cells;
+    for (int cell : hiddenCells)
+      if (cell % 5 >= min && cell % 5 < max) cells.push_back(cell);
+    return cells;
+  };
+  host.stickySymOn = [this](int symbol) { return stickySymbols.contains(symbol); };
   host.round = [this] { return state; };
   return host;
 }

@@ -127,6 +127,13 @@ class EffectSlotsFixture : public ::testing::Test {
   std::shared_ptr<Container> animationLayer = std::make_shared<Container>();
   std::shared_ptr<Shape> spinButton = std::make_shared<Shape>();
   EffectSlotRound state;
+  // The spin's screen as the slots' symbol queries see it: symbols [row][reel] (row 0 the top),
+  // symbols that take no part in the spin (found only when all are asked for), hidden-symbol
+  // cells, and the symbols shown sticky.
+  std::vector<std::vector<int>> screenSymbols = std::vector<std::vector<int>>(3, std::vector<int>(5, -1));
+  std::set<int> idleSymbols;
+  std::set<int> hiddenCells;
+  std::set<int> stickySymbols;
 
  private:
   GameSettings::Size _savedSize = GameSettings::GameSize;

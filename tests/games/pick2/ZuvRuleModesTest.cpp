@@ -126,5 +126,33 @@ TEST_F(ZuvRuleModesTest, SavedPicksAreReplayedTurnByTurn) {
   EXPECT_EQ(saved->finalWin().value(), STAKE * 3);
 }
 
+// With the switch on, a level above the last one shown is announced in the end window, which then
+// goes away again; the level window shows the level either way.
+TEST_F(ZuvRuleModesTest, ARiseInLevelIsAnnouncedWhenTheSwitchIsOn) {
+  assets->pictures["GameLevelWindow"] = {120, 40};
+  for (bool announce : {false, true}) {
+    SCOPED_TRACE(announce);
+    build();
+    screen->dispose();
+    maths->setMaxNumGameLevels(21);
+    maths->setGameLevel(3);
+    maths->setGameLevelDesc(TString("LEVEL THREE"));
+    screen = std::make_shared<SubAdvancedPick2>(assets, maths, Money(STAKE));
+    screen->setAnimateLevelChange(announce);
+    stage->addChild(screen);
+    ASSERT_TRUE(screen->levelWindow());
+    EXPECT_EQ(text(screen->levelWindow()), "3 ");
+    EXPECT_EQ(maths->lastGameLevel(), 3);
+    EXPECT_EQ(text(screen->finalWinWindow()), announce ? "LEVEL THREE " : "");
+    sched.advance(100);
+    EXPECT_EQ(screen->finalWinWindow()->visible(), announce);
+    sched.advance(6000);
+    EXPECT_FALSE(screen->finalWinWindow()->visible()) << "the effect ended and was stopped";
+    stage->removeChild(screen);
+    screen->dispose();
+    screen.reset();
+  }
+}
+
 }  // namespace
 }  // namespace vt::test
