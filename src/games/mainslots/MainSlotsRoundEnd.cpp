@@ -32,7 +32,8 @@ void MainSlots::doPreBonusFX(bool atWinDisplayEnd, Millis fxTime) {
 void MainSlots::endRound() {
   _bonusFxTimer.clean();
   _slotsMaths->forceRandomBonus(NO_SYMBOL);
-  _effects->stopSymbolCopies();
+  // A sticky symbol's copies stay shown into the next spin, unless the sticky spins ended here.
+  _effects->stopSymbolCopies(!(_slotsMaths->stickySpinsEnded() && _slotsMaths->randomSymbolAtStickyEnd()));
   _startedWindisplayEvent = false;
   removeReelListeners();
   _music->stopBackground();
@@ -203,7 +204,7 @@ void MainSlots::finishedDisplay(bool byTimer) {
 }
 
 void MainSlots::stopAnySpecialFx() {
-  _effects->stopSymbolCopies();
+  _effects->stopSymbolCopies(false);
   _effects->stopNonRepeatingTweens(roundFacts());
 }
 
