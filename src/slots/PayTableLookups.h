@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -73,9 +74,10 @@ class PayTableLookups {
     std::uint64_t triggers = 0;         // bit c - 1 set: a count (or run) of c triggers the id
 
     // count - 1 taken unsigned: one comparison rejects counts below 1 and above 64.
+    // Both tests are made and and-ed, not short-circuited: the count comes from the drawn screen.
     bool triggeredBy(int count) const {
       const auto bit = static_cast<unsigned>(count - 1);
-      return bit < 64 && ((triggers >> bit) & 1) != 0;
+      return (bit < 64) & (((triggers >> (bit & 63)) & 1) != 0);
     }
   };
 
@@ -125,10 +127,12 @@ class PayTableLookups {
   }
   // The winning run of a line of `length` cells from reel 0 and the symbol it pays as, read from a
   // flat screen of symbols and of their bits (bits(symbol) of every cell, looked up once per
-  // screen). Inline: the evaluation runs it for every line that may pay.
-  RunResult run(const int* screen, const SymbolBits* screenBits, const std::uint8_t* cells, int length) const {
-    return runOf(length, [&](int i) { return screen[cells[i]]; }, [&](int i) { return screenBits[cells[i]].flags; });
-  }
+  // screen); `wilds` gets bit k for a wild on the line's k-th cell. The rules of runOf, worked out
+  // with masks over all MAX_REELS cells of the line (a shorter line's unused cells are cell 0,
+  // read and masked off): the screen is new every spin, so a loop that stops where its symbols say
+  // would mispredict on most lines. Inline: the evaluation runs it for every line that may pay.
+  RunResult run(const int* screen, const SymbolBits* screenBits, const std::uint8_t* cells, int length,
+                unsigned& wilds) const;
   // The same for a line's symbols in a list of their own, reel 0 first (each looked up as reached).
   RunResult run(const int* symbols, int length) const {
     return runOf(length, [&](int i) { return symbols[i]; }, [&](int i) { return flags(symbols[i]); });
@@ -178,6 +182,12 @@ class PayTableLookups {
   const Line& line(int number) const {
     if (static_cast<unsigned>(number) >= _lines.size()) badLine(static_cast<unsigned>(number));
     return _lines[static_cast<std::size_t>(number)];
+  }
+
+  // `ifTrue` where the condition holds, else `ifFalse`, by a mask rather than a jump (the
+  // compiler turns some ?: on screen data into branches).
+  static int select(bool condition, int ifTrue, int ifFalse) {
+    return ifFalse ^ ((ifTrue ^ ifFalse) & -static_cast<int>(condition));
   }
 
   [[noreturn]] static void unknownType();
@@ -241,6 +251,36 @@ inline RunResult PayTableLookups::runOf(int length, SymbolAt symbolAt, FlagsAt f
   while (run < length && (symbolAt(run) == deciding || isWildAt(run))) ++run;
   const bool allWild = (decidingFlags & WILD) != 0;
   return {run, allWild && _wildWinAsSymbol ? _wildWinReplacement : deciding};
+}
+
+[[gnu::always_inline]] inline RunResult PayTableLookups::run(const int* screen, const SymbolBits* screenBits,
+                                                             const std::uint8_t* cells, int length,
+                                                             unsigned& wilds) const {
+  wilds = 0;
+  if (length <= 0) return {0, 0};
+  std::array<int, MAX_REELS> symbols;
+  unsigned wild = 0;
+#pragma GCC unroll 5
+  for (int k = 0; k < MAX_REELS; ++k) {
+    symbols[static_cast<std::size_t>(k)] = screen[cells[k]];
+    wild |= static_cast<unsigned>((screenBits[cells[k]].flags & WILD) != 0) << k;
+  }
+  const unsigned onLine = (1u << length) - 1;
+  wild &= onLine;
+  // Leading wilds, up to the line's last cell, take the symbol that follows them.
+  const int lead = std::countr_one(wild & (onLine >> 1));
+  const int deciding = symbols[static_cast<std::size_t>(lead)];
+  const std::uint8_t decidingFlags = screenBits[cells[lead]].flags;
+  unsigned same = 0;
+#pragma GCC unroll 5
+  for (int k = 0; k < MAX_REELS; ++k) same |= static_cast<unsigned>(symbols[static_cast<std::size_t>(k)] == deciding) << k;
+  same &= onLine;
+  const bool lineBonus = (decidingFlags & LINE_BONUS) != 0;
+  const int bonusRun = select(lead > 0, lead, std::countr_one(same));
+  const int run = select(lineBonus, bonusRun, std::countr_one(same | wild));
+  const bool allWild = !lineBonus & ((decidingFlags & WILD) != 0) & _wildWinAsSymbol;
+  wilds = wild;
+  return {run, select(allWild, _wildWinReplacement, deciding)};
 }
 
 }  // namespace vt

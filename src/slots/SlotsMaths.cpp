@@ -31,6 +31,12 @@ void SlotsMaths::readPaytableFigures() {
   auto& bonusSymbols = _result.onScreenResults.bonusSymbols;
   bonusSymbols.clear();
   for (int id = 0; id < _paytable->numOfBonusSymbols(); ++id) bonusSymbols.push_back(_paytable->lookups().bonus(id).symbol);
+  settingsChanged();
+}
+
+void SlotsMaths::settingsChanged() {
+  _settings = {_paytable->numOfBonusSymbols(), wildWinMultiplier(), useScatterEndBonusSymbol(), endBonusSymbol(),
+               endFreespinsTrigger()};
 }
 
 void SlotsMaths::build() {
@@ -85,6 +91,11 @@ void SlotsMaths::init(const SlotsMaths& old) {
   _hiddenOverlay = old._hiddenOverlay;
   _freeSpinsWinMultiplier = old._freeSpinsWinMultiplier;
   _oldFreeSpinsWinMultiplier = old._oldFreeSpinsWinMultiplier;
+  // Holds last for several spins and every spin is a maths object of its own: the held reels and
+  // the spins left on each hold travel on, or no hold would outlive the spin that set it.
+  _holdReels = old._holdReels;
+  _wildHoldsLeft = old._wildHoldsLeft;
+  _scatterHoldsLeft = old._scatterHoldsLeft;
   _paytable = old._paytable;
   _windows = old._windows;
   readPaytableFigures();

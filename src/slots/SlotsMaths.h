@@ -201,6 +201,10 @@ class SlotsMaths : public GameMaths {
   SymbolOverlay updateStickyOverlay(const ScreenSymbols& screen, const SymbolOverlay& currentOverlay) const;
   int getRandomNormalSymbolIdInReelStrip() const;
   void reelHolds(const std::vector<BonusSymbolCell>& allSymbols);
+  // Gathers again the machine's settings that every evaluation reads (_settings). The maths does so
+  // when it is built, when init() takes over a pay table and when the level changes; a machine
+  // whose getters answer otherwise at other times calls it where their answers change.
+  void settingsChanged();
   // Tracing hooks for a machine that logs its reels: a drawn screen, and each overlay laid over
   // the reel strip. Empty here.
   virtual void logShowReelSymbols(const ScreenSymbols& /*screen*/) const {}
@@ -222,8 +226,8 @@ class SlotsMaths : public GameMaths {
   LineEvaluation evaluateLine(const Screen& screen, int line, int wildWinMultiplier) const;
   void singleLineWin(const Screen& screen, int line, const LineEvaluation& evaluation, WinLine& result) const;
   void lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result);
-  void onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins, int scatterMultiplier,
-                    int numBonusSyms, OnScreenWinsResult& result) const;
+  void onScreenWins(const Screen& screen, const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
+                    int scatterMultiplier, int numBonusSyms, OnScreenWinsResult& result) const;
   void symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) const;
   bool isWin() const;
   void randomPickBonus(int count, int& resultIndex, int& award, bool lineCheck);
@@ -291,6 +295,16 @@ class SlotsMaths : public GameMaths {
     GameLevelConfig row;
   };
   mutable LevelRow _levelRow;
+  // The machine's settings that every evaluation reads, kept here rather than asked through their
+  // virtual getters on every spin (see settingsChanged).
+  struct EvaluationSettings {
+    int numBonusSymbols = 0;  // the pay table's
+    int wildWinMultiplier = 1;
+    bool useScatterEndBonusSymbol = true;
+    int endBonusSymbol = 0;
+    int endFreespinsTrigger = 0;
+  };
+  EvaluationSettings _settings;
   // What each reel of the set in use shows from each of its stops, made when the set (or the pay
   // table) changes and handed on by init(), so that a spin reads five windows rather than every
   // cell (SlotsMathsWindows.h).

@@ -5,6 +5,7 @@
 #include "app/log/Loging.h"
 #include "slots/SlotsMaths.h"
 #include "slots/SlotsMathsScreen.h"
+#include "slots/SlotsMathsWindows.h"
 
 namespace vt {
 namespace {
@@ -17,8 +18,8 @@ int entry(const std::vector<int>& row, int count) {
 
 // Fills `result` in place: its per-id vectors are refilled, keeping their memory between spins, and
 // its symbol of each id is set once with the pay table (readPaytableFigures).
-void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins, int scatterMultiplier,
-                              int n, OnScreenWinsResult& result) const {
+void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
+                              int scatterMultiplier, int n, OnScreenWinsResult& result) const {
   const auto& table = *_paytable;
   const OptionalSymbol mainScatter = mainScatterSymbol();
   result.totalScatterWin = 0;
@@ -32,19 +33,26 @@ void SlotsMaths::onScreenWins(const std::vector<BonusSymbolCell>& allSymbols, bo
   const auto& lookups = table.lookups();
   auto& counts = result.bonusSymbolRuns;
   const double bet = totalBet().value();
-  const bool endBonusOnScreen = useScatterEndBonusSymbol();
-  const int endBonus = endBonusOnScreen ? endBonusSymbol() : 0;  // asked only where it counts
+  const bool endBonusOnScreen = _settings.useScatterEndBonusSymbol;
+  const int endBonus = _settings.endBonusSymbol;
   const bool collecting = inFreeSpins && winPerCollectable() != 0;
-  for (const auto& cell : allSymbols) {
-    const std::uint8_t flags = lookups.flags(cell.symbol);
-    const int id = lookups.symbol(cell.symbol).bonusId;
-    if (id >= 0 && id < n && (flags & PayTableLookups::COUNTS_ON_SCREEN)) ++counts[static_cast<std::size_t>(id)];
-    if (flags & PayTableLookups::COLLECTABLE) {
-      result.collectSymbol = cell.symbol;
-      if (collecting) ++result.collectables;
+  // A screen read from the reel windows comes with its counts; its bonus cells are gone through
+  // only where one may be a collectable or the end-bonus symbol.
+  const bool counted = screen.knowsScreenCounts;
+  if (counted)
+    for (int id = 0; id < n && id < Windows::COUNTED_IDS; ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
+  const bool endBonusListed = endBonusOnScreen && lookups.hasType(endBonus) && lookups.bits(endBonus).surveyedReels != 0;
+  if (!counted || (screen.seen & PayTableLookups::COLLECTABLE) || endBonusListed)
+    for (const auto& cell : allSymbols) {
+      const std::uint8_t flags = lookups.flags(cell.symbol);
+      const int id = lookups.symbol(cell.symbol).bonusId;
+      if (!counted && id >= 0 && id < n && (flags & PayTableLookups::COUNTS_ON_SCREEN)) ++counts[static_cast<std::size_t>(id)];
+      if (flags & PayTableLookups::COLLECTABLE) {
+        result.collectSymbol = cell.symbol;
+        if (collecting) ++result.collectables;
+      }
+      if (endBonusOnScreen && cell.symbol == endBonus) ++result.endBonusSymbolCount;
     }
-    if (endBonusOnScreen && cell.symbol == endBonus) ++result.endBonusSymbolCount;
-  }
   // Linked ids pool their counts; every count is capped at the trigger table's length.
   const auto cap = static_cast<int>(table.triggersOf(0).size());
   for (int a = 0; a < n && table.hasWildScatterLinks(); ++a) {
@@ -101,17 +109,17 @@ std::vector<int> SlotsMaths::minimumTriggerRunsNeeded(int numBonusSyms) const {
 
 const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   const auto& table = *_paytable;
-  const int n = table.numOfBonusSymbols();
+  const int n = _settings.numBonusSymbols;
   Screen screen;
   // The survey and the result are members refilled by every evaluation (see SlotsMaths.h).
   ScreenSymbols& survey = _survey;
   readScreen(screen, survey);
   CalcWinResult& result = _result;
   result.progressiveTriggered = false;
-  lineWins(screen, wildWinMultiplier(), n, result.lineResults);
+  lineWins(screen, _settings.wildWinMultiplier, n, result.lineResults);
   double total = result.lineResults.winTotal.value();
   const int scatterMultiplier = _inFreeSpin && _freeSpinsScatterMultiplier > 0 ? _freeSpinsScatterMultiplier : 1;
-  onScreenWins(survey.allSymbols, _inFreeSpin, scatterMultiplier, n, result.onScreenResults);
+  onScreenWins(screen, survey.allSymbols, _inFreeSpin, scatterMultiplier, n, result.onScreenResults);
   const auto& screenWins = result.onScreenResults;
   total += screenWins.totalScatterWin;
   // Collectables are gathered once per spin, by the settling evaluation.
@@ -183,7 +191,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
       _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = baseFreeSpinsWinMultiplier();
     }
   }
-  if (endFreespinsTrigger() > 0 && endBonusCount >= endFreespinsTrigger()) _freeSpins = 0;
+  if (_settings.endFreespinsTrigger > 0 && endBonusCount >= _settings.endFreespinsTrigger) _freeSpins = 0;
   _freeSpinModeActive = _freeSpins > 0 || _inFreeSpin;
   result.winTotal = cappedValue(Money(total));
   // Swapped rather than moved so that both buffers keep their capacity for the next evaluation.

@@ -16,9 +16,9 @@ void SlotsMaths::readScreen(Screen& screen) const {
   if (!(rows > 0 && rows <= Screen::MAX_ROWS)) Loging::fail("Slot machine with an unsupported row count.");
   screen.reels = reels;
   screen.rows = rows;
-  _reelPosition->visibleStops(reels, rows, Screen::MAX_ROWS, screen.stops.data());
   // Cells beyond the reels and rows read as symbol 0 (see blankScreenBits).
-  screen.bits = lookups.blankScreenBits();
+  screen.blankFrom(0, lookups.blankScreenBits());
+  _reelPosition->visibleStops(reels, rows, Screen::MAX_ROWS, screen.stops.data());
   bool untyped = false;
   for (int reel = 0; reel < reels; ++reel) {
     const int length = strip.getReelLength(reel);  // also checks the reel exists
@@ -107,14 +107,13 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
   const auto& cells = lookups.line(line);
   evaluation.line = &cells;
   const PayTableLookups::SymbolBits* bits = screen.bits.data();
-  evaluation.run = lookups.run(screen.symbols.data(), bits, cells.cells.data(), cells.length);
+  unsigned wilds = 0;
+  evaluation.run = lookups.run(screen.symbols.data(), bits, cells.cells.data(), cells.length, wilds);
   evaluation.pay = &lookups.linePay(evaluation.run.symbol, evaluation.run.run);
-  evaluation.win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
-  // Only a paying run needs to know whether it holds a wild.
-  if (evaluation.win != 0)
-    for (int reel = 0; reel < evaluation.run.run; ++reel)
-      evaluation.wildInRun |= (screen.flags(cells.cells[static_cast<std::size_t>(reel)]) & PayTableLookups::WILD) != 0;
-  if (evaluation.wildInRun) evaluation.win *= wildWinMultiplier;
+  const double win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
+  // A paying run that holds a wild pays the wild multiplier (selected, not branched on).
+  evaluation.wildInRun = (win != 0) & ((wilds & ((1u << evaluation.run.run) - 1)) != 0);
+  evaluation.win = win * PayTableLookups::select(evaluation.wildInRun, wildWinMultiplier, 1);
   return evaluation;
 }
 
@@ -167,11 +166,11 @@ LineWinsResult SlotsMaths::lineWins(int wildWinMultiplier, int numBonusSyms) {
 // spin to spin.
 void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBonusSyms, LineWinsResult& result) {
   const auto& lookups = _paytable->lookups();
-  const int tableBonusIds = _paytable->numOfBonusSymbols();
+  const int tableBonusIds = _settings.numBonusSymbols;
   const bool bonusIdsBeyondTable = numBonusSyms > tableBonusIds;
   const int fullRun = lookups.reels();
-  const bool endBonusOnLines = !useScatterEndBonusSymbol();
-  const int endBonus = endBonusOnLines ? endBonusSymbol() : 0;  // asked only where it counts
+  const bool endBonusOnLines = !_settings.useScatterEndBonusSymbol;
+  const int endBonus = _settings.endBonusSymbol;
   std::size_t winning = 0;
   result.maxRun = 0;
   result.bonusSetForAnimate = false;

@@ -19,12 +19,29 @@ struct SlotsMaths::Screen {
 
   int reels = 0;
   int rows = 0;
-  std::array<int, PayTableLookups::MAX_CELLS> stops{};
-  std::array<int, PayTableLookups::MAX_CELLS> symbols{};
-  std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits{};  // of each cell's symbol
+  // Left unset here, as every spin makes a Screen: each read fills all MAX_CELLS cells, the cells
+  // beyond the machine's reels and rows blank (symbol 0, stop 0, the bits of symbol 0).
+  std::array<int, PayTableLookups::MAX_CELLS> stops;
+  std::array<int, PayTableLookups::MAX_CELLS> symbols;
+  std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits;  // of each cell's symbol
   // Read from the set's windows where they have it: PayTableLookups::linesEndingUnpaid of this screen.
   bool knowsLinesEndingUnpaid = false;
   std::uint64_t linesEndingUnpaid = 0;
+  // Likewise the screen's counts by bonus id, byte i for id i (SlotsMathsWindows.h), and the flags
+  // of every visible cell.
+  bool knowsScreenCounts = false;
+  std::uint64_t screenCounts = 0;
+  std::uint8_t seen = 0;
+
+  int screenCount(int id) const { return static_cast<int>((screenCounts >> (8 * id)) & 0xFF); }
+  // Blanks every cell of reels `reel` to MAX_REELS - 1.
+  void blankFrom(int reel, const std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS>& blank) {
+    for (auto cell = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0)); cell < symbols.size(); ++cell) {
+      symbols[cell] = 0;
+      stops[cell] = 0;
+      bits[cell] = blank[cell];
+    }
+  }
 
   ReelAndStop stopAt(int cell) const {
     return {PayTableLookups::reelOf(cell), stops[static_cast<std::size_t>(cell)], PayTableLookups::rowOf(cell)};

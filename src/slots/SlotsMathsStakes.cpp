@@ -144,6 +144,7 @@ bool SlotsMaths::canPlaceBet() const { return _hasBonus || totalBet().value() <=
 void SlotsMaths::setGameLevel(std::int32_t level) {
   if (freeSpinModeActive() || inFreeSpin()) return;
   GameMaths::setGameLevel(std::min(level, maxNumGameLevels() - 1));
+  settingsChanged();
   updateStakeSteps();
 }
 

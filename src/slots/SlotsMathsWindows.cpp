@@ -39,7 +39,14 @@ SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reel
         window.bits[r] = bits;
         window.flags |= bits.flags;
         window.hideables += (bits.flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
-        if ((bits.surveyedReels >> reel) & 1) window.bonusRows |= static_cast<std::uint8_t>(1 << row);
+        if (!((bits.surveyedReels >> reel) & 1)) continue;
+        window.bonusSlots |= std::uint32_t{1} << (lookups.lineOfRow(row) * PayTableLookups::MAX_REELS + reel);
+        const int id = lookups.symbol(symbol).bonusId;
+        if (!(bits.flags & PayTableLookups::COUNTS_ON_SCREEN) || id < 0) continue;
+        if (id < COUNTED_IDS)
+          window.screenCounts += std::uint64_t{1} << (8 * id);
+        else
+          countsEveryId = false;
       }
     }
   }
@@ -89,21 +96,19 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   }
   screen.reels = reels;
   screen.rows = rows;
-  screen.bits = lookups.blankScreenBits();
   if (!_windows->linesEndingUnpaid.empty()) {
     const std::size_t pair = static_cast<std::size_t>(tops[0]) * _windows->reels[1].size() + static_cast<std::size_t>(tops[1]);
     screen.linesEndingUnpaid = _windows->linesEndingUnpaid[pair];
     screen.knowsLinesEndingUnpaid = true;
   }
   setSize(survey.screenLines, static_cast<std::size_t>(rows));
-  std::array<int, Screen::MAX_ROWS> lineOfRow{};
-  for (int row = 0; row < rows; ++row) lineOfRow[static_cast<std::size_t>(row)] = lookups.lineOfRow(row);
   std::array<const Windows::Window*, Screen::MAX_REELS> shown{};
-  std::array<int, PayTableLookups::MAX_CELLS> bonusSymbols;  // by line * MAX_REELS + reel
   std::uint32_t bonusSlots = 0;
+  std::uint64_t counts = 0;
   std::uint8_t seen = 0;
   int hideables = 0;
   bool untyped = false;
+  // No branch on what the windows show: every figure of the survey is or-ed or added from them.
   for (int reel = 0; reel < reels; ++reel) {
     const auto& window = _windows->reels[static_cast<std::size_t>(reel)][static_cast<std::size_t>(tops[static_cast<std::size_t>(reel)])];
     const auto first = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0));
@@ -114,21 +119,24 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
     seen |= window.flags;
     hideables += window.hideables;
     untyped |= window.untyped;
+    bonusSlots |= window.bonusSlots;
+    counts += window.screenCounts;
     shown[static_cast<std::size_t>(reel)] = &window;
-    for (unsigned bonus = window.bonusRows; bonus != 0; bonus &= bonus - 1) {
-      const int row = std::countr_zero(bonus);
-      const int slot = lineOfRow[static_cast<std::size_t>(row)] * Screen::MAX_REELS + reel;
-      bonusSymbols[static_cast<std::size_t>(slot)] = window.symbols[static_cast<std::size_t>(row)];
-      bonusSlots |= std::uint32_t{1} << slot;
-    }
   }
+  screen.blankFrom(reels, lookups.blankScreenBits());
+  screen.seen = seen;
+  screen.knowsScreenCounts = _windows->countsEveryId;
+  screen.screenCounts = counts;
   // As a cell-by-cell read, a symbol without a type fails once the whole screen is read.
   if (untyped) PayTableLookups::unknownType();
   // Each row line is written in one pass along its row, from the windows' ready-made cells.
+  std::array<int, Screen::MAX_ROWS> rowOfLine{};
   for (int row = 0; row < rows; ++row) {
     const auto r = static_cast<std::size_t>(row);
-    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(lineOfRow[r])];
-    line.number = lineOfRow[r];
+    const int number = lookups.lineOfRow(row);
+    rowOfLine[static_cast<std::size_t>(number)] = row;
+    ScreenLine& line = survey.screenLines[static_cast<std::size_t>(number)];
+    line.number = number;
     setSize(line.symbols, static_cast<std::size_t>(reels));
     setSize(line.stops, static_cast<std::size_t>(reels));
     int* symbols = line.symbols.data();
@@ -138,11 +146,13 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
       stops[reel] = shown[reel]->cells[r];
     }
   }
-  survey.allSymbols.clear();
-  for (; bonusSlots != 0; bonusSlots &= bonusSlots - 1) {
+  setSize(survey.allSymbols, static_cast<std::size_t>(std::popcount(bonusSlots)));
+  BonusSymbolCell* cell = survey.allSymbols.data();
+  for (; bonusSlots != 0; bonusSlots &= bonusSlots - 1, ++cell) {
     const int slot = std::countr_zero(bonusSlots);
-    survey.allSymbols.push_back(
-        {bonusSymbols[static_cast<std::size_t>(slot)], slot / Screen::MAX_REELS, slot % Screen::MAX_REELS});
+    const int line = slot / Screen::MAX_REELS;
+    const int reel = slot % Screen::MAX_REELS;
+    *cell = {shown[static_cast<std::size_t>(reel)]->symbols[static_cast<std::size_t>(rowOfLine[static_cast<std::size_t>(line)])], line, reel};
   }
   survey.stickyOnScreen = (seen & PayTableLookups::STICKY) != 0;
   survey.mainScatterOnScreen = (seen & PayTableLookups::MAIN_SCATTER) != 0;

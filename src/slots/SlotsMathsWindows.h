@@ -25,11 +25,17 @@ struct SlotsMaths::Windows {
     // The rows' cells as the screen's row lines list them, made here so that a read copies them.
     std::array<ReelAndStop, MAX_ROWS> cells{};
     std::array<PayTableLookups::SymbolBits, MAX_ROWS> bits{};
+    // The cells listed among the screen's bonus cells, as bits line * MAX_REELS + reel (the line
+    // that runs along the cell's row): or-ed over the reels, the bits list the survey in order.
+    std::uint32_t bonusSlots = 0;
+    // Byte i: the bonus cells counted on the screen whose symbol carries bonus id i (ids below
+    // COUNTED_IDS). A byte holds at most MAX_ROWS, so the five reels' words add without carries.
+    std::uint64_t screenCounts = 0;
     std::uint8_t flags = 0;      // every visible cell's flags
     std::uint8_t hideables = 0;  // visible cells whose symbol can hide
-    std::uint8_t bonusRows = 0;  // bit r: the cell of row r is listed among the screen's bonus cells
     bool untyped = false;        // a visible cell's symbol has no type
   };
+  static constexpr int COUNTED_IDS = 8;
 
   // The table and set these windows were made for, held so that neither address can be reused.
   PayTablePtr table;
@@ -39,6 +45,9 @@ struct SlotsMaths::Windows {
   // reels 0 and 1, at top0 * (reel 1's length) + top1; empty where the line starts do not all lie
   // on those two reels.
   std::vector<std::uint64_t> linesEndingUnpaid;
+  // Whether every bonus cell counted on the screen has an id below COUNTED_IDS, so that the reels'
+  // screenCounts are the screen's whole count.
+  bool countsEveryId = true;
 
   bool show(const PayTablePtr& forTable, const ReelStripPtr& forSet) const {
     return table == forTable && set == forSet;

@@ -9,7 +9,17 @@
 namespace vt {
 namespace {
 
-using ExtrasTest = TestMachineFixture;
+class ExtrasTest : public TestMachineFixture {
+ protected:
+  // A free spin whose screen shows the main scatter on reel 3 (stop 9), settled.
+  std::shared_ptr<TestSlotsMaths> scatterInFreeSpin() {
+    auto maths = makeMaths();
+    enterFreeSpin(*maths);
+    spinTo(*maths, {3, 3, 3, 9, 3});
+    maths->calcWin(false);
+    return maths;
+  }
+};
 
 std::vector<double> overlayRow(const SymbolOverlay& overlay, std::size_t row) {
   std::vector<double> cells = overlay.at(row);
@@ -86,12 +96,33 @@ TEST_F(ExtrasTest, HoldsCountDownAndAHeldReelKeepsItsStop) {
 }
 
 TEST_F(ExtrasTest, AScatterInAFreeSpinHoldsItsReel) {
-  auto maths = makeMaths();
-  enterFreeSpin(*maths);
-  spinTo(*maths, {3, 3, 3, 9, 3});
-  maths->calcWin(false);
+  auto maths = scatterInFreeSpin();
   EXPECT_TRUE(maths->areScatterHolds());
   EXPECT_EQ(maths->holds(), (ReelHolds{false, false, false, true, false}));
+}
+
+// Every spin is a maths object of its own: a hold set by one spin must reach the next object, with
+// its spins left, and keep the reel's stop there.
+TEST_F(ExtrasTest, HoldsTravelToTheNextMathsAndKeepTheirReel) {
+  auto old = scatterInFreeSpin();
+  ASSERT_TRUE(old->areScatterHolds());
+
+  auto next = makeMaths();
+  next->init(*old);
+  EXPECT_EQ(next->holds(), (ReelHolds{false, false, false, true, false}));
+  EXPECT_TRUE(next->hasHolds());
+  EXPECT_TRUE(next->areScatterHolds());
+  EXPECT_FALSE(next->areWildHolds());
+  next->useHolds();
+  // The free-spin set pick and four stops: reel 3 keeps the scatter's stop.
+  random->push(0.0);
+  pushStops({3, 3, 3, 3});
+  next->startSpining();
+  sched.advance(SlotsMaths::FAKE_BET_DELAY);
+  EXPECT_EQ(random->remaining(), 0u);
+  EXPECT_EQ((*next->reelPositions())[3], 9);
+  EXPECT_EQ((*next->reelPositions())[2], 3);
+  EXPECT_FALSE(next->areScatterHolds());  // its one spin is used
 }
 
 TEST_F(ExtrasTest, RandomPickBonusPicksAmongTheAwards) {

@@ -101,6 +101,19 @@ TEST(LineEvaluationTest, EveryLineOfManyScreensFollowsThePayTableRules) {
   expectLinesFollowTheRules(*test, 1, 2000);
 }
 
+// The wild multiplier is the level's (1 up to level 3, 2 from level 4 in the engine's table): a
+// level change must reach the very next evaluation, up and down.
+TEST(LineEvaluationTest, ALevelChangeReachesTheWildMultiplierAtOnce) {
+  ScopedRandom scoped(std::make_shared<SeededRandom>(5));
+  auto engine = SlotsMaths::create(Money(1e9), Money::zero, PayTablePtr(PayTable::create()));
+  engine->setMaxNumGameLevels(6);
+  for (const auto& [level, multiplier] : {std::pair{1, 1}, {4, 2}, {2, 1}, {5, 2}}) {
+    engine->setGameLevel(level);
+    engine->setLinesAndStakePerLine(9, Money(10));
+    expectLinesFollowTheRules(*engine, multiplier, 400);
+  }
+}
+
 TEST(LineEvaluationTest, ASymbolWithoutATypeOnTheScreenFails) {
   struct StrayStrip : TestPayTable {
    protected:

@@ -42,8 +42,7 @@ class LiveScreenEffects final : public ScreenEffects {
   void stopNonRepeatingTweens(const RoundFacts&) override { _slots.stopAnySpecialFx(); }
   void startRepeatingTweens() override { _slots.startRepeatingTweens(); }
   void betChanged(const RoundFacts&) override { _slots.updateBetTweens(); }
-  void stopSymbolCopies() override { _slots.setSymbolSpecificFxState(false); }
-  void setSymbolCopiesState(bool isVisible) override { _slots.setSymbolSpecificFxState(isVisible); }
+  void stopSymbolCopies(bool stickyShown) override { _slots.setSymbolSpecificFxState(stickyShown); }
   void clipSizeReset() override { _slots.clipSizeReset(); }
   void clipResize() override { _slots.clipResize(); }
   void onMusicLevel(std::function<void(double)> call) override { _slots.onBackgroundMusicLevel = std::move(call); }

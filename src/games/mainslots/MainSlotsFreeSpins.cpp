@@ -94,7 +94,7 @@ void MainSlots::endFreeSpinsBlock(Money adjustment) {
   if (_messageWindow) _messageWindow->displayBetResult(_totalGameWin);
   maths.endFreeSpins();
   _freeSpinsJustEnded = true;
-  _effects->stopSymbolCopies();
+  _effects->stopSymbolCopies(false);
   if (maths.gameLevel() != _gameLevelAtFreeSpinStart) _gameLevelChangedDuringFS = true;
 }
 

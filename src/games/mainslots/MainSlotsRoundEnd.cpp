@@ -33,9 +33,8 @@ void MainSlots::endRound() {
   _bonusFxTimer.clean();
   removeBonusPicker();
   _slotsMaths->forceRandomBonus(NO_SYMBOL);
-  // The copies stop; those of sticky symbols stay shown, unless the sticky spins have just ended
-  // in a random symbol.
-  _effects->setSymbolCopiesState(!(_slotsMaths->stickySpinsEnded() && _slotsMaths->randomSymbolAtStickyEnd()));
+  // A sticky symbol's copies stay shown into the next spin, unless the sticky spins ended here.
+  _effects->stopSymbolCopies(!(_slotsMaths->stickySpinsEnded() && _slotsMaths->randomSymbolAtStickyEnd()));
   _startedWindisplayEvent = false;
   removeReelListeners();
   _music->stopBackground();
@@ -207,7 +206,7 @@ void MainSlots::finishedDisplay(bool byTimer) {
 }
 
 void MainSlots::stopAnySpecialFx() {
-  _effects->stopSymbolCopies();
+  _effects->stopSymbolCopies(false);
   _effects->stopNonRepeatingTweens(roundFacts());
 }
 

@@ -55,7 +55,7 @@ void MainSlots::doAfterSpinFxStage2() {
   const Millis wait = _reels->tryShowHiddenSymbols(0);
   const bool won = _lastWin && _lastWin->amount.value() > 0;
   if ((won && maths.stickyEnabled()) || (maths.stickySpinsEnded() && maths.randomSymbolAtStickyEnd()))
-    _effects->setSymbolCopiesState(false);
+    _effects->stopSymbolCopies(false);
   _fxTimer.afterOrNow(wait, [this] { doAfterSpinFxStage3(); });
 }
 
@@ -106,7 +106,7 @@ void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
     _messageWindow->displayBonusStageResult(running);
   if (part.amount().value() != 0 && !_startedWindisplayEvent) {
     _startedWindisplayEvent = true;
-    if (_slotsMaths->stickyEnabled()) _effects->setSymbolCopiesState(false);
+    if (_slotsMaths->stickyEnabled()) _effects->stopSymbolCopies(false);
   }
 }
 

@@ -74,11 +74,9 @@ class ScreenEffects {
   virtual void startRepeatingTweens() = 0;
   // The bet changed: the slot that follows the size of the bet starts or stops.
   virtual void betChanged(const RoundFacts& facts) = 0;
-  // Stops the per-cell copies of the symbol-bound slots.
-  virtual void stopSymbolCopies() = 0;
-  // The same, except that the running copies of a sticky symbol still on screen only take the
-  // given visibility.
-  virtual void setSymbolCopiesState(bool /*isVisible*/) { stopSymbolCopies(); }
+  // Stops the per-cell copies of the symbol-bound slots; the copies of a sticky symbol on the
+  // screen stay, shown or hidden as `stickyShown` says.
+  virtual void stopSymbolCopies(bool stickyShown) = 0;
   // After a round's report: animated clips back to their authored size; at idle: sized again.
   virtual void clipSizeReset() {}
   virtual void clipResize() {}
@@ -109,7 +107,7 @@ class NoEffectSlots final : public ScreenEffects {
   void stopNonRepeatingTweens(const RoundFacts&) override {}
   void startRepeatingTweens() override {}
   void betChanged(const RoundFacts&) override {}
-  void stopSymbolCopies() override {}
+  void stopSymbolCopies(bool) override {}
   void stopEffects(bool) override {}
   void dispose() override {}
 };

@@ -1,6 +1,8 @@
 #include "platform/core/Random.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace vt {
@@ -9,9 +11,15 @@ std::shared_ptr<Random> Random::_shared;
 
 namespace {
 
-// floor(u * n) for n > 0, kept below n however the product was rounded.
+// floor(u * n) for n > 0, kept below n however the product was rounded. A count below 2^63 (every
+// real one) converts through the signed type, which the processor does in one instruction (the
+// unsigned conversions test the top bit and branch); the values are the same.
 std::size_t scaled(double u, std::size_t n) {
-  const auto k = static_cast<std::size_t>(u * static_cast<double>(n));
+  constexpr auto SIGNED_MAX = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+  const std::size_t k =
+      n <= SIGNED_MAX
+          ? static_cast<std::size_t>(static_cast<std::int64_t>(u * static_cast<double>(static_cast<std::int64_t>(n))))
+          : static_cast<std::size_t>(u * static_cast<double>(n));
   return k < n ? k : n - 1;
 }
 

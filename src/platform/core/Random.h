@@ -2,8 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
+
+#include "platform/core/RandomEngine.h"
 
 namespace vt {
 
@@ -28,7 +29,8 @@ class Random {
   static std::shared_ptr<Random> _shared;
 };
 
-// A seeded 64-bit engine: the same seed gives the same game.
+// A seeded 64-bit engine (the values of std::mt19937_64, RandomEngine.h): the same seed gives the
+// same game.
 class SeededRandom final : public Random {
  public:
   explicit SeededRandom(std::uint64_t seed) : _engine(seed) {}
@@ -39,7 +41,7 @@ class SeededRandom final : public Random {
   // The top 53 bits make a double in [0, 1) with every value equally likely.
   double draw() { return static_cast<double>(_engine() >> 11) * 0x1.0p-53; }
 
-  std::mt19937_64 _engine;
+  RandomEngine _engine;
 };
 
 // Returns the given values in order (tests). Running out is a test error and throws.
