@@ -21,12 +21,11 @@ ReelPositions::ReelPositions(int numReels, ReelStripPtr reelStrip, int numRows)
 
 // The free reels' stops are drawn as one batch, in reel order. Every spin draws, so the reel
 // lengths are kept (a set never changes once built; they are read again when the set changes) and
-// the batch buffers are sized once.
+// the batch buffers are sized once. With no reel held the batch is drawn straight into the stops.
 void ReelPositions::resetPositions() {
   auto& random = Random::shared();
   if (!_anyHeld) {
-    random.indices(_lengths.data(), _lengths.size(), _draws.data());
-    for (std::size_t reel = 0; reel < _lengths.size(); ++reel) _stops[reel] = static_cast<int>(_draws[reel]);
+    random.indices(_lengths.data(), _lengths.size(), _stops.data());
     return;
   }
   std::size_t free = 0;
@@ -35,12 +34,12 @@ void ReelPositions::resetPositions() {
   random.indices(_drawSizes.data(), free, _draws.data());
   free = 0;
   for (std::size_t reel = 0; reel < _lengths.size(); ++reel)
-    if (!_held[reel]) _stops[reel] = static_cast<int>(_draws[free++]);
+    if (!_held[reel]) _stops[reel] = _draws[free++];
 }
 
 void ReelPositions::readReelLengths() {
   for (int reel = 0; reel < _numReels; ++reel)
-    _lengths[static_cast<std::size_t>(reel)] = static_cast<std::size_t>(_reelStrip->getReelLength(reel));
+    _lengths[static_cast<std::size_t>(reel)] = _reelStrip->getReelLength(reel);
 }
 
 void ReelPositions::nextReelPositions() { resetPositions(); }
@@ -54,7 +53,7 @@ void ReelPositions::visibleStops(int reels, int rows, int stride, int* stops) co
   if (reels > _numReels) (void)(*this)[reels - 1];  // fails as asking for that reel does
   for (int reel = 0; reel < reels; ++reel) {
     const int first = _stops[static_cast<std::size_t>(reel)];
-    const int length = static_cast<int>(_lengths[static_cast<std::size_t>(reel)]);
+    const int length = _lengths[static_cast<std::size_t>(reel)];
     int* reelStops = stops + reel * stride;
     for (int row = 0; row < rows; ++row) reelStops[row] = wrapStop(first + row, length);
   }

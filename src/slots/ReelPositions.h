@@ -42,9 +42,9 @@ class ReelPositions : public IReelPositions {
   // reel lengths of the current set.
   std::vector<std::uint8_t> _held;
   bool _anyHeld = false;
-  std::vector<std::size_t> _lengths;
-  std::vector<std::size_t> _drawSizes;  // the lengths of the free reels, for one batch draw
-  std::vector<std::size_t> _draws;
+  std::vector<int> _lengths;
+  std::vector<int> _drawSizes;  // the lengths of the free reels, for one batch draw
+  std::vector<int> _draws;
 };
 
 }  // namespace vt

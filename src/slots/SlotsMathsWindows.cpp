@@ -9,6 +9,21 @@
 #include "slots/SlotsMathsScreen.h"
 
 namespace vt {
+namespace {
+
+// One row's cells of the first `count` reels, from the windows they show, into its row line.
+template <class Shown>
+[[gnu::always_inline]] inline void copyRow(const Shown& shown, std::size_t row, std::size_t count, ScreenLine& line) {
+  int* symbols = line.symbols.data();
+  ReelAndStop* stops = line.stops.data();
+#pragma GCC unroll 5
+  for (std::size_t reel = 0; reel < count; ++reel) {
+    symbols[reel] = shown[reel]->symbols[row];
+    stops[reel] = shown[reel]->cells[row];
+  }
+}
+
+}  // namespace
 
 SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reelCount, int rows)
     : table(std::move(forTable)), set(std::move(forSet)) {
@@ -142,13 +157,11 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
     line.number = number;
     setSize(line.symbols, static_cast<std::size_t>(reels));
     setSize(line.stops, static_cast<std::size_t>(reels));
-    int* symbols = line.symbols.data();
-    ReelAndStop* stops = line.stops.data();
-#pragma GCC unroll 5
-    for (std::size_t reel = 0; reel < static_cast<std::size_t>(reels); ++reel) {
-      symbols[reel] = shown[reel]->symbols[r];
-      stops[reel] = shown[reel]->cells[r];
-    }
+    // Five reels, as nearly every machine has: a copy of fixed length, laid out in full.
+    if (reels == Screen::MAX_REELS)
+      copyRow(shown, r, Screen::MAX_REELS, line);
+    else
+      copyRow(shown, r, static_cast<std::size_t>(reels), line);
   }
   setSize(survey.allSymbols, static_cast<std::size_t>(std::popcount(bonusSlots)));
   BonusSymbolCell* cell = survey.allSymbols.data();

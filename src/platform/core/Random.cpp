@@ -23,12 +23,23 @@ std::size_t scaled(double u, std::size_t n) {
   return k < n ? k : n - 1;
 }
 
+// The same for a count that fits an int: the product is the same double, truncated the same way.
+int scaled(double u, int n) {
+  const int k = static_cast<int>(u * static_cast<double>(n));
+  return k < n ? k : n - 1;
+}
+
 }  // namespace
 
 std::size_t Random::index(std::size_t n) { return n == 0 ? 0 : scaled(next(), n); }
 
 void Random::indices(const std::size_t* sizes, std::size_t count, std::size_t* out) {
   for (std::size_t i = 0; i < count; ++i) out[i] = index(sizes[i]);
+}
+
+void Random::indices(const int* sizes, std::size_t count, int* out) {
+  for (std::size_t i = 0; i < count; ++i)
+    out[i] = sizes[i] <= 0 ? 0 : static_cast<int>(index(static_cast<std::size_t>(sizes[i])));
 }
 
 Random& Random::shared() {
@@ -47,6 +58,10 @@ std::shared_ptr<Random> Random::setShared(std::shared_ptr<Random> source) {
 void SeededRandom::indices(const std::size_t* sizes, std::size_t count, std::size_t* out) {
   // As index(): an empty range takes no draw.
   for (std::size_t i = 0; i < count; ++i) out[i] = sizes[i] == 0 ? 0 : scaled(draw(), sizes[i]);
+}
+
+void SeededRandom::indices(const int* sizes, std::size_t count, int* out) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = sizes[i] <= 0 ? 0 : scaled(draw(), sizes[i]);
 }
 
 double ScriptedRandom::next() {

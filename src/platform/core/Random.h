@@ -19,6 +19,10 @@ class Random {
   // calls of index(). A source may override it to draw the batch without a virtual call per value
   // (a spin draws one stop per reel).
   virtual void indices(const std::size_t* sizes, std::size_t count, std::size_t* out);
+  // The same draws for counts that fit an int (a reel's stops, say), written as ints, so a caller
+  // that keeps ints needs no buffer of its own to convert from. A count of 0 or less takes no draw
+  // and gives 0.
+  virtual void indices(const int* sizes, std::size_t count, int* out);
 
   // The game's shared source; seeded from the time unless a seed is given on the command line.
   static Random& shared();
@@ -36,6 +40,7 @@ class SeededRandom final : public Random {
   explicit SeededRandom(std::uint64_t seed) : _engine(seed) {}
   double next() override { return draw(); }
   void indices(const std::size_t* sizes, std::size_t count, std::size_t* out) override;
+  void indices(const int* sizes, std::size_t count, int* out) override;
 
  private:
   // The top 53 bits make a double in [0, 1) with every value equally likely.

@@ -63,6 +63,32 @@ TEST(RandomTest, BatchDrawMatchesOneIndexAtATime) {
   EXPECT_EQ(scriptedA.remaining(), 0u);
 }
 
+TEST(RandomTest, IntBatchDrawMatchesTheSizeBatch) {
+  // The int form gives the same values from the same draws, an empty or negative count taking none.
+  const std::vector<int> sizes = {42, 40, 0, 38, 1, -3, 34, 30};
+  const auto intBatch = [&](Random& source) {
+    std::vector<int> out(sizes.size(), 99);
+    source.indices(sizes.data(), sizes.size(), out.data());
+    return std::vector<std::size_t>(out.begin(), out.end());
+  };
+  const auto sizeBatch = [&](Random& source) {
+    std::vector<std::size_t> wide;
+    for (const int size : sizes) wide.push_back(size > 0 ? static_cast<std::size_t>(size) : 0);
+    std::vector<std::size_t> out(sizes.size(), 99);
+    source.indices(wide.data(), wide.size(), out.data());
+    return out;
+  };
+  SeededRandom a(99), b(99);
+  for (int round = 0; round < 200; ++round) ASSERT_EQ(intBatch(a), sizeBatch(b)) << round;
+  EXPECT_EQ(a.next(), b.next());
+
+  // The largest value below 1 stays inside its range; the scripted source goes through index().
+  const std::vector<double> values = {0.9999999999999999, 0.5, 0.0, 0.25, 0.75, 0.1};
+  ScriptedRandom scriptedA(values), scriptedB(values);
+  EXPECT_EQ(intBatch(scriptedA), sizeBatch(scriptedB));
+  EXPECT_EQ(scriptedA.remaining(), 0u);
+}
+
 TEST(RandomTest, ScopedSharedSourceIsRestored) {
   auto outer = std::make_shared<SeededRandom>(1);
   ScopedRandom keepOuter(outer);
