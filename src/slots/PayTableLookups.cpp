@@ -61,6 +61,9 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
     if (triggers.size() > 64) Loging::fail("Bonus trigger row longer than 64 counts.");
     BonusInfo bonus;
     bonus.symbol = table.bonusSymbolOf(id);
+    const int symbol = hasSymbol(bonus.symbol) ? static_cast<int>(bonus.symbol) : -1;
+    bonus.typed = symbol >= 0 && static_cast<std::size_t>(symbol) < types.size();
+    if (bonus.typed) bonus.type = types[static_cast<std::size_t>(symbol)];
     for (std::size_t count = 1; count <= triggers.size(); ++count)
       if (triggers[count - 1]) bonus.triggers |= std::uint64_t{1} << (count - 1);
     _bonuses.push_back(bonus);

@@ -72,6 +72,10 @@ class PayTableLookups {
   struct BonusInfo {
     OptionalSymbol symbol = NO_SYMBOL;  // the symbol that carries the id, NaN for none
     std::uint64_t triggers = 0;         // bit c - 1 set: a count (or run) of c triggers the id
+    // That symbol's type, copied here for the per-id passes of every evaluation; `typed` is false
+    // where the symbol has none, and the table's own checked look-up then fails as it would.
+    SymbolType type;
+    bool typed = false;
 
     // count - 1 taken unsigned: one comparison rejects counts below 1 and above 64.
     // Both tests are made and and-ed, not short-circuited: the count comes from the drawn screen.

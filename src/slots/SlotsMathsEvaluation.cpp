@@ -76,7 +76,8 @@ void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbo
     const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
     if (!hasSymbol(symbol)) continue;
     const int s = static_cast<int>(symbol);
-    const auto& type = table.getSymbolType(s);
+    const auto& bonus = lookups.bonus(id);
+    const SymbolType& type = bonus.typed ? bonus.type : table.getSymbolType(s);
     if (type.countsOnScreen()) {
       // The lookups' line pays are the symbol's pays by count (0 beyond the longest line).
       double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet;
@@ -84,7 +85,7 @@ void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbo
       result.bonusSymbolWins[static_cast<std::size_t>(id)] = win;
       result.totalScatterWin += win;
     }
-    if (lookups.bonus(id).triggeredBy(count)) {
+    if (bonus.triggeredBy(count)) {
       result.setForAnimate = true;
       OptionalSymbol animate = hasSymbol(type.dualModeSym) ? type.dualModeSym : symbol;
       if (inFreeSpins && hasSymbol(type.freeSpinSym)) animate = type.freeSpinSym;
@@ -137,7 +138,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
     const auto& bonus = table.lookups().bonus(id);
     const OptionalSymbol symbol = bonus.symbol;
     if (!hasSymbol(symbol)) continue;
-    const auto& type = table.getSymbolType(static_cast<int>(symbol));
+    const SymbolType& type = bonus.typed ? bonus.type : table.getSymbolType(static_cast<int>(symbol));
     const int lineRun = result.lineResults.bonusSymbolRuns[static_cast<std::size_t>(id)];
     const int screenCount = screenWins.bonusSymbolRuns[static_cast<std::size_t>(id)];
     const bool lineCheck = bonus.triggeredBy(lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));

@@ -1,5 +1,6 @@
 // Reading the drawn screen and evaluating its pay lines.
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "app/log/Loging.h"
@@ -128,21 +129,21 @@ void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluat
   result.win = Money(evaluation.win);
   setSize(result.symbols, length);
   setSize(result.winLineWilds, length);
-  setSize(result.stops, run);
-  // The run's cells, then the rest of the line (a run never outgrows its line).
-  std::size_t reel = 0;
-  for (; reel < run && reel < length; ++reel) {
+  // Every cell of the line in one pass of the line's length, whatever the run: a wild inside the run
+  // is recorded by picking from a pair rather than by a branch, and the run's cells are gathered
+  // here and copied in one block (the run's length changes from line to line and spin to spin).
+  std::array<ReelAndStop, PayTableLookups::MAX_REELS> stops;
+  for (std::size_t reel = 0; reel < length; ++reel) {
     const int cell = cells.cells[reel];
     const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
     result.symbols[reel] = symbol;
-    const bool wild = (screen.flags(cell) & PayTableLookups::WILD) != 0;
-    result.winLineWilds[reel] = wild ? symbol : NO_SYMBOL;
-    result.stops[reel] = screen.stopAt(cell);
+    const bool wildInRun = ((screen.flags(cell) & PayTableLookups::WILD) != 0) & (reel < run);
+    const OptionalSymbol recorded[2] = {NO_SYMBOL, static_cast<OptionalSymbol>(symbol)};
+    result.winLineWilds[reel] = recorded[wildInRun];
+    stops[reel] = screen.stopAt(cell);
   }
-  for (; reel < length; ++reel) {
-    result.symbols[reel] = screen.symbols[static_cast<std::size_t>(cells.cells[reel])];
-    result.winLineWilds[reel] = NO_SYMBOL;
-  }
+  // A run never outgrows its line.
+  result.stops.assign(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(std::min(run, length)));
 }
 
 bool SlotsMaths::isWin() const {

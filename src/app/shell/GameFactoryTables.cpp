@@ -6,6 +6,7 @@
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
+#include "machine/paytable/MainSlotsPayTableScreen.h"
 #include "machine/reels/MainSlotsReels.h"
 #include "slots/SlotsMaths.h"
 #include "screens/SimplePages.h"
@@ -29,6 +30,12 @@ std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_o
 SlotReelSetPtr mainSlotsReels(IAssetAccess& assets, const SlotsMaths& maths) {
   return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(assets, *maths.currentPaytable()), maths);
 }
+
+// The pay-table pages this machine lays over the slot screen.
+std::shared_ptr<Container> mainSlotsPayTablePages(IAssetAccess& assets, PayTablePtr table,
+                                                  std::shared_ptr<IReelSetView> reels) {
+  return std::make_shared<MainSlotsPayTableScreen>(assets, std::move(table), std::move(reels));
+}
 }  // namespace
 
 // Every game class the program holds, by the name the flow table uses for it.
@@ -37,7 +44,8 @@ GameFactoryTable vantrelloGameFactories(std::shared_ptr<Analytics> analytics) {
       {"MainSlots",
        [analytics](std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, const Money& bonus) {
          return std::make_shared<MainSlots>(std::move(assets), std::move(maths), bonus,
-                                            MainSlotsServices{analytics, mainSlotsReels, {}, moreGamesUrl()});
+                                            MainSlotsServices{analytics, mainSlotsReels, {}, moreGamesUrl(),
+                                                              mainSlotsPayTablePages});
        }},
       {"SubAdvancedPick2", factoryOf<SubAdvancedPick2>()},
       {"SubAdvancedPick3", factoryOf<SubAdvancedPick3>()},

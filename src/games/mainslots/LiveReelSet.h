@@ -34,10 +34,22 @@ class LiveReelSet final : public SlotReelSet {
   bool spinning() const override { return _window->isSpining(); }
   int reelStop(int reel) const override;
   Point reelPositionCoOrds(int reel) const override { return _window->getReelPositionCoOrds(reel); }
+  std::shared_ptr<IReelSetView> overlayView() override { return _window; }
   void normalDisplay() override { _window->normalDisplay(); }
   void showWins(const std::vector<WinLine>& lines, Millis postWinDelay, Money winTotal,
                 const ScattersInfo& scatters) override;
   void skipWinDisplay() override;
+  Millis tryShowSuperWild(const ScattersInfo& scatters, const SymbolOverlay& hiddenOverlay, OptionalSymbol superWildSymbol,
+                          int hiddenSymbol, int numOfHiddenSyms, const SymbolOverlay& stickyOverlay,
+                          OptionalSymbol stickyInPlaceSymbol, bool showingSticky, int hiddenRevealAnimSymbol,
+                          bool stickySpinsEnded) override {
+    return _window->tryShowSuperWild(scatters, hiddenOverlay, superWildSymbol, hiddenSymbol, numOfHiddenSyms,
+                                     stickyOverlay, stickyInPlaceSymbol, showingSticky, hiddenRevealAnimSymbol,
+                                     stickySpinsEnded);
+  }
+  Millis tryShowHiddenSymbols(Millis initialDelay) override {
+    return _window->tryShowHiddenSymbols(static_cast<int>(initialDelay));
+  }
   Millis symbolAnimTime(int symbol) const override;
   void showLines(int lines) override { _window->showLines(lines); }
   void showJustSelectedLine(int line) override { _window->showJustSelectedLine(line); }

@@ -132,6 +132,8 @@ void MainSlots::dispose() {
   }
   _bonusFxTimer.clean();
   _fxTimer.clean();
+  removeBonusPicker();
+  dropPaytable();
   if (_autoPlayButton) {
     _autoPlayButton->removeListenersOf(this);
     _autoPlayButton->dispose();

@@ -27,8 +27,10 @@ namespace vt {
 
 class Analytics;
 class IAssetAccess;
+class IReelSetView;
 class MSound;
 class MTween;
+class PickABonus;
 class SimpleButton;
 class Sound;
 
@@ -40,6 +42,19 @@ struct MainSlotsServices {
   std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels;
   EffectSlotsFactory makeEffectSlots;
   std::string moreGamesUrl;
+  // The pay-table pages laid over the screen: they raise "Paytable Closing" when the player
+  // closes them, and are disposed (when Disposable) once closed. None: the pay-table press does
+  // nothing.
+  std::function<std::shared_ptr<Container>(IAssetAccess&, PayTablePtr, std::shared_ptr<IReelSetView>)>
+      makePayTablePages;
+};
+
+// Which buttons free spins hide, from the award to the end of the round. Off for this game:
+// the buttons stay shown and the control states disable them.
+struct FreeSpinButtonHiding {
+  bool betButtons = false;   // lines, stake, max bet, collect and autoplay
+  bool pageButtons = false;  // pay table, help and menu
+  bool webButton = false;
 };
 
 // The five-reel slot machine screen, the application's default game: built once, kept while the
@@ -52,6 +67,8 @@ struct MainSlotsServices {
 // the spin, the after-spin stages, the round end, free spins, the meters and the player commands.
 class MainSlots : public GameBase {
  public:
+  static inline const std::string PAYTABLE_CLOSING = "Paytable Closing";
+
   MainSlots(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money bonus,
             MainSlotsServices services = {});
   ~MainSlots() override;
@@ -92,6 +109,14 @@ class MainSlots : public GameBase {
   const std::shared_ptr<SimpleButton>& soundToggle() const { return _soundToggle; }
   const std::shared_ptr<SimpleButton>& gambleToggle() const { return _gambleToggle; }
   const AutoplayButtonPtr& autoplayButton() const { return _autoPlayButton; }
+  // The random pick bonus's overlay while it is laid over the reels.
+  const std::shared_ptr<PickABonus>& bonusPicker() const { return _bonusPicker; }
+  // The pay-table pages while they are open.
+  const std::shared_ptr<Container>& payTablePages() const { return _paytableScreen; }
+  // A configuration that hides buttons during free spins.
+  void setFreeSpinButtonHiding(FreeSpinButtonHiding hiding) { _buttonHiding = hiding; }
+  // The banner text at the start of sticky spins; empty (this game) shows none.
+  void setStickyStartMessage(TString message) { _stickyStartMessage = std::move(message); }
   // --- symbol queries of the current spin (MainSlotsSymbols.cpp) -------------------------------
   CurrentSymbolInfo getCurrentSymbolInfo(int symbol) const;
   // A scatter with a run building (or still early on the reels), or a line-win symbol.
@@ -118,6 +143,7 @@ class MainSlots : public GameBase {
   void loadSounds();
   void buildToggles();
   void buildSlotButtons();
+  std::function<void(Event&)> slotButtonAction(const std::string& name);
   void buildMeterWindows();
   // One meter window of the layout tables, when its picture exists.
   void addMeterWindow(const MainSlotsLayout::WindowRow& row);
@@ -139,6 +165,9 @@ class MainSlots : public GameBase {
   void reelFinished(int reel);
   void skipSpin();
   void finishedSpining();
+  void resetOverlayStrips();
+  void revealOverlaySymbols();
+  Millis showStickyStartMessage();
   void updateWin(bool dontUpdateFreeSpinValues);
   void listenToReels();
   void removeReelListeners();
@@ -159,6 +188,8 @@ class MainSlots : public GameBase {
   void partWinDisplayed(const PartWinDisplayedEvent& part);
   Money addWinDisplay(Money amount, double lineNum, Millis displayTime);
   void dropWinBanner(Millis partTime);
+  // A copy of the banner's chain whose hold stage lasts `hold`.
+  TweenStageListPtr bannerChain(Millis hold) const;
   Millis doAfterSpinWinFx();
   void enableWinSkip();
   void skipWin();
@@ -181,6 +212,12 @@ class MainSlots : public GameBase {
   void finishedDisplay(bool byTimer);
   void stopAnySpecialFx();
   void clearReelsToHold();
+
+  // --- the random pick bonus (MainSlotsRandomPick.cpp) -----------------------------------------
+  // Lays the pick overlay over the cells of the trigger symbol; false when the pay table names none.
+  bool showPlayerPick(Millis timeout);
+  void bonusSelected(double itemPicked);
+  void removeBonusPicker();
 
   // --- free spins (MainSlotsFreeSpins.cpp) -----------------------------------------------------
   void doFreeSpinFX();
@@ -217,7 +254,19 @@ class MainSlots : public GameBase {
   void linesChanged();
   void changeStake(bool up);
   void maxBet();
+  void collect();
+  // --- pages over and away from the screen (MainSlotsPages.cpp) --------------------------------
   void showHelpScreen();
+  void showMenuScreen();
+  // Leaves the screen for another one through a report of the maths.
+  void leaveForScreen(const std::string& analyticsEvent, const std::string& result);
+  void showPaytable();
+  void hidePaytable();
+  void dropPaytable();
+  // Takes an overlay off the screen and disposes it.
+  void releaseOverlay(std::shared_ptr<Container> overlay);
+  // Shows or hides the buttons that free spins hide.
+  void setButtonsVisibleState(bool on);
   void logAutoplay(const std::string& name);
   // An amount as the analytics events carry it: whole cents.
   static std::string cents(Money amount);
@@ -272,6 +321,10 @@ class MainSlots : public GameBase {
   std::string _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;
   RoundStepTimer _fxTimer;
   RoundStepTimer _bonusFxTimer;
+  std::shared_ptr<PickABonus> _bonusPicker;
+  std::shared_ptr<Container> _paytableScreen;
+  FreeSpinButtonHiding _buttonHiding;
+  TString _stickyStartMessage = MainSlotsMessages::STICKY_START_MESSAGE;
 
   // Free spins, gamble and level.
   int _awardedFreeSpins = 0;

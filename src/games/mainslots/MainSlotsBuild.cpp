@@ -1,5 +1,7 @@
 // The slot screen's widgets, made in display order from the layout tables. A widget exists only
 // when the catalogue has its pictures.
+#include <map>
+
 #include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
 #include "platform/analytics/Analytics.h"
@@ -84,6 +86,25 @@ void MainSlots::buildToggles() {
   }
 }
 
+// What a press of each slot button (other than spin) does.
+std::function<void(Event&)> MainSlots::slotButtonAction(const std::string& name) {
+  const std::map<std::string, std::function<void(Event&)>> actions = {
+      {SlotButtonState::LINES_UP, [this](Event&) { addlines(); }},
+      {SlotButtonState::LINES_DOWN, [this](Event&) { removelines(); }},
+      {SlotButtonState::BET_UP, [this](Event&) { changeStake(true); }},
+      {SlotButtonState::BET_DOWN, [this](Event&) { changeStake(false); }},
+      {SlotButtonState::MAX_BET, [this](Event&) { maxBet(); }},
+      {SlotButtonState::COLLECT, [this](Event&) { collect(); }},
+      {SlotButtonState::PAYTABLE, [this](Event&) { showPaytable(); }},
+      {SlotButtonState::HELP, [this](Event&) { showHelpScreen(); }},
+      {SlotButtonState::MENU, [this](Event&) { showMenuScreen(); }},
+      {SlotButtonState::WEB_BTN, [this](Event&) { _analytics->logEvent("More Games Button Pressed"); }},
+      {SlotButtonState::FREEBONUS, [this](Event& e) { startApplyFreeBonus(e); }},
+  };
+  const auto it = actions.find(name);
+  return it != actions.end() ? it->second : [](Event&) {};
+}
+
 void MainSlots::buildSlotButtons() {
   _buttonMng = std::make_unique<SlotButtonState>(_buttonSound, C::FLASH_BUTTONS, 0.5);
   for (const auto& row : L::slotButtons()) {
@@ -103,28 +124,11 @@ void MainSlots::buildSlotButtons() {
     made->setY(row.y);
     addChild(made);
     _slotButtons[row.name] = made;
-    const std::string& name = row.name;
-    if (name == SlotButtonState::SPIN)
+    if (row.name == SlotButtonState::SPIN)
       _buttonMng->addSpinButton(made, [this](Event&) { startBet(); }, [this](Event&) { skipWin(); },
                                 [this](Event&) { skipSpin(); });
-    else if (name == SlotButtonState::LINES_UP)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { addlines(); });
-    else if (name == SlotButtonState::LINES_DOWN)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { removelines(); });
-    else if (name == SlotButtonState::BET_UP)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { changeStake(true); });
-    else if (name == SlotButtonState::BET_DOWN)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { changeStake(false); });
-    else if (name == SlotButtonState::MAX_BET)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { maxBet(); });
-    else if (name == SlotButtonState::HELP)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { showHelpScreen(); });
-    else if (name == SlotButtonState::WEB_BTN)
-      _buttonMng->addNamedButton(name, made, [this](Event&) { _analytics->logEvent("More Games Button Pressed"); });
-    else if (name == SlotButtonState::FREEBONUS)
-      _buttonMng->addNamedButton(name, made, [this](Event& e) { startApplyFreeBonus(e); });
     else
-      _buttonMng->addNamedButton(name, made, [](Event&) {});
+      _buttonMng->addNamedButton(row.name, made, slotButtonAction(row.name));
   }
   if (button(SlotButtonState::LINES_DOWN)) _linesWrap = false;
   if (button(SlotButtonState::BET_DOWN)) _wrapStake = false;

@@ -1,4 +1,4 @@
-// What the player's controls do: autoplay, the free coin bonus, lines, stake, max bet and help.
+// What the player's controls do: autoplay, the free coin bonus, lines, stake, max bet and collect.
 #include "app/game/GameSettings.h"
 #include "games/mainslots/MainSlots.h"
 #include "platform/analytics/Analytics.h"
@@ -84,10 +84,7 @@ void MainSlots::startApplyFreeBonus(Event& click) {
   _buttonMng->StartCollectFreeCoins();
   const Millis wait = doEndGameFx();
   _freeBonusButton_pressed = false;
-  if (wait > 0)
-    _bonusFxTimer.after(wait, [this] { applyFreeBonus(); });
-  else
-    applyFreeBonus();
+  _bonusFxTimer.afterOrNow(wait, [this] { applyFreeBonus(); });
 }
 
 void MainSlots::applyFreeBonus() {
@@ -131,13 +128,9 @@ void MainSlots::maxBet() {
   _reels->showLines(_slotsMaths->lines());
 }
 
-void MainSlots::showHelpScreen() {
-  _analytics->logEvent("Show Help");
-  stopEffects();
-  _buttonMng->disableAll();
-  _lastWin.reset();
-  const auto maths = _slotsMaths;
-  maths->showScreen("ShowHelp");
+void MainSlots::collect() {
+  _slotsMaths->collect();
+  updateDisplay();
 }
 
 }  // namespace vt

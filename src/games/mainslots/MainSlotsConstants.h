@@ -51,6 +51,11 @@ struct MainSlotsConstants {
   static constexpr Millis NEXT_FREE_SPIN_AFTER_WIN = 1500;
   static constexpr Millis FREE_SPIN_METERS_DELAY = 500;
   static constexpr Millis FREE_SPINS_AWARD_EXTRA_DELAY = 2000;
+  // The random pick bonus: how long the player has to pick, and the wait after it in free spins.
+  static constexpr Millis RANDOM_PICK_TIMEOUT = 30000;
+  static constexpr Millis RANDOM_PICK_FREE_SPIN_WAIT = 2500;
+  // How long the banner holds the sticky-spins message.
+  static constexpr Millis STICKY_MESSAGE_HOLD = 100;
   static constexpr int AUTOPLAY_UNLIMITED = 9999;
   static constexpr int AUTOPLAY_MAX_SPINS = 50;
   static constexpr int LOOP_FOREVER = 2147483647;
@@ -76,6 +81,7 @@ struct MainSlotsMessages {
   static inline const TString LINE_WIN_WITH_MULT_MESSAGE{"Line {1} X{2} Pays {0}"};
   static inline const TString TOTAL_WIN_MESSAGE{"TOTAL WIN "};
   static inline const TString FREESPIN_WIN_MESSAGE{"WIN "};
+  static inline const TString STICKY_START_MESSAGE{""};
 };
 
 }  // namespace vt

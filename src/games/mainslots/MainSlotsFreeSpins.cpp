@@ -11,6 +11,7 @@ void MainSlots::doFreeSpinFX() {
   auto& maths = *_slotsMaths;
   if (maths.freeSpins() > 0 && !maths.inFreeSpin() && !maths.stickyEnabled()) {
     _gameLevelAtFreeSpinStart = maths.gameLevel();
+    setButtonsVisibleState(false);
     _effects->startFreeSpinsAwardTweens(roundFacts());
     _fxTimer.after(C::FREE_SPIN_METERS_DELAY, [this] { setMetersForFreeSpins(); });
   } else if (maths.freeSpins() > 0 && maths.lastFreeSpins() > 0 && !maths.stickyEnabled() && _currentMessageWindow) {
@@ -115,6 +116,26 @@ void MainSlots::hideFreeSpinMeters() {
   if (_freeSpinsBarWindow) _freeSpinsBarWindow->setVisible(false);
   for (const auto& window : _progressiveWindows) window->setVisible(true);
   if (_messageWindow) _messageWindow->setVisible(true);
+}
+
+void MainSlots::setButtonsVisibleState(bool on) {
+  using S = SlotButtonState;
+  struct Group {
+    bool FreeSpinButtonHiding::*hides;
+    std::vector<std::string> buttons;
+    bool withAutoplay;
+  };
+  static const Group groups[] = {
+      {&FreeSpinButtonHiding::betButtons, {S::COLLECT, S::LINES_UP, S::LINES_DOWN, S::BET_UP, S::BET_DOWN, S::MAX_BET}, true},
+      {&FreeSpinButtonHiding::pageButtons, {S::PAYTABLE, S::HELP, S::MENU}, false},
+      {&FreeSpinButtonHiding::webButton, {S::WEB_BTN}, false},
+  };
+  for (const Group& group : groups) {
+    if (!(_buttonHiding.*group.hides)) continue;
+    for (const auto& name : group.buttons)
+      if (const auto& shown = button(name)) shown->setVisible(on);
+    if (group.withAutoplay && _autoPlayButton) _autoPlayButton->setVisible(on);
+  }
 }
 
 void MainSlots::resetMetersAtFreeSpinsEnd() {

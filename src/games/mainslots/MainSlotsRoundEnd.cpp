@@ -20,17 +20,18 @@ void MainSlots::doPreBonusFX(bool atWinDisplayEnd, Millis fxTime) {
   if (maths.freeSpins() == 0 && maths.freeSpinModeActive() && !maths.stickyEnabled())
     wait = std::max(wait, C::LAST_FREE_SPIN_MIN_WAIT);
   _music->stopBackground();
+  if (_lastWin && _lastWin->bonusResult.find("RandomBonus") != std::string::npos &&
+      showPlayerPick(C::RANDOM_PICK_TIMEOUT))
+    return;
   if (_messageWindow && !maths.freeSpinModeActive() && _lastWin) _messageWindow->displayBonusStageResult(_lastWin->amount);
-  if (wait > 0)
-    _bonusFxTimer.after(wait, [this] { endRound(); });
-  else
-    endRound();
+  _bonusFxTimer.afterOrNow(wait, [this] { endRound(); });
 }
 
 // Closes the spin and reports it; the whole game flow, and with it the booking, runs inside the
 // report.
 void MainSlots::endRound() {
   _bonusFxTimer.clean();
+  removeBonusPicker();
   _slotsMaths->forceRandomBonus(NO_SYMBOL);
   // A sticky symbol's copies stay shown into the next spin, unless the sticky spins ended here.
   _effects->stopSymbolCopies(!(_slotsMaths->stickySpinsEnded() && _slotsMaths->randomSymbolAtStickyEnd()));
@@ -177,6 +178,7 @@ void MainSlots::finishedDisplay(bool byTimer) {
   if ((maths.freeSpins() == 0 && !maths.freeSpinModeActive()) || _freeSpinsJustEnded) {
     _freeSpinsJustEnded = false;
     resetMetersAtFreeSpinsEnd();
+    setButtonsVisibleState(true);
     _effects->stopEffects(false);
   }
   _gameLevelChangedDuringFS = false;

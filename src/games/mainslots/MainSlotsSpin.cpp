@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/log/Loging.h"
+#include "app/strings/MSTable.h"
+#include "effects/EffectParams.h"
 #include "effects/MTween.h"
 #include "games/mainslots/MainSlots.h"
 #include "widgets/MSound.h"
@@ -42,6 +44,7 @@ void MainSlots::startSpining() {
     _reels->setHeldReelsTint();
     _slotsMaths->useHolds();
   }
+  resetOverlayStrips();
   _reels->startRolling();
   listenToReels();
   playSpinSound();
@@ -184,8 +187,24 @@ void MainSlots::skipSpin() {
     _reels->skipSpin(isPossibleBonus(), C::LAST_REEL_ANTICIPATION_GAP);
 }
 
+// After a spin that laid hidden or sticky symbols over the strips, the maths takes the strips for
+// the coming spin and the reels follow.
+void MainSlots::resetOverlayStrips() {
+  auto& maths = *_slotsMaths;
+  if (maths.hiddenEnabled() || maths.lastSpinWasHiddenSticky())
+    maths.resetReelsForPostOverlaySpin();
+  else if (maths.stickyEnabled() || maths.lastSpinWasStickyEnd())
+    maths.changeDisplayedSticky(maths.currentPaytable()->stickyInPlaceSymbol());
+  else
+    return;
+  _reels->setReelStrip(maths.currentPaytable()->currentReels());
+}
+
 void MainSlots::finishedSpining() {
-  if (!_stopsFailed) updateWin(false);
+  if (!_stopsFailed) {
+    if (_slotsMaths->hiddenEnabled()) _slotsMaths->resetReelsForHiddenSymbols();
+    updateWin(false);
+  }
   _buttonMng->reelsFinished();
   if (_spinDelaySound)
     if (auto sound = MSoundControl::get_sound(_spinDelaySound)) sound->stop();
@@ -196,7 +215,40 @@ void MainSlots::finishedSpining() {
     _spinPlay->stop();
     _spinPlay.reset();
   }
-  doAfterSpinFxStage2();
+  revealOverlaySymbols();
+  const Millis wait = showStickyStartMessage();
+  _fxTimer.afterOrNow(wait, [this] { doAfterSpinFxStage2(); });
+}
+
+// The presentation reveals a super wild and the sticky symbols; its time is not waited for.
+void MainSlots::revealOverlaySymbols() {
+  const auto& maths = *_slotsMaths;
+  const PayTable& paytable = *maths.currentPaytable();
+  const SymbolOverlay none;
+  const bool hidden = maths.hiddenEnabled();
+  const bool sticky = maths.stickyEnabled();
+  const OptionalSymbol hiddenSymbol = hidden ? maths.hiddenSymbol() : NO_SYMBOL;
+  const OptionalSymbol revealSymbol = maths.hiddenRevealAnimSymbol();
+  _reels->tryShowSuperWild(_scatters, hidden ? maths.hiddenOverlay() : none, paytable.superWildSymbol(),
+                           hasSymbol(hiddenSymbol) ? static_cast<int>(hiddenSymbol) : -1, maths.numOfHiddenSyms(),
+                           sticky ? maths.stickyOverlay() : none, paytable.stickyInPlaceSymbol(), maths.showSticky(),
+                           hasSymbol(revealSymbol) ? static_cast<int>(revealSymbol) : -1, maths.stickySpinsEnded());
+}
+
+// At the start of sticky spins the banner drops in briefly with the sticky message; answers how
+// long it runs (0 without the message).
+Millis MainSlots::showStickyStartMessage() {
+  const auto& maths = *_slotsMaths;
+  if (!maths.stickyStart() || _stickyStartMessage.string().empty() || !_winWindow || !_winWindowFxParams ||
+      !maths.showSticky())
+    return 0;
+  _winWindow->setText(MSTable::translate(_stickyStartMessage));
+  const TweenStageListPtr chain = bannerChain(C::STICKY_MESSAGE_HOLD);
+  if (!_winWindowTween->isRunning()) {
+    _winWindow->setVisible(true);
+    _winWindowTween->start(chain);
+  }
+  return static_cast<Millis>(EffectParams::getEffectsDuration(*chain));
 }
 
 }  // namespace vt

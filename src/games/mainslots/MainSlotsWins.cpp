@@ -49,24 +49,27 @@ RoundFacts MainSlots::roundFacts() const {
   return facts;
 }
 
+// The reels reveal the hidden symbols; stage 3 follows once they have.
 void MainSlots::doAfterSpinFxStage2() {
-  // No hidden symbols are revealed on this machine, so stage 3 follows at once.
-  doAfterSpinFxStage3();
+  const auto& maths = *_slotsMaths;
+  const Millis wait = _reels->tryShowHiddenSymbols(0);
+  const bool won = _lastWin && _lastWin->amount.value() > 0;
+  if ((won && maths.stickyEnabled()) || (maths.stickySpinsEnded() && maths.randomSymbolAtStickyEnd()))
+    _effects->stopSymbolCopies(false);
+  _fxTimer.afterOrNow(wait, [this] { doAfterSpinFxStage3(); });
 }
 
 void MainSlots::doAfterSpinFxStage3() {
   const Millis wait = _effects->startAfterSpinStage3Tweens(roundFacts());
-  if (wait > 0)
-    _fxTimer.after(wait, [this] { doWinDisplaysAfterSpin(); });
-  else
-    doWinDisplaysAfterSpin();
+  _fxTimer.afterOrNow(wait, [this] { doWinDisplaysAfterSpin(); });
 }
 
 void MainSlots::doWinDisplaysAfterSpin() {
   const auto& maths = *_slotsMaths;
   Millis postWinDelay = 0;
   if (maths.freeSpins() > 0) {
-    postWinDelay = C::FREESPIN_WIN_DISPLAY_TIME;
+    // The spin that starts sticky free spins goes on to them without a wait.
+    postWinDelay = maths.stickyStart() ? 0 : C::FREESPIN_WIN_DISPLAY_TIME;
     const bool awarded = maths.lastFreeSpins() > 0 && !maths.stickyEnabled();
     if (awarded) postWinDelay += C::FREE_SPINS_AWARD_EXTRA_DELAY;
     _afterWinDisplay = AfterWinStep::DO_FREE_SPIN_FX;
@@ -101,7 +104,10 @@ void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
     _currentMessageWindow->displayFreeSpinStageResult(running);
   else if (!_slotsMaths->inFreeSpin() && _messageWindow)
     _messageWindow->displayBonusStageResult(running);
-  if (part.amount().value() != 0) _startedWindisplayEvent = true;
+  if (part.amount().value() != 0 && !_startedWindisplayEvent) {
+    _startedWindisplayEvent = true;
+    if (_slotsMaths->stickyEnabled()) _effects->stopSymbolCopies(false);
+  }
 }
 
 Money MainSlots::addWinDisplay(Money amount, double lineNum, Millis displayTime) {
@@ -148,11 +154,15 @@ void MainSlots::dropWinBanner(Millis partTime) {
     if (_scatters.setForAnimate) hold += partTime;
     if (lines.size() > MANY_LINES) hold += MANY_LINES_EXTRA;
   }
+  _winWindow->setVisible(true);
+  _winWindowTween->start(bannerChain(hold));
+}
+
+TweenStageListPtr MainSlots::bannerChain(Millis hold) const {
   auto chain = std::make_shared<TweenStageList>();
   for (const auto& stage : *_winWindowFxParams) chain->push_back(std::make_shared<TweenStageParams>(*stage));
   if (chain->size() > 1) (*chain)[1]->set("duration", static_cast<double>(hold));
-  _winWindow->setVisible(true);
-  _winWindowTween->start(chain);
+  return chain;
 }
 
 void MainSlots::winDisplayed() {

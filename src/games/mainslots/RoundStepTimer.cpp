@@ -20,6 +20,13 @@ void RoundStepTimer::after(Millis wait, Step step) {
   _timer->start();
 }
 
+void RoundStepTimer::afterOrNow(Millis wait, Step step) {
+  if (wait > 0)
+    after(wait, std::move(step));
+  else
+    step();
+}
+
 void RoundStepTimer::clean() {
   _timer->reset();
   _step = nullptr;

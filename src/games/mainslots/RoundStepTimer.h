@@ -19,6 +19,8 @@ class RoundStepTimer {
   RoundStepTimer& operator=(const RoundStepTimer&) = delete;
 
   void after(Millis wait, Step step);
+  // The step after the wait on the timer, or at once (inside this call) when the wait is 0.
+  void afterOrNow(Millis wait, Step step);
   // Stops the timer and forgets the waiting step.
   void clean();
   bool waiting() const { return static_cast<bool>(_step); }

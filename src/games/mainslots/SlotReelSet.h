@@ -13,6 +13,8 @@
 
 namespace vt {
 
+class IReelSetView;
+
 // What the slot screen needs of its five reels and their win presentation. The reel set raises on
 // itself: "FINISHED_BOUNCE" (ReelLandedEvent) as each reel lands, "FINISHED_SPINING" after the
 // last one, and the presentation's "Part Win Displayed" (PartWinDisplayedEvent), "Wins
@@ -57,6 +59,8 @@ class SlotReelSet : public EventDispatcher {
   virtual int reelStop(int reel) const = 0;
   // The screen position of a reel's top-left corner.
   virtual Point reelPositionCoOrds(int reel) const = 0;
+  // What the overlays laid over the reels (the pick overlay, the pay-table pages) read of them.
+  virtual std::shared_ptr<IReelSetView> overlayView() = 0;
 
   // --- win presentation ------------------------------------------------------------------------
   // Stops every win animation.
@@ -64,6 +68,13 @@ class SlotReelSet : public EventDispatcher {
   virtual void showWins(const std::vector<WinLine>& lines, Millis postWinDelay, Money winTotal,
                         const ScattersInfo& scatters) = 0;
   virtual void skipWinDisplay() = 0;
+  // The reveals once the reels are down: a super wild and the sticky symbols, then the hidden
+  // symbols; each answers how long it runs (0 when there is nothing to reveal).
+  virtual Millis tryShowSuperWild(const ScattersInfo& scatters, const SymbolOverlay& hiddenOverlay,
+                                  OptionalSymbol superWildSymbol, int hiddenSymbol, int numOfHiddenSyms,
+                                  const SymbolOverlay& stickyOverlay, OptionalSymbol stickyInPlaceSymbol,
+                                  bool showingSticky, int hiddenRevealAnimSymbol, bool stickySpinsEnded) = 0;
+  virtual Millis tryShowHiddenSymbols(Millis initialDelay) = 0;
   // How long a symbol's win animation lasts.
   virtual Millis symbolAnimTime(int symbol) const = 0;
   // Pay lines 1 to n for 2000 ms; line n alone for 750 ms and then lines 1 to n.

@@ -136,6 +136,10 @@ class MainSlotsFixture : public ::testing::Test {
     return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(catalogue, *slots.currentPaytable()), slots);
   };
 
+  // The pay-table pages the pay-table press lays over the screen; none by default.
+  std::function<std::shared_ptr<Container>(IAssetAccess&, PayTablePtr, std::shared_ptr<IReelSetView>)>
+      makePayTablePages;
+
   struct Report {
     std::string result;
     double win;
@@ -153,7 +157,8 @@ class MainSlotsFixture : public ::testing::Test {
     configure(*maths, level);
     maths->setLastGameLevel(level);
     follow(maths);
-    screen = std::make_shared<MainSlots>(assets, maths, Money::zero, MainSlotsServices{analytics, makeReels, {}, ""});
+    screen = std::make_shared<MainSlots>(assets, maths, Money::zero,
+                                         MainSlotsServices{analytics, makeReels, {}, "", makePayTablePages});
   }
   void TearDown() override {
     if (screen) screen->dispose();
