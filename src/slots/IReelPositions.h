@@ -29,10 +29,10 @@ class IReelPositions {
       for (int row = 0; row < rows; ++row) stops[reel * stride + row] = position2Stop({reel, row}).stop;
   }
   // For positions whose every visible cell is at (the reel's stop + row) mod the reel's length, as
-  // the engine's are: writes the stops of reels 0 to reels - 1 and returns true, so that a screen
-  // read can work out the cells itself. Other positions return false and write nothing; their
-  // cells are read through visibleStops.
-  virtual bool topStops(int /*reels*/, int* /*stops*/) const { return false; }
+  // the engine's are: the stops of reels 0 to reels - 1, in place (valid until the next draw or
+  // change of set), so that a screen read can work out the cells itself. Other positions return
+  // nullptr; their cells are read through visibleStops.
+  virtual const int* topStops(int /*reels*/) const { return nullptr; }
   // The stops in reel order, each followed by ", " (diagnostic logging).
   virtual std::string toString() const = 0;
   virtual void setHeldReels(const ReelHolds& heldReels) = 0;

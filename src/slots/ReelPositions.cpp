@@ -60,10 +60,9 @@ void ReelPositions::visibleStops(int reels, int rows, int stride, int* stops) co
   }
 }
 
-bool ReelPositions::topStops(int reels, int* stops) const {
+const int* ReelPositions::topStops(int reels) const {
   if (reels > _numReels) (void)(*this)[reels - 1];  // fails as asking for that reel does
-  for (int reel = 0; reel < reels; ++reel) stops[reel] = _stops[static_cast<std::size_t>(reel)];
-  return true;
+  return _stops.data();
 }
 
 std::string ReelPositions::toString() const {

@@ -15,7 +15,7 @@ class ReelPositions : public IReelPositions {
   void rigResult(const std::vector<int>&) override {}
   ReelAndStop position2Stop(const ReelAndRow& reelAndRow) const override;
   void visibleStops(int reels, int rows, int stride, int* stops) const override;
-  bool topStops(int reels, int* stops) const override;
+  const int* topStops(int reels) const override;
   std::string toString() const override;
   void setHeldReels(const ReelHolds& heldReels) override;
   void changeReelStrip(ReelStripPtr reelStrip) override;

@@ -39,8 +39,11 @@ void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbo
   // A screen read from the reel windows comes with its counts; its bonus cells are gone through
   // only where one may be a collectable or the end-bonus symbol.
   const bool counted = screen.knowsScreenCounts;
-  if (counted)
-    for (int id = 0; id < n && id < Windows::COUNTED_IDS; ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
+  if (counted) {
+    const int unpacked = std::min(n, Windows::COUNTED_IDS);
+#pragma GCC unroll 8
+    for (int id = 0; id < unpacked; ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
+  }
   const bool endBonusListed = endBonusOnScreen && lookups.hasType(endBonus) && lookups.bits(endBonus).surveyedReels != 0;
   if (!counted || (screen.seen & PayTableLookups::COLLECTABLE) || endBonusListed)
     for (const auto& cell : allSymbols) {
@@ -164,7 +167,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
     if (lineCheck) trigger(lineRun, true);
     if (screenCheck) trigger(screenCount, false);
   }
-  const auto& names = resultsMap();
+  static const auto& names = resultsMap();  // a table built once; asked for on every spin
   if (!(index >= 0 && index < static_cast<int>(names.size()))) Loging::fail("Slot result out of range.");
   // Most spins end with the result of the spin before: the name is copied only when it changes.
   if (index != _resultIndex) {

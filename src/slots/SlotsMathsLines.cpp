@@ -113,8 +113,8 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
   evaluation.pay = &lookups.linePay(evaluation.run.symbol, evaluation.run.run);
   const double win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
   // A paying run that holds a wild pays the wild multiplier (selected, not branched on).
-  evaluation.wildInRun = (win != 0) & ((wilds & ((1u << evaluation.run.run) - 1)) != 0);
-  evaluation.win = win * PayTableLookups::select(evaluation.wildInRun, wildWinMultiplier, 1);
+  const bool wildInRun = (win != 0) & ((wilds & ((1u << evaluation.run.run) - 1)) != 0);
+  evaluation.win = win * PayTableLookups::select(wildInRun, wildWinMultiplier, 1);
   return evaluation;
 }
 

@@ -59,7 +59,6 @@ struct SlotsMaths::LineEvaluation {
   RunResult run;
   const PayTableLookups::LinePay* pay = nullptr;
   double win = 0;
-  bool wildInRun = false;  // only looked for in a paying run
 };
 
 // Resizes a vector the evaluation refills every spin; one that already has the size (nearly

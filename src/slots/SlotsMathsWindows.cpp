@@ -20,6 +20,7 @@ SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reel
     const auto& strip = set->reels()[static_cast<std::size_t>(reel)];
     auto& windows = reels[static_cast<std::size_t>(reel)];
     windows.resize(static_cast<std::size_t>(length));
+    if (reel < PayTableLookups::MAX_REELS) lengths[static_cast<std::size_t>(reel)] = windows.size();
     for (int top = 0; top < length; ++top) {
       Window& window = windows[static_cast<std::size_t>(top)];
       for (int row = 0; row < MAX_ROWS; ++row) {
@@ -80,15 +81,17 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   const auto& set = _paytable->currentReels();
   const int reels = std::min(lookups.reels(), Screen::MAX_REELS);
   const int rows = lookups.rows();
-  std::array<int, Screen::MAX_REELS> tops{};
   // Positions on another set, or that map their cells otherwise, are read cell by cell.
-  bool fromWindows = lookups.surveyLinesAreRows() && _reelPosition->reelStrip() == set &&
-                     _reelPosition->topStops(reels, tops.data());
+  const int* tops = lookups.surveyLinesAreRows() && _reelPosition->reelStrip() == set ? _reelPosition->topStops(reels) : nullptr;
+  bool fromWindows = tops != nullptr;
   if (fromWindows && !(_windows && _windows->show(_paytable, set)))
     _windows = std::make_shared<const Windows>(_paytable, set, reels, rows);
+  // Every stop on its reel, tested together: a stop beyond the reel (left by a set with longer
+  // reels) sends the whole screen to the cell-by-cell read.
+  bool outside = false;
   for (int reel = 0; reel < reels && fromWindows; ++reel)
-    fromWindows = static_cast<std::size_t>(tops[static_cast<std::size_t>(reel)]) <
-                  _windows->reels[static_cast<std::size_t>(reel)].size();
+    outside |= static_cast<std::size_t>(tops[reel]) >= _windows->lengths[static_cast<std::size_t>(reel)];
+  fromWindows = fromWindows && !outside;
   if (!fromWindows) {
     readScreen(screen);
     symbolsOnScreen(screen, survey);
@@ -97,7 +100,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   screen.reels = reels;
   screen.rows = rows;
   if (!_windows->linesEndingUnpaid.empty()) {
-    const std::size_t pair = static_cast<std::size_t>(tops[0]) * _windows->reels[1].size() + static_cast<std::size_t>(tops[1]);
+    const std::size_t pair = static_cast<std::size_t>(tops[0]) * _windows->lengths[1] + static_cast<std::size_t>(tops[1]);
     screen.linesEndingUnpaid = _windows->linesEndingUnpaid[pair];
     screen.knowsLinesEndingUnpaid = true;
   }
@@ -110,7 +113,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   bool untyped = false;
   // No branch on what the windows show: every figure of the survey is or-ed or added from them.
   for (int reel = 0; reel < reels; ++reel) {
-    const auto& window = _windows->reels[static_cast<std::size_t>(reel)][static_cast<std::size_t>(tops[static_cast<std::size_t>(reel)])];
+    const auto& window = _windows->reels[static_cast<std::size_t>(reel)][static_cast<std::size_t>(tops[reel])];
     const auto first = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0));
     // A reel's cells are MAX_ROWS neighbours in the flat screen: each array is one block copy.
     std::memcpy(&screen.symbols[first], window.symbols.data(), sizeof window.symbols);
@@ -141,6 +144,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
     setSize(line.stops, static_cast<std::size_t>(reels));
     int* symbols = line.symbols.data();
     ReelAndStop* stops = line.stops.data();
+#pragma GCC unroll 5
     for (std::size_t reel = 0; reel < static_cast<std::size_t>(reels); ++reel) {
       symbols[reel] = shown[reel]->symbols[r];
       stops[reel] = shown[reel]->cells[r];

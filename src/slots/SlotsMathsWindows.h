@@ -41,6 +41,7 @@ struct SlotsMaths::Windows {
   PayTablePtr table;
   ReelStripPtr set;
   std::vector<std::vector<Window>> reels;  // by reel, then top stop
+  std::array<std::size_t, PayTableLookups::MAX_REELS> lengths{};  // reels[r].size(), read every spin
   // The lines that end unpaid at reel 0 (PayTableLookups::linesEndingUnpaid) by the top stops of
   // reels 0 and 1, at top0 * (reel 1's length) + top1; empty where the line starts do not all lie
   // on those two reels.

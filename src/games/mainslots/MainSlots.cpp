@@ -69,7 +69,24 @@ void MainSlots::init() {
   _gameLevelBeforeGamble = _slotsMaths->gameLevel();
   setWinDisplay(Money::zero);
   displayCurrentProgressive();
+  if (_slotsMaths->autoStart()) startByItself();
   _buttonMng->setFlashing(false, false);
+}
+
+// A maths that starts play by itself (none of this game's does) opens the screen inside its
+// pending free spins, or starts a bet.
+void MainSlots::startByItself() {
+  auto& maths = *_slotsMaths;
+  if (maths.freeSpins() <= 0) {
+    startBet();
+    return;
+  }
+  _startInFreespins = true;
+  _gameLevelAtFreeSpinStart = maths.gameLevel();
+  setButtonsVisibleState(false);
+  _effects->startFreeSpinsAwardTweens(roundFacts());
+  setMetersForFreeSpins();
+  doFreeSpins();
 }
 
 void MainSlots::listenToMaths() {

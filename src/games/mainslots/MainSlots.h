@@ -9,6 +9,7 @@
 #include "games/mainslots/CurrentSymbolInfo.h"
 #include "games/mainslots/MainSlotsConstants.h"
 #include "games/mainslots/MainSlotsLayout.h"
+#include "games/mainslots/MainSlotsServices.h"
 #include "games/effectslots/EffectSlotRound.h"
 #include "games/mainslots/ScreenEffects.h"
 #include "games/mainslots/RoundStepTimer.h"
@@ -25,37 +26,12 @@
 
 namespace vt {
 
-class Analytics;
 class IAssetAccess;
-class IReelSetView;
 class MSound;
 class MTween;
 class PickABonus;
 class SimpleButton;
 class Sound;
-
-// What the slot screen is built with besides the catalogue and the maths: the analytics service,
-// the reel set, the effect slots and the address of the "More Games" link. The reel set is
-// required; missing other parts take a silent analytics and no effect slots.
-struct MainSlotsServices {
-  std::shared_ptr<Analytics> analytics;
-  std::function<SlotReelSetPtr(IAssetAccess&, const SlotsMaths&)> makeReels;
-  EffectSlotsFactory makeEffectSlots;
-  std::string moreGamesUrl;
-  // The pay-table pages laid over the screen: they raise "Paytable Closing" when the player
-  // closes them, and are disposed (when Disposable) once closed. None: the pay-table press does
-  // nothing.
-  std::function<std::shared_ptr<Container>(IAssetAccess&, PayTablePtr, std::shared_ptr<IReelSetView>)>
-      makePayTablePages;
-};
-
-// Which buttons free spins hide, from the award to the end of the round. Off for this game:
-// the buttons stay shown and the control states disable them.
-struct FreeSpinButtonHiding {
-  bool betButtons = false;   // lines, stake, max bet, collect and autoplay
-  bool pageButtons = false;  // pay table, help and menu
-  bool webButton = false;
-};
 
 // The five-reel slot machine screen, the application's default game: built once, kept while the
 // bonus games and help pages come and go, and resumed through returnToGame. It runs every round
@@ -150,6 +126,7 @@ class MainSlots : public GameBase {
   void buildLateWindows();
   void buildWinBanner();
   void init();
+  void startByItself();
   std::shared_ptr<Sound> loadSound(const std::string& name);
   void playSound(const std::shared_ptr<Sound>& sound, int loops = 0);
   void swapFaces(SimpleButton& button);
@@ -328,6 +305,8 @@ class MainSlots : public GameBase {
 
   // Free spins, gamble and level.
   int _awardedFreeSpins = 0;
+  // The screen opened inside free spins: set for their first spin.
+  bool _startInFreespins = false;
   bool _freeSpinsJustEnded = false;
   int _gameLevelAtFreeSpinStart = 0;
   bool _gameLevelChangedDuringFS = false;

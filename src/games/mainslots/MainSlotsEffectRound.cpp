@@ -73,6 +73,7 @@ EffectSlotRound MainSlots::effectRound() const {
   r.stickySpinsEnded = maths.stickySpinsEnded();
   r.lastSpinWasStickyEnd = maths.lastSpinWasStickyEnd();
   r.hiddenEnabled = maths.hiddenEnabled();
+  r.startInFreespins = _startInFreespins;
   r.areWildHolds = maths.areWildHolds();
   r.areScatterHolds = maths.areScatterHolds();
   r.collectables = maths.collectables();

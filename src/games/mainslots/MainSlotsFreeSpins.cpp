@@ -69,10 +69,11 @@ void MainSlots::doFreeSpins() {
   if (_freeSpinsWindow) _freeSpinsWindow->setNumericValue(maths.freeSpins() - 1);
   freeSpinsBarDisplay();
   if (_currentMessageWindow && !_bonusPlayed && !_freeSpinsWindow)
-    _currentMessageWindow->displayFreeSpins(maths.freeSpins() - 1);
+    _currentMessageWindow->displayFreeSpins(maths.freeSpins() - (_startInFreespins ? 0 : 1));
   _bonusPlayed = false;
   maths.doFreeSpin();
   startSpining();
+  _startInFreespins = false;
 }
 
 // The series' last free spin is booked: the meters go back to normal play and the round goes on

@@ -1,0 +1,83 @@
+#include "MainSlotsFixture.h"
+#include "platform/display/Stage.h"
+
+namespace vt::test {
+namespace {
+
+// This machine's maths asking the screen to start play by itself, as none of this game does.
+class SelfStartingMaths : public MainSlotsMaths {
+ public:
+  SelfStartingMaths(Money balance, Money bonus, PayTablePtr table) : MainSlotsMaths(balance, bonus, std::move(table)) {}
+  bool autoStart() const override { return true; }
+};
+
+class MainSlotsAutoStartTest : public MainSlotsFixture {
+ protected:
+  ~MainSlotsAutoStartTest() override {
+    if (screen && stage) stage->removeChild(screen);
+  }
+  static std::shared_ptr<SlotsMaths> selfStarting(Money balance) {
+    return SlotsMaths::create<SelfStartingMaths>(balance, Money::zero, PayTablePtr(PayTable::create<MainSlotsPayTable>()));
+  }
+  // The screen is shown for the first time.
+  void show() {
+    stage = std::make_shared<Stage>();
+    stage->addChild(screen);
+  }
+  std::string statusLine() const {
+    std::string text = screen->freeSpinMessageWindow()->text().toString();
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  std::shared_ptr<Stage> stage;
+};
+
+TEST_F(MainSlotsAutoStartTest, AMathsThatStartsItselfStartsABetWhenTheScreenIsFirstShown) {
+  newMaths = selfStarting;
+  build(20000);
+  queueSpin(LOSING);
+  EXPECT_TRUE(screen->isIdle()) << "nothing starts before the screen is shown";
+  show();
+  EXPECT_FALSE(screen->isIdle());
+  EXPECT_TRUE(reels().spinning());
+  EXPECT_EQ(maths().balance().value(), 20000 - maths().totalBet().value());
+  runUntilIdle();
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+// A maths resuming inside free spins: the screen opens on the free-spin meters and plays the first
+// free spin at once, its status line counting the spins left before that spin is taken.
+TEST_F(MainSlotsAutoStartTest, WithFreeSpinsPendingTheScreenOpensInsideThem) {
+  bool first = true;
+  newMaths = [this, &first](Money balance) -> std::shared_ptr<SlotsMaths> {
+    auto maths = selfStarting(balance);
+    if (!first) return maths;
+    first = false;
+    pushStops(THREE_SCATTERS, NORMAL_SET);
+    maths->reelPositions()->nextReelPositions();
+    maths->calcWin(false);  // books the ten free spins the scatters award
+    return maths;
+  };
+  build(20000);
+  ASSERT_EQ(maths().freeSpins(), 10);
+  queueFreeSpinStart();
+  show();
+  EXPECT_TRUE(maths().inFreeSpin());
+  EXPECT_EQ(maths().freeSpins(), 9) << "the first free spin is under way";
+  EXPECT_TRUE(reels().spinning());
+  EXPECT_EQ(maths().balance().value(), 20000) << "a free spin takes no stake";
+  EXPECT_TRUE(screen->freeSpinMessageWindow()->visible());
+  EXPECT_EQ(statusLine(), "10 FREE SPINS LEFT");
+
+  runUntilReports(1, 20000);
+  for (Millis t = 0; t < 5000 && !reels().spinning(); t += 10) sched.advance(10);
+  EXPECT_EQ(statusLine(), "8 FREE SPINS LEFT") << "the second free spin counts as usual";
+  runUntilIdle(300000);
+  EXPECT_TRUE(screen->isIdle());
+  EXPECT_EQ(reports.size(), 10u);
+  EXPECT_FALSE(maths().freeSpinModeActive());
+}
+
+}  // namespace
+}  // namespace vt::test
