@@ -44,8 +44,8 @@ class AssetEmbbeded : public EventDispatcher,
   void load() override;
   void dispose() override;
   ListenerToken addEventListener(const std::string& type, Listener listener, ListenerKey key = {},
-                                 bool useCapture = false) override {
-    return EventDispatcher::addEventListener(type, std::move(listener), std::move(key), useCapture);
+                                 bool useCapture = false, int priority = 0) override {
+    return EventDispatcher::addEventListener(type, std::move(listener), std::move(key), useCapture, priority);
   }
 
   // The store's own table of a kind with its sub-stores' tables merged in (depth first).

@@ -32,7 +32,7 @@ class IAssetAccess {
   virtual void load() = 0;
   virtual void dispose() = 0;
   virtual ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener,
-                                         ListenerKey key = {}, bool useCapture = false) = 0;
+                                         ListenerKey key = {}, bool useCapture = false, int priority = 0) = 0;
 };
 
 }  // namespace vt

@@ -46,6 +46,17 @@ TEST_F(ClipLoading, WithoutClipsInitComesInsideLoad) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(ClipLoading, InitListenersRunByPriority) {
+  auto store = AssetEmbbeded::create<TableStore>(clipTables(0));
+  IAssetAccess& access = *store;
+  std::string order;
+  access.addEventListener("init", [&](Event&) { order += "plain "; });
+  access.addEventListener("init", [&](Event&) { order += "first "; }, {}, false, 100);
+  access.addEventListener("init", [&](Event&) { order += "last"; }, {}, false, -1);
+  store->load();
+  EXPECT_EQ(order, "first plain last");
+}
+
 TEST_F(ClipLoading, InitFollowsTheLastOfTheClipsInAnyOrder) {
   auto store = AssetEmbbeded::create<TableStore>(clipTables(4));
   EventLog events(*store, EVENTS);

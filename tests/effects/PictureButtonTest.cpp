@@ -33,8 +33,8 @@ class FakeAssets : public IAssetAccess {
   void load() override {}
   void dispose() override {}
   ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener, ListenerKey key,
-                                 bool useCapture) override {
-    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture);
+                                 bool useCapture, int priority) override {
+    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture, priority);
   }
   int fetched = 0;
 

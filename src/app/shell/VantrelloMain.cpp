@@ -206,8 +206,9 @@ void VantrelloMain::startFirstGame() {
   _game = _currentGame = game;
   gamesLayer().addChild(game);
   endSplash();
+  useWindowSizedStage();
   trySetStageBackground();
-  dispatchEvent(Event("resize", true));
+  dispatchEvent(Event(Stage::RESIZE, true));
 
   _services.analytics->startSession(_services.analyticsKey);
   _services.analytics->logEvent("Game Loaded", {{"gameName", name},

@@ -161,6 +161,8 @@ class VantrelloMain : public Container, public ApplicationRoot {
 
   // Stage-background mode 1 (VantrelloMainStageBackground.cpp).
   void buildGamesContainer(const std::shared_ptr<Shape>& mask);
+  // In stage-background mode 1, turns the stage's scaling off once the first game is up.
+  void useWindowSizedStage();
   void removeStageBackground();
   void resizeGameDisplay();
   // The splash game's end when the first game starts (VantrelloMainDeveloperAids.cpp).

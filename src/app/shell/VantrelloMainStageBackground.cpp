@@ -10,7 +10,7 @@
 namespace vt {
 
 namespace {
-const std::string RESIZE = "resize";
+constexpr int RESIZE_PRIORITY = 100;
 const std::string COMMON_GAME = "Common";
 const std::string DEFAULT_STAGE_BACKGROUND = "defaultStageBackGround";
 }  // namespace
@@ -20,11 +20,21 @@ void VantrelloMain::buildGamesContainer(const std::shared_ptr<Shape>& mask) {
   addChild(_gamesContainer);
   _gamesContainer->addChild(mask);
   _gamesContainer->setMask(mask);
+  // Until the first game starts the stage is stretched over the window; from then on it is not
+  // scaled, and takes the window's size (see useWindowSizedStage).
+  _stage->setScaleMode(StageScaleMode::ExactFit);
+  _stage->setAlign(StageAlign::TopLeft);
   // The stage raises "resize" when its size changes; the main object's own notice at the start
-  // of the first game bubbles to it as well.
-  _stage->addEventListener(RESIZE, [this](Event&) { resizeGameDisplay(); }, key("resize"));
+  // of the first game bubbles to it as well. The fit runs before other listeners of the stage's
+  // resizes, so that they see the games where they now are.
+  _stage->addEventListener(Stage::RESIZE, [this](Event&) { resizeGameDisplay(); }, key("resize"), false,
+                           RESIZE_PRIORITY);
   if (_loader->containsBitmap(COMMON_GAME, DEFAULT_STAGE_BACKGROUND))
     _defaultStageBackground = _loader->getBitmap(COMMON_GAME, DEFAULT_STAGE_BACKGROUND);
+}
+
+void VantrelloMain::useWindowSizedStage() {
+  if (_gamesContainer && _stage) _stage->setScaleMode(StageScaleMode::NoScale);
 }
 
 void VantrelloMain::trySetStageBackground(DisplayObjectPtr image) {

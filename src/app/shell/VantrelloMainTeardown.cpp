@@ -36,7 +36,7 @@ void VantrelloMain::dispose() {
     scheduler.keepAlive(std::move(_appMaths));
   }
   if (_stage) _stage->removeEventListener(GameBase::FREE_BONUS_EVENT, key("bonus"));
-  if (_stage) _stage->removeEventListener("resize", key("resize"));
+  if (_stage) _stage->removeEventListener(Stage::RESIZE, key("resize"));
   if (_errorToken) Loging::errorReporter().removeListener(_errorToken);
   _errorToken = 0;
   for (auto* game : {&_currentGame, &_game})

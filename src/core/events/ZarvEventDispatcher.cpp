@@ -14,7 +14,7 @@ ZarvEventDispatcher::ZarvEventDispatcher(std::string className, EventDispatcher*
 ZarvEventDispatcher::~ZarvEventDispatcher() = default;
 
 ListenerToken ZarvEventDispatcher::addEventListener(const std::string& type, Listener listener, ListenerKey key,
-                                                    bool useCapture) {
+                                                    bool useCapture, int priority) {
   auto& records = _records[type];
   if (!key.empty()) {
     auto same = std::find_if(records.begin(), records.end(),
@@ -22,7 +22,7 @@ ListenerToken ZarvEventDispatcher::addEventListener(const std::string& type, Lis
     // The platform keeps a listener once per type, key and phase; so does the record list.
     if (same != records.end()) return same->token;
   }
-  const ListenerToken token = EventDispatcher::addEventListener(type, std::move(listener), key, useCapture);
+  const ListenerToken token = EventDispatcher::addEventListener(type, std::move(listener), key, useCapture, priority);
   records.push_back({std::move(key), useCapture, token});
   return token;
 }

@@ -30,9 +30,10 @@ class ZarvEventDispatcher : public EventDispatcher, public Loggable {
   explicit ZarvEventDispatcher(std::string className, EventDispatcher* target = nullptr, bool noLogger = false);
   ~ZarvEventDispatcher() override;
 
-  // Registers with the platform's event source and records (key, capture) once per type.
+  // Registers with the platform's event source, at the given priority, and records (key, capture)
+  // once per type.
   virtual ListenerToken addEventListener(const std::string& type, Listener listener, ListenerKey key = {},
-                                         bool useCapture = false);
+                                         bool useCapture = false, int priority = 0);
   // Does nothing unless a listener of that type was recorded.
   virtual void removeEventListener(const std::string& type, const ListenerKey& key, bool useCapture = false);
   // Removes every recorded listener, the last recorded first.

@@ -11,14 +11,18 @@ ListenerToken gNextToken = 1;
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 ListenerToken EventDispatcher::addEventListener(const std::string& type, Listener listener,
-                                                ListenerKey key, bool useCapture) {
+                                                ListenerKey key, bool useCapture, int priority) {
   auto& entries = _listeners[type];
   if (!key.empty()) {
     for (const auto& entry : entries)
       if (!entry->removed && entry->capture == useCapture && entry->key == key) return entry->token;
   }
-  auto entry = std::make_shared<Entry>(Entry{gNextToken++, std::move(key), std::move(listener), useCapture});
-  entries.push_back(entry);
+  auto entry =
+      std::make_shared<Entry>(Entry{gNextToken++, std::move(key), std::move(listener), useCapture, priority});
+  // After every listener of this priority or a higher one.
+  auto place = std::find_if(entries.begin(), entries.end(),
+                            [&](const std::shared_ptr<Entry>& other) { return other->priority < priority; });
+  entries.insert(place, entry);
   return entry->token;
 }
 

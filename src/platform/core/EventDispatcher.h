@@ -21,10 +21,12 @@ struct ListenerKey {
 
 using ListenerToken = std::uint64_t;
 
-// Listeners by event type, called in registration order. A listener added twice under the same
-// type, key and phase is kept once. Adding or removing listeners while an event is dispatched is
-// safe: listeners added during a dispatch are first called by the next one, removed ones are not
-// called any more.
+// Listeners by event type, called by priority (higher first) and, within one priority, in
+// registration order. A listener added twice under the same type, key and phase is kept once, with
+// the priority it was first added with. Adding or removing listeners while an event is dispatched
+// is safe: listeners added during a dispatch are first called by the next one, removed ones are not
+// called any more. The source holds listeners by key, not references to their owners, so there is
+// no weak-reference setting: an owner removes its listeners (removeListenersOf) when it goes.
 class EventDispatcher {
  public:
   using Listener = std::function<void(Event&)>;
@@ -35,7 +37,7 @@ class EventDispatcher {
   virtual ~EventDispatcher();
 
   ListenerToken addEventListener(const std::string& type, Listener listener, ListenerKey key = {},
-                                 bool useCapture = false);
+                                 bool useCapture = false, int priority = 0);
   void removeEventListener(const std::string& type, const ListenerKey& key, bool useCapture = false);
   void removeListener(ListenerToken token);
   // Removes every listener registered under this owner, whatever its type or tag.
@@ -56,6 +58,7 @@ class EventDispatcher {
     ListenerKey key;
     Listener listener;
     bool capture;
+    int priority;
     bool removed = false;
   };
   std::unordered_map<std::string, std::vector<std::shared_ptr<Entry>>> _listeners;

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "platform/display/MouseEvent.h"
 #include "platform/display/PointerHit.h"
 #include "platform/render/CairoMatrix.h"
@@ -10,6 +12,26 @@
 namespace vt {
 
 Stage::Stage() = default;
+
+void Stage::resizeBy(const std::function<void()>& change) {
+  const int width = stageWidth(), height = stageHeight();
+  change();
+  if (stageWidth() == width && stageHeight() == height) return;
+  Event resized(RESIZE);
+  dispatchEvent(resized);
+}
+
+void Stage::setScaleMode(StageScaleMode mode) {
+  resizeBy([&] { _scaleMode = mode; });
+}
+
+void Stage::setWindowSize(int width, int height) {
+  // A minimised window reports nothing useful; the stage keeps at least one pixel.
+  resizeBy([&] {
+    _windowWidth = std::max(1, width);
+    _windowHeight = std::max(1, height);
+  });
+}
 
 DisplayObject* Stage::hitTest(double x, double y) const {
   for (const auto& child : std::vector<DisplayObjectPtr>(displayedChildren().rbegin(), displayedChildren().rend()))

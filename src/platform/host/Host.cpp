@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundOutput.h"
@@ -11,11 +14,12 @@ namespace vt {
 Host::Host(std::unique_ptr<Scheduler> scheduler, bool speakers)
     : _scheduler(std::move(scheduler)), _mixer(openSoundMixer(speakers)), _stage(std::make_shared<Stage>()) {
   _scheduler->install();
-  _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, STAGE_WIDTH, STAGE_HEIGHT);
 }
 
 // The stage (and the game on it) goes before the lifecycle, mixer and scheduler it uses.
-Host::~Host() { cairo_surface_destroy(_surface); }
+Host::~Host() {
+  if (_surface) cairo_surface_destroy(_surface);
+}
 
 void Host::pointer(PointerAction action, double stageX, double stageY) {
   static const Stage::Pointer KINDS[] = {Stage::Pointer::Down, Stage::Pointer::Up, Stage::Pointer::Move};
@@ -32,8 +36,23 @@ void Host::beforeTick() {
   if (_stage->frameRate() != _scheduler->frameRate()) _scheduler->setFrameRate(_stage->frameRate());
 }
 
+void Host::setWindowSize(int width, int height) { _stage->setWindowSize(width, height); }
+
+Letterbox Host::layout() const {
+  return Letterbox::place(_stage->scaleMode(), _stage->align(), STAGE_WIDTH, STAGE_HEIGHT, _stage->windowWidth(),
+                          _stage->windowHeight());
+}
+
 cairo_surface_t* Host::renderStage() {
-  _stage->render(_surface);
+  const Letterbox box = layout();
+  const int width = std::max(1, static_cast<int>(std::lround(box.shownWidth())));
+  const int height = std::max(1, static_cast<int>(std::lround(box.shownHeight())));
+  if (!_surface || cairo_image_surface_get_width(_surface) != width ||
+      cairo_image_surface_get_height(_surface) != height) {
+    if (_surface) cairo_surface_destroy(_surface);
+    _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  }
+  _stage->render(_surface, Matrix::translation(-box.stageX, -box.stageY));
   cairo_surface_flush(_surface);
   return _surface;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/host/AppLifecycle.h"
 #include "platform/host/KeyMap.h"
+#include "platform/host/Letterbox.h"
 #include "platform/host/SdlWindow.h"
 #include "platform/sound/SoundMixer.h"
 
@@ -37,7 +38,13 @@ class Host {
   // Hosts call it before each tick of the scheduler.
   void beforeTick();
 
-  // Draws the stage as it is now; the surface stays the host's.
+  // The window the stage is shown in, in window pixels: the design size until told otherwise.
+  void setWindowSize(int width, int height);
+  // Where the stage sits in that window, by the stage's scale mode and align.
+  Letterbox layout() const;
+
+  // Draws the part of the stage the window shows, as it is now, at stage scale (the window scales
+  // it); the surface stays the host's.
   cairo_surface_t* renderStage();
   // Writes the stage as it is now as a PNG; false with a logged reason when it cannot.
   bool writeScreenshot(const std::string& file);

@@ -17,8 +17,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std:
   if (window->_window) window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);
   if (window->_renderer) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->_texture = SDL_CreateTexture(window->_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         stageWidth, stageHeight);
+    window->makeTexture(stageWidth, stageHeight);
   }
   if (!window->_texture) {
     error = SDL_GetError();
@@ -36,13 +35,33 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::present(const std::uint8_t* pixels, int stride) {
+bool SdlWindow::makeTexture(int width, int height) {
+  if (_texture) SDL_DestroyTexture(_texture);
+  _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  _textureWidth = _texture ? width : 0;
+  _textureHeight = _texture ? height : 0;
+  return _texture != nullptr;
+}
+
+void SdlWindow::setLayout(StageScaleMode mode, StageAlign align) {
+  _mode = mode;
+  _align = align;
+}
+
+void SdlWindow::present(const std::uint8_t* pixels, int stride, int width, int height) {
+  if ((width != _textureWidth || height != _textureHeight) && !makeTexture(width, height)) return;
   SDL_UpdateTexture(_texture, nullptr, pixels, stride);
-  int outputW = 0, outputH = 0;
+  // The layout is in window pixels; a high-density screen has more output pixels to each.
+  int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+  SDL_GetWindowSize(_window, &windowW, &windowH);
   SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
-  const Letterbox box = Letterbox::fit(_stageWidth, _stageHeight, outputW, outputH);
-  const SDL_Rect place{static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
-                       static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+  const Letterbox box = letterbox();
+  const double densityX = windowW > 0 ? static_cast<double>(outputW) / windowW : 1;
+  const double densityY = windowH > 0 ? static_cast<double>(outputH) / windowH : 1;
+  const SDL_Rect place{static_cast<int>(std::lround(box.offsetX * densityX)),
+                       static_cast<int>(std::lround(box.offsetY * densityY)),
+                       static_cast<int>(std::lround(box.width * densityX)),
+                       static_cast<int>(std::lround(box.height * densityY))};
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
   SDL_RenderCopy(_renderer, _texture, nullptr, &place);
@@ -52,7 +71,7 @@ void SdlWindow::present(const std::uint8_t* pixels, int stride) {
 Letterbox SdlWindow::letterbox() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(_window, &w, &h);
-  return Letterbox::fit(_stageWidth, _stageHeight, w, h);
+  return Letterbox::place(_mode, _align, _stageWidth, _stageHeight, w, h);
 }
 
 void SdlWindow::setScreensaverAllowed(bool allowed) {
@@ -83,6 +102,8 @@ void SdlWindow::handle(const SDL_Event& event, const WindowEvents& events) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && events.focus) events.focus(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && events.focus) events.focus(false);
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && events.resize)
+        events.resize(event.window.data1, event.window.data2);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

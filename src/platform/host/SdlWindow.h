@@ -23,10 +23,12 @@ struct WindowEvents {
   std::function<void(bool down, KeyCodes)> key;
   std::function<void(bool focused)> focus;
   std::function<void()> close;
+  // The window's new size in window pixels.
+  std::function<void(int width, int height)> resize;
 };
 
-// The game's desktop window: resizable, titled "Vantrello", showing the stage's pixels scaled to
-// fit with black bars, the stage aligned to the top.
+// The game's desktop window: resizable, titled "Vantrello", showing the stage's pixels placed by
+// the stage's scale mode and align (by default scaled to fit with black bars, aligned to the top).
 class SdlWindow {
  public:
   static inline const char* TITLE = "Vantrello";
@@ -38,8 +40,11 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Shows one frame: premultiplied ARGB pixels of the stage, `stride` bytes to a row.
-  void present(const std::uint8_t* pixels, int stride);
+  // How the stage is placed from now on.
+  void setLayout(StageScaleMode mode, StageAlign align);
+  // Shows one frame: premultiplied ARGB pixels of the shown part of the stage, `width` x `height`,
+  // `stride` bytes to a row.
+  void present(const std::uint8_t* pixels, int stride, int width, int height);
   // Hands every waiting event to `events`, first waiting up to `timeoutMs` for one (0: none).
   void pumpEvents(int timeoutMs, const WindowEvents& events);
   void setScreensaverAllowed(bool allowed);
@@ -51,11 +56,16 @@ class SdlWindow {
 
  private:
   SdlWindow(int stageWidth, int stageHeight) : _stageWidth(stageWidth), _stageHeight(stageHeight) {}
+  bool makeTexture(int width, int height);
   void handle(const SDL_Event& event, const WindowEvents& events);
   void pointerAt(PointerAction action, double windowX, double windowY, const WindowEvents& events);
 
   int _stageWidth;
   int _stageHeight;
+  StageScaleMode _mode = StageScaleMode::ShowAll;
+  StageAlign _align = StageAlign::Top;
+  int _textureWidth = 0;
+  int _textureHeight = 0;
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   SDL_Texture* _texture = nullptr;

@@ -20,14 +20,17 @@ WindowHost::WindowHost(std::unique_ptr<SdlWindow> window)
     lifecycle().notify(focused ? AppLifecycle::ACTIVATE : AppLifecycle::DEACTIVATE);
   };
   _events.close = [this] { lifecycle().close(); };
+  _events.resize = [this](int width, int height) { setWindowSize(width, height); };
   scheduler().setRenderHook([this] { showFrame(); });
 }
 
 WindowHost::~WindowHost() { scheduler().setRenderHook(nullptr); }
 
 void WindowHost::showFrame() {
+  _window->setLayout(stage().scaleMode(), stage().align());
   cairo_surface_t* surface = renderStage();
-  _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+  _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   ++_framesShown;
   if (lifecycle().keepAwake() != _screensaverHeld) {
     _screensaverHeld = lifecycle().keepAwake();

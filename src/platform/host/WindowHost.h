@@ -8,8 +8,8 @@
 
 namespace vt {
 
-// The game in a desktop window on the real clock: the stage is drawn at each frame and shown
-// letterboxed; between frames the host sleeps in the window's event wait. Focus changes become
+// The game in a desktop window on the real clock: the stage is drawn at each frame and shown by its
+// scale mode and align, and told the window's size when it changes; between frames the host sleeps in the window's event wait. Focus changes become
 // deactivate/activate notices, closing the window the exiting notice and the end of the run.
 class WindowHost : public Host {
  public:

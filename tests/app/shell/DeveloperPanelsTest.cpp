@@ -133,7 +133,7 @@ class AboutPictureAssets : public IAssetAccess {
   bool containsSound(const std::string&, const std::string&) override { return false; }
   void load() override {}
   void dispose() override {}
-  ListenerToken addEventListener(const std::string&, EventDispatcher::Listener, ListenerKey, bool) override { return 0; }
+  ListenerToken addEventListener(const std::string&, EventDispatcher::Listener, ListenerKey, bool, int) override { return 0; }
   std::string asked;
 };
 

@@ -74,6 +74,50 @@ TEST(StageBackgroundTest, ModeOneFitsTheGamesContainerAndFillsTheStage) {
   EXPECT_DOUBLE_EQ(GameBase::CurrentGameCoOrds.height, 576);
 }
 
+TEST(StageBackgroundTest, ModeOneStretchesTheStageThenFollowsTheWindowUnscaled) {
+  StageSettingsGuard guard;
+  ShellOptions options;
+  options.stageBackgroundMode = GameSettings::USE_AS_SET_PER_SUBGAME;
+  ShellRig rig(options);
+  rig.stage->setWindowSize(1200, 700);
+  // A listener of the stage's resizes at the default priority sees the games already fitted.
+  std::vector<double> seenX;
+  rig.stage->addEventListener(Stage::RESIZE, [&](Event&) { seenX.push_back(GameBase::CurrentGameCoOrds.x); });
+
+  rig.start();
+  EXPECT_EQ(rig.stage->scaleMode(), StageScaleMode::ExactFit);
+  EXPECT_EQ(rig.stage->align(), StageAlign::TopLeft);
+  EXPECT_EQ(rig.stage->stageWidth(), 960);
+  rig.sched.advance(VantrelloMain::MIN_SPLASH_MS);
+  ASSERT_NE(rig.main->currentGame(), nullptr);
+  EXPECT_EQ(rig.stage->scaleMode(), StageScaleMode::NoScale);
+
+  struct Case {
+    int windowW, windowH;
+    double x, y, width, height;  // where the games container ends up
+  };
+  const Case cases[] = {
+      {1200, 700, (1200 - 700 * 960.0 / 576) / 2, 0, 700 * 960.0 / 576, 700},  // wide: fitted to the height
+      {960, 900, 0, (900 - 576) / 2.0, 960, 576},                               // tall: fitted to the width
+      {480, 288, 0, 0, 480, 288},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH);
+    rig.stage->setWindowSize(c.windowW, c.windowH);
+    EXPECT_EQ(rig.stage->stageWidth(), c.windowW);
+    EXPECT_EQ(rig.stage->stageHeight(), c.windowH);
+    const Container& layer = rig.main->gamesLayer();
+    EXPECT_NEAR(layer.x(), c.x, 1e-9);
+    EXPECT_NEAR(layer.y(), c.y, 1e-9);
+    EXPECT_NEAR(layer.scaleX(), c.width / 960, 1e-9);
+    EXPECT_NEAR(layer.scaleY(), c.height / 576, 1e-9);
+    EXPECT_NEAR(GameBase::CurrentGameCoOrds.width, c.width, 1e-9);
+    EXPECT_NEAR(GameBase::CurrentGameCoOrds.height, c.height, 1e-9);
+    ASSERT_FALSE(seenX.empty());
+    EXPECT_NEAR(seenX.back(), c.x, 1e-9);
+  }
+}
+
 TEST(StageBackgroundTest, ASwitchShowsTheBackgroundTheNextGameBrings) {
   StageSettingsGuard guard;
   const auto helpBackground = picture(960, 576);

@@ -56,6 +56,15 @@ TEST(ZarvEventDispatcher, DestroyDropsListenersAndLogger) {
   EXPECT_EQ(Source(true).logger(), nullptr);
 }
 
+TEST(ZarvEventDispatcher, PassesThePriorityToThePlatform) {
+  Source source;
+  std::string order;
+  source.addEventListener("go", [&](Event&) { order += "late"; }, {&order, "late"});
+  source.addEventListener("go", [&](Event&) { order += "early"; }, {&order, "early"}, false, 100);
+  source.dispatchEvent(Event("go"));
+  EXPECT_EQ(order, "earlylate");
+}
+
 TEST(ZarvEventDispatcher, ReportsTheGivenTarget) {
   EventDispatcher owner;
   struct Targeted : ZarvEventDispatcher {

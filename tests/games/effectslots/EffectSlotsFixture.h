@@ -76,7 +76,7 @@ class SlotAssets : public IAssetAccess {
   bool containsSound(const std::string&, const std::string& name) override { return soundNames.contains(name); }
   void load() override {}
   void dispose() override {}
-  ListenerToken addEventListener(const std::string&, EventDispatcher::Listener, ListenerKey, bool) override {
+  ListenerToken addEventListener(const std::string&, EventDispatcher::Listener, ListenerKey, bool, int) override {
     return 0;
   }
 

@@ -63,8 +63,8 @@ class ScreenAssets : public IAssetAccess {
   void load() override {}
   void dispose() override {}
   ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener, ListenerKey key,
-                                 bool useCapture) override {
-    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture);
+                                 bool useCapture, int priority) override {
+    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture, priority);
   }
   const std::shared_ptr<Sound>& sound(const std::string& name) { return _sounds["MainSlots:" + name]; }
   // Sound lengths by name; others last 2000 ms.

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/EventDispatcher.h"
 
@@ -93,6 +95,57 @@ TEST(EventDispatcherTest, TypedPayloadsCopyThemselves) {
   EXPECT_EQ(copy->type(), "AMOUNT");
   EXPECT_EQ(copy->as<AmountEvent>().amount, 12.5);
   EXPECT_THROW(Event("plain").as<AmountEvent>(), std::logic_error);
+}
+
+TEST(EventDispatcherTest, HigherPrioritiesRunFirstAndEqualOnesInRegistrationOrder) {
+  struct Case {
+    std::vector<std::pair<std::string, int>> listeners;  // name, priority, in the order added
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{{"a", 0}, {"b", 0}, {"c", 0}}, "abc"},
+      {{{"low", 0}, {"high", 100}}, "highlow"},
+      {{{"a", 1}, {"m", -5}, {"b", 1}, {"z", 7}, {"c", 1}}, "zabcm"},
+      {{{"neg", -1}, {"zero", 0}, {"neg2", -1}}, "zeronegneg2"},
+  };
+  for (const auto& c : cases) {
+    EventDispatcher source;
+    std::string order;
+    for (const auto& [name, priority] : c.listeners)
+      source.addEventListener("go", [&order, name = name](Event&) { order += name; }, {}, false, priority);
+    source.dispatchEvent(Event("go"));
+    EXPECT_EQ(order, c.expected);
+  }
+}
+
+TEST(EventDispatcherTest, AKeyAddedAgainKeepsItsFirstPriority) {
+  EventDispatcher source;
+  std::string order;
+  int owner = 0;
+  source.addEventListener("go", [&](Event&) { order += "k"; }, {&owner, "k"}, false, 0);
+  source.addEventListener("go", [&](Event&) { order += "m"; }, {}, false, 5);
+  source.addEventListener("go", [&](Event&) { order += "K"; }, {&owner, "k"}, false, 10);  // ignored
+  source.dispatchEvent(Event("go"));
+  EXPECT_EQ(order, "mk");
+}
+
+TEST(EventDispatcherTest, ListenersAddedDuringADispatchWaitForTheNextOneWhateverTheirPriority) {
+  EventDispatcher source;
+  std::string order;
+  ListenerToken later = 0;
+  source.addEventListener(
+      "go",
+      [&](Event&) {
+        order += "1";
+        if (order.size() == 1) source.addEventListener("go", [&](Event&) { order += "h"; }, {}, false, 50);
+        source.removeListener(later);
+      },
+      {}, false, 10);
+  later = source.addEventListener("go", [&](Event&) { order += "x"; }, {}, false, 5);
+  source.addEventListener("go", [&](Event&) { order += "0"; });
+  source.dispatchEvent(Event("go"));
+  source.dispatchEvent(Event("go"));
+  EXPECT_EQ(order, "10h10");
 }
 
 }  // namespace

@@ -140,6 +140,23 @@ TEST(Pointer, EventsCaptureDownAndBubbleUp) {
                                                      "stage bubble mouseDown"}));
 }
 
+TEST(Pointer, PrioritiesOrderEachPhaseOfAnObjectOnItsOwn) {
+  auto stage = std::make_shared<Stage>();
+  auto button = item("button", 0, 0);
+  stage->addChild(button);
+  std::vector<std::string> heard;
+  auto note = [&](const std::string& line) { return [&heard, line](Event&) { heard.push_back(line); }; };
+  stage->addEventListener(MouseEvent::MOUSE_DOWN, note("bubble 0"), {}, false, 0);
+  stage->addEventListener(MouseEvent::MOUSE_DOWN, note("capture 0"), {}, true, 0);
+  stage->addEventListener(MouseEvent::MOUSE_DOWN, note("bubble 9"), {}, false, 9);
+  stage->addEventListener(MouseEvent::MOUSE_DOWN, note("capture 9"), {}, true, 9);
+  button->addEventListener(MouseEvent::MOUSE_DOWN, note("target 0"), {}, false, 0);
+  button->addEventListener(MouseEvent::MOUSE_DOWN, note("target 3"), {}, false, 3);
+  stage->dispatchPointer(10, 10, Stage::Pointer::Down);
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture 9", "capture 0", "target 3", "target 0", "bubble 9",
+                                             "bubble 0"}));
+}
+
 TEST(Pointer, StopPropagationFinishesTheObjectStopImmediateDoesNot) {
   for (bool immediate : {false, true}) {
     auto stage = std::make_shared<Stage>();

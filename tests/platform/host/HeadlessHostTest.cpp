@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -60,6 +61,47 @@ TEST(HeadlessHost, ScreenshotIsTheStageAsA960x576Png) {
   EXPECT_EQ(pixel(250, 120), 0xFFFF0000u);
   EXPECT_EQ(pixel(10, 10), 0xFF000000u) << "the stage is black";
   cairo_surface_destroy(png);
+}
+
+TEST(HeadlessHost, AnotherWindowSizeShowsTheStageByItsScaleMode) {
+  HeadlessHost host;
+  TestButton button(host);
+  Stage& stage = host.stage();
+  int resizes = 0;
+  stage.addEventListener(Stage::RESIZE, [&](Event&) { ++resizes; });
+  auto rendered = [&](int x, int y) {
+    cairo_surface_t* surface = host.renderStage();
+    const auto* data = cairo_image_surface_get_data(surface);
+    return *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface) + x * 4);
+  };
+  auto renderedSize = [&] {
+    cairo_surface_t* surface = host.renderStage();
+    return std::pair{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+  };
+
+  // Scaled modes draw the design area; the window scales it. The stage keeps its size.
+  host.setWindowSize(1200, 700);
+  EXPECT_EQ(renderedSize(), (std::pair{960, 576}));
+  EXPECT_EQ(rendered(250, 120), 0xFFFF0000u);
+  EXPECT_EQ(stage.stageWidth(), 960);
+  EXPECT_EQ(resizes, 0);
+
+  // No scale: the stage is the window, drawn 1:1 with the design area centred in it.
+  stage.setAlign(StageAlign::Center);
+  stage.setScaleMode(StageScaleMode::NoScale);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(stage.stageWidth(), 1200);
+  EXPECT_EQ(stage.stageHeight(), 700);
+  EXPECT_EQ(renderedSize(), (std::pair{1200, 700}));
+  EXPECT_EQ(rendered(250 + 120, 120 + 62), 0xFFFF0000u);
+  EXPECT_EQ(rendered(250, 120), 0xFF000000u);
+
+  host.setWindowSize(1200, 700);  // the same size again is no change
+  EXPECT_EQ(resizes, 1);
+  host.setWindowSize(960, 576);
+  EXPECT_EQ(resizes, 2);
+  EXPECT_EQ(renderedSize(), (std::pair{960, 576}));
+  EXPECT_EQ(rendered(250, 120), 0xFFFF0000u);
 }
 
 TEST(HeadlessHost, ScriptedClicksAndKeysArriveOnTimeInStageCoordinates) {

@@ -19,7 +19,8 @@ TEST(Letterbox, FitsTheStageTopAlignedAndMapsItsCornersBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH);
     const auto box = Letterbox::fit(960, 576, c.windowW, c.windowH);
-    EXPECT_DOUBLE_EQ(box.scale, c.scale);
+    EXPECT_DOUBLE_EQ(box.scaleX, c.scale);
+    EXPECT_DOUBLE_EQ(box.scaleY, c.scale);
     EXPECT_NEAR(box.offsetX, c.offsetX, 1e-9);
     EXPECT_NEAR(box.offsetY, c.offsetY, 1e-9);
     EXPECT_DOUBLE_EQ(box.width, 960 * c.scale);
@@ -41,6 +42,49 @@ TEST(Letterbox, FitsTheStageTopAlignedAndMapsItsCornersBack) {
     EXPECT_FALSE(box.toStage(c.offsetX + box.width + 0.5, 10));
     EXPECT_FALSE(box.toStage(c.offsetX + 10, box.height + 0.5));
     EXPECT_FALSE(box.toStage(c.offsetX + 10, -0.5));
+  }
+}
+
+TEST(Letterbox, PlacesTheStageByScaleModeAndAlign) {
+  struct Case {
+    StageScaleMode mode;
+    StageAlign align;
+    double windowW, windowH;
+    Letterbox expected;  // scaleX, scaleY, offsetX, offsetY, width, height, stageX, stageY
+  };
+  using M = StageScaleMode;
+  using A = StageAlign;
+  const Case cases[] = {
+      {M::ShowAll, A::TopLeft, 1920, 1080, {1.875, 1.875, 0, 0, 1800, 1080, 0, 0}},
+      {M::ShowAll, A::Right, 1920, 1080, {1.875, 1.875, 120, 0, 1800, 1080, 0, 0}},
+      {M::ShowAll, A::BottomRight, 960, 776, {1, 1, 0, 200, 960, 576, 0, 0}},
+      {M::ShowAll, A::Center, 960, 776, {1, 1, 0, 100, 960, 576, 0, 0}},
+      {M::ExactFit, A::Center, 480, 1152, {0.5, 2, 0, 0, 480, 1152, 0, 0}},
+      // No scale: the whole window is stage, and the align moves the design area's corner.
+      {M::NoScale, A::TopLeft, 1200, 700, {1, 1, 0, 0, 1200, 700, 0, 0}},
+      {M::NoScale, A::Center, 1200, 700, {1, 1, 0, 0, 1200, 700, -120, -62}},
+      {M::NoScale, A::BottomRight, 800, 500, {1, 1, 0, 0, 800, 500, 160, 76}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << "/" << static_cast<int>(c.align) << " "
+                                    << c.windowW << "x" << c.windowH);
+    const auto box = Letterbox::place(c.mode, c.align, 960, 576, c.windowW, c.windowH);
+    const auto& e = c.expected;
+    EXPECT_DOUBLE_EQ(box.scaleX, e.scaleX);
+    EXPECT_DOUBLE_EQ(box.scaleY, e.scaleY);
+    EXPECT_NEAR(box.offsetX, e.offsetX, 1e-9);
+    EXPECT_NEAR(box.offsetY, e.offsetY, 1e-9);
+    EXPECT_DOUBLE_EQ(box.width, e.width);
+    EXPECT_DOUBLE_EQ(box.height, e.height);
+    EXPECT_NEAR(box.stageX, e.stageX, 1e-9);
+    EXPECT_NEAR(box.stageY, e.stageY, 1e-9);
+    // The shown part's corner maps to its stage point, and its size in stage pixels follows.
+    const auto corner = box.toStage(e.offsetX, e.offsetY);
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->first, e.stageX, 1e-9);
+    EXPECT_NEAR(corner->second, e.stageY, 1e-9);
+    EXPECT_NEAR(box.shownWidth(), e.width / e.scaleX, 1e-9);
+    EXPECT_NEAR(box.shownHeight(), e.height / e.scaleY, 1e-9);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/host/SdlWindow.h"
@@ -24,6 +25,14 @@ class SdlWindowTest : public ::testing::Test {
   }
 
   static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  // The RGB colour the window shows at an output pixel.
+  std::uint32_t shownColour(int x, int y) const {
+    std::uint32_t read = 0;
+    SDL_Rect at{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(window->sdlRenderer(), &at, SDL_PIXELFORMAT_ARGB8888, &read, 4), 0)
+        << SDL_GetError();
+    return read & 0xFFFFFF;
+  }
   static SDL_Event mouseButton(Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
@@ -48,17 +57,15 @@ class SdlWindowTest : public ::testing::Test {
 
 TEST_F(SdlWindowTest, DrawsTheStagePixels) {
   std::vector<std::uint32_t> pixels(96 * 48, 0xFF2040C0);
-  window->present(reinterpret_cast<const std::uint8_t*>(pixels.data()), 96 * 4);
-  std::uint32_t read = 0;
-  SDL_Rect at{48, 24, 1, 1};
-  ASSERT_EQ(SDL_RenderReadPixels(window->sdlRenderer(), &at, SDL_PIXELFORMAT_ARGB8888, &read, 4), 0) << SDL_GetError();
-  EXPECT_EQ(read & 0xFFFFFF, 0x2040C0u);
+  window->present(reinterpret_cast<const std::uint8_t*>(pixels.data()), 96 * 4, 96, 48);
+  EXPECT_EQ(shownColour(48, 24), 0x2040C0u);
 }
 
 TEST_F(SdlWindowTest, ReportsInputInStageCoordinatesAndSkipsTheBars) {
   SDL_SetWindowSize(window->sdlWindow(), 192, 192);  // scale 2, a bar below the stage
   const Letterbox box = window->letterbox();
-  ASSERT_DOUBLE_EQ(box.scale, 2.0);
+  ASSERT_DOUBLE_EQ(box.scaleX, 2.0);
+  ASSERT_DOUBLE_EQ(box.scaleY, 2.0);
   push(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 10));
   push(mouseButton(SDL_MOUSEBUTTONUP, 100, 150));  // on the bar
   SDL_Event touchCopy = mouseButton(SDL_MOUSEBUTTONDOWN, 20, 10);
@@ -97,6 +104,24 @@ TEST_F(SdlWindowTest, ReportsInputInStageCoordinatesAndSkipsTheBars) {
   EXPECT_EQ(keys[1], (std::pair<bool, KeyCodes>{false, {0, BACK_KEY_CODE}}));
   EXPECT_EQ(focus, std::vector<bool>{false});
   EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SdlWindowTest, ReportsSizeChangesAndMapsInputOneToOneWithoutScaling) {
+  std::vector<std::pair<int, int>> sizes;
+  events.resize = [&](int width, int height) { sizes.push_back({width, height}); };
+  SDL_SetWindowSize(window->sdlWindow(), 192, 192);
+  window->setLayout(StageScaleMode::NoScale, StageAlign::TopLeft);
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 150, 170));  // outside the design area: still stage
+  window->pumpEvents(0, events);
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{192, 192}}));
+  ASSERT_EQ(pointers.size(), 1u);
+  EXPECT_DOUBLE_EQ(pointers[0].x, 150);
+  EXPECT_DOUBLE_EQ(pointers[0].y, 170);
+
+  // A frame of another size than the design area is shown too.
+  std::vector<std::uint32_t> pixels(192 * 192, 0xFF10A030);
+  window->present(reinterpret_cast<const std::uint8_t*>(pixels.data()), 192 * 4, 192, 192);
+  EXPECT_EQ(shownColour(150, 170), 0x10A030u);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "platform/display/Stage.h"
 #include "platform/host/WindowHost.h"
 
 namespace vt {
@@ -57,6 +61,20 @@ TEST_F(WindowHostTest, FocusBecomesLifecycleNoticesAndClosingExits) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(host->run(), 0);
   EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate", "exiting"}));
+}
+
+TEST_F(WindowHostTest, TheStageFollowsTheWindowsSizeWhenNotScaled) {
+  Stage& stage = host->stage();
+  stage.setScaleMode(StageScaleMode::NoScale);
+  std::vector<std::pair<int, int>> heard;
+  stage.addEventListener(Stage::RESIZE, [&](Event&) { heard.push_back({stage.stageWidth(), stage.stageHeight()}); });
+  SDL_SetWindowSize(host->window().sdlWindow(), 1000, 700);
+  exitAfter(2);
+  EXPECT_EQ(host->run(), 0);
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1000, 700}}));
+  cairo_surface_t* shown = host->renderStage();
+  EXPECT_EQ(cairo_image_surface_get_width(shown), 1000);
+  EXPECT_EQ(cairo_image_surface_get_height(shown), 700);
 }
 
 }  // namespace
