@@ -2,6 +2,8 @@
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/display/TextField.h"
 
@@ -9,6 +11,16 @@ namespace vt {
 
 namespace {
 constexpr double SHARPNESS_LIMIT = 400;
+
+// The first line from which the rest down to the last line fits in `room` (1 for no lines).
+int lastScrollLine(const std::vector<std::pair<double, double>>& lines, double room) {
+  if (lines.empty()) return 1;
+  const double end = lines.back().second;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (end - lines[i].first <= room) return static_cast<int>(i) + 1;
+  return static_cast<int>(lines.size());
+}
+
 }  // namespace
 
 void TextField::setSharpness(double v) { _sharpness = std::clamp(v, -SHARPNESS_LIMIT, SHARPNESS_LIMIT); }
@@ -26,16 +38,7 @@ std::vector<std::pair<double, double>> TextField::lineRanges() const {
   return ranges;
 }
 
-int TextField::maxScrollV() const {
-  const auto lines = lineRanges();
-  if (lines.empty()) return 1;
-  const double room = _boxHeight - 2 * GUTTER;
-  const double end = lines.back().second;
-  // The first line from which the rest down to the last line fits in the box.
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (end - lines[i].first <= room) return static_cast<int>(i) + 1;
-  return static_cast<int>(lines.size());
-}
+int TextField::maxScrollV() const { return lastScrollLine(lineRanges(), _boxHeight - 2 * GUTTER); }
 
 int TextField::scrollV() const { return std::clamp(_scrollV, 1, maxScrollV()); }
 
@@ -56,10 +59,13 @@ void TextField::setScrollH(double pixels) {
   changed();
 }
 
+// Drawn every frame: a field that was never scrolled walks none of its lines, a scrolled one once.
 double TextField::scrollOffsetY() const {
-  const int line = scrollV();
+  if (_scrollV <= 1) return 0;
+  const auto lines = lineRanges();
+  const int line = std::clamp(_scrollV, 1, lastScrollLine(lines, _boxHeight - 2 * GUTTER));
   if (line <= 1) return 0;
-  return lineRanges().at(static_cast<std::size_t>(line) - 1).first;
+  return lines.at(static_cast<std::size_t>(line) - 1).first;
 }
 
 }  // namespace vt
