@@ -1,6 +1,7 @@
 #include "slots/PayTableLookups.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "app/log/Loging.h"
@@ -52,8 +53,12 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
       pay.multiplier = paid ? table.getSymbolWins(static_cast<int>(s)).multiplier(run) : 0;
       pay.triggers = machineBonus && entry(table.triggersOf(info.bonusId), run);
     }
-    const LinePay& alone = _pays[s * (MAX_RUN + 1) + 1];
-    if (paid && !type.wild && alone.multiplier == 0 && !alone.triggers) bits.flags |= ALONE_UNPAID;
+    const auto unpaid = [&](int run) {
+      const LinePay& pay = _pays[s * (MAX_RUN + 1) + static_cast<std::size_t>(run)];
+      return pay.multiplier == 0 && !pay.triggers;
+    };
+    if (paid && !type.wild && unpaid(1)) bits.flags |= ALONE_UNPAID;
+    info.shortRunsUnpaid = paid && !type.wild && unpaid(1) && unpaid(2);
   }
   if (!_bits.empty()) _blankBits.fill(_bits[0]);
   for (int id = 0; id < bonusIds; ++id) {
@@ -134,6 +139,30 @@ std::uint64_t PayTableLookups::linesEndingUnpaid(const int* screen, const Symbol
   for (const LineStart& start : _lineStarts)
     if (endsUnpaidAtFirstReel(screen, screenBits, start.firstCell, start.secondCell)) lines |= start.lines;
   return lines;
+}
+
+// The run rules of `run`, cut short at the third cell and worked out with ands and ors rather than
+// branches on the drawn symbols. Leading wilds on both first cells keep the line whatever follows.
+std::uint64_t PayTableLookups::linesPastThirdCell(const int* screen, const SymbolBits* screenBits,
+                                                  std::uint64_t lines) const {
+  std::uint64_t kept = lines;
+  for (; lines != 0; lines &= lines - 1) {
+    const int number = std::countr_zero(lines);
+    const Line& line = _lines[static_cast<std::size_t>(number)];
+    const int c0 = line.cells[0], c1 = line.cells[1], c2 = line.cells[2];
+    const bool w0 = (screenBits[c0].flags & WILD) != 0, w1 = (screenBits[c1].flags & WILD) != 0;
+    const bool w2 = (screenBits[c2].flags & WILD) != 0;
+    const int deciding = select(w0, screen[c1], screen[c0]);
+    const bool lineBonus = ((w0 ? screenBits[c1] : screenBits[c0]).flags & LINE_BONUS) != 0;
+    const bool plain = !lineBonus, fromFirst = !w0;
+    const bool same1 = screen[c1] == deciding, same2 = screen[c2] == deciding;
+    // A bonus symbol's run takes no wilds, and after a leading wild it is one cell long.
+    const bool reachesThird = (w0 & w1) | (plain & (same1 | w1) & (same2 | w2)) | (lineBonus & fromFirst & same1 & same2);
+    const bool endsShort = !reachesThird;
+    const bool drop = (line.length >= 3) & endsShort & symbol(deciding).shortRunsUnpaid;
+    kept &= ~(std::uint64_t{drop} << number);
+  }
+  return kept;
 }
 
 bool PayTableLookups::startsOnFirstTwoReels() const {

@@ -66,6 +66,9 @@ class PayTableLookups {
   struct SymbolInfo {
     bool lineSymbol = true;  // pays on lines: not a scatter-mode symbol, or a dual-mode one
     int bonusId = -1;        // -1 for none
+    // Not a wild, and runs of it of one and two cells neither pay nor trigger (a symbol with a
+    // pays entry): a line deciding on it pays only if its run reaches a third cell.
+    bool shortRunsUnpaid = false;
   };
 
   // What the evaluation asks about one bonus id.
@@ -163,6 +166,11 @@ class PayTableLookups {
   // two reels (startsOnFirstTwoReels), as it does on every machine.
   std::uint64_t linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const;
   bool startsOnFirstTwoReels() const;
+  // Of the lines in `lines`, those that may pay or trigger once their third cell is read as well:
+  // a line goes when its run stops before the third cell and runs that short of the symbol it
+  // decides on pay nothing. On most screens the lines past the first two reels' test still end
+  // there, and this costs a few operations a line where working out a run and its pay costs many.
+  std::uint64_t linesPastThirdCell(const int* screen, const SymbolBits* screenBits, std::uint64_t lines) const;
   // Lines 0 to count - 1 as such a mask. Inline: every evaluation starts from it. A line the table
   // does not have fails here, before any line is evaluated.
   std::uint64_t firstLines(int count) const {
