@@ -1,6 +1,8 @@
 #include "slots/PayTableLookups.h"
 
 #include <algorithm>
+#include <bit>
+#include <bit>
 #include <string>
 
 #include "app/log/Loging.h"
@@ -52,8 +54,12 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
       pay.multiplier = paid ? table.getSymbolWins(static_cast<int>(s)).multiplier(run) : 0;
       pay.triggers = machineBonus && entry(table.triggersOf(info.bonusId), run);
     }
-    const LinePay& alone = _pays[s * (MAX_RUN + 1) + 1];
-    if (paid && !type.wild && alone.multiplier == 0 && !alone.triggers) bits.flags |= ALONE_UNPAID;
+    const auto unpaid = [&](int run) {
+      const LinePay& pay = _pays[s * (MAX_RUN + 1) + static_cast<std::size_t>(run)];
+      return pay.multiplier == 0 && !pay.triggers;
+    };
+    if (paid && !type.wild && unpaid(1)) bits.flags |= ALONE_UNPAID;
+    info.shortRunsUnpaid = paid && !type.wild && unpaid(1) && unpaid(2);
   }
   if (!_bits.empty()) _blankBits.fill(_bits[0]);
   for (int id = 0; id < bonusIds; ++id) {
@@ -84,9 +90,9 @@ PayTableLookups::PayTableLookups(const PayTable& table, const std::vector<Symbol
       line.cells[i] = static_cast<std::uint8_t>(cellIndex(cell.reel, cell.row));
     }
     _lines.push_back(line);
-    addLineStart(line, number);
   }
   findRowLines();
+  findThirdCells();
 }
 
 void PayTableLookups::findRowLines() {
@@ -105,41 +111,53 @@ void PayTableLookups::findRowLines() {
   _surveyLinesAreRows = true;
 }
 
-void PayTableLookups::addLineStart(const Line& line, std::size_t number) {
-  LineStart start;
-  start.firstCell = line.cells[0];  // a line with no cells reads cell 0 as its first, as its run does
-  start.secondCell = line.length >= 2 ? line.cells[1] : NO_CELL;
-  const auto same = std::find_if(_lineStarts.begin(), _lineStarts.end(), [&](const LineStart& known) {
-    return known.firstCell == start.firstCell && known.secondCell == start.secondCell;
-  });
-  const std::uint64_t bit = std::uint64_t{1} << number;
-  if (same != _lineStarts.end())
-    same->lines |= bit;
-  else
-    _lineStarts.push_back({start.firstCell, start.secondCell, bit});
+void PayTableLookups::findThirdCells() {
+  _startsOnFirstThreeReels = true;
+  for (std::size_t number = 0; number < _lines.size(); ++number) {
+    const Line& line = _lines[number];
+    for (int i = 0; i < std::min(line.length, 3); ++i)
+      _startsOnFirstThreeReels &= reelOf(line.cells[static_cast<std::size_t>(i)]) == i;
+    for (unsigned rows = 0; rows < ROW_MASKS && line.length >= 3; ++rows)
+      if ((rows >> rowOf(line.cells[2])) & 1) _linesThroughThirdCells[rows] |= std::uint64_t{1} << number;
+  }
+}
+
+// From the first two cells: leading wilds take the symbol after them, a bonus symbol's run takes
+// no wilds (and after a leading wild is one cell long), any other symbol's takes them.
+PayTableLookups::FirstCells PayTableLookups::firstCells(const int* screen, const SymbolBits* screenBits,
+                                                         const Line& line) const {
+  using Reach = FirstCells::Reach;
+  if (line.length <= 0) return {};
+  const int c0 = line.cells[0];
+  const std::uint8_t f0 = screenBits[c0].flags;
+  if (line.length == 1) return {(f0 & ALONE_UNPAID) ? Reach::ENDS_UNPAID : Reach::MAY_PAY};
+  const int c1 = line.cells[1];
+  const std::uint8_t f1 = screenBits[c1].flags;
+  const bool w0 = (f0 & WILD) != 0, w1 = (f1 & WILD) != 0;
+  // A first symbol that pays nothing alone and that the second cell does not go on with.
+  if ((f0 & ALONE_UNPAID) && screen[c1] != screen[c0] && ((f0 & LINE_BONUS) || !w1)) return {Reach::ENDS_UNPAID};
+  if (line.length == 2 || (w0 && w1)) return {};
+  const int deciding = w0 ? screen[c1] : screen[c0];
+  if (!symbol(deciding).shortRunsUnpaid) return {};
+  const bool lineBonus = ((w0 ? f1 : f0) & LINE_BONUS) != 0;
+  const bool goesOn = lineBonus ? !w0 && screen[c1] == deciding : w1 || screen[c1] == deciding;
+  if (!goesOn) return {Reach::ENDS_UNPAID};
+  return {Reach::ON_THIRD_CELL, !lineBonus, deciding};
 }
 
 std::uint64_t PayTableLookups::linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const {
-  const std::uint64_t wanted = firstLines(count);
-  std::uint64_t lines = wanted;
-  // A start none of whose lines is wanted is not looked at: its cells may be off this screen.
-  for (const LineStart& start : _lineStarts)
-    if ((start.lines & wanted) != 0 && endsUnpaidAtFirstReel(screen, screenBits, start.firstCell, start.secondCell))
-      lines &= ~start.lines;
+  std::uint64_t lines = firstLines(count);
+  for (std::uint64_t left = lines; left != 0; left &= left - 1) {
+    const int number = std::countr_zero(left);
+    const Line& line = _lines[static_cast<std::size_t>(number)];
+    const FirstCells first = firstCells(screen, screenBits, line);
+    const int third = line.cells[2];
+    const bool goesOn = first.reach == FirstCells::ON_THIRD_CELL &&
+                        (screen[third] == first.symbol || (first.takesWild && (screenBits[third].flags & WILD)));
+    if (first.reach == FirstCells::ENDS_UNPAID || (first.reach == FirstCells::ON_THIRD_CELL && !goesOn))
+      lines &= ~(std::uint64_t{1} << number);
+  }
   return lines;
-}
-
-std::uint64_t PayTableLookups::linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const {
-  std::uint64_t lines = 0;
-  for (const LineStart& start : _lineStarts)
-    if (endsUnpaidAtFirstReel(screen, screenBits, start.firstCell, start.secondCell)) lines |= start.lines;
-  return lines;
-}
-
-bool PayTableLookups::startsOnFirstTwoReels() const {
-  return std::all_of(_lineStarts.begin(), _lineStarts.end(), [](const LineStart& start) {
-    return reelOf(start.firstCell) == 0 && (start.secondCell == NO_CELL || reelOf(start.secondCell) == 1);
-  });
 }
 
 void PayTableLookups::unknownType() { Loging::fail("Paytable asked to determine Type for unknown symbol."); }

@@ -25,7 +25,7 @@ class PayTableLookups {
   static constexpr int MAX_RUN = MAX_REELS;
   static constexpr int MAX_LINES = 64;  // the longest layout has 30
 
-  static constexpr std::uint8_t NO_CELL = 0xFF;  // a line start's second cell on a one-cell line
+  static constexpr unsigned ROW_MASKS = 1u << MAX_ROWS;  // sets of rows, bit r for row r
 
   // A screen cell as one index into a flat screen: reel * MAX_ROWS + row.
   static constexpr int cellIndex(int reel, int row) { return reel * MAX_ROWS + row; }
@@ -66,6 +66,9 @@ class PayTableLookups {
   struct SymbolInfo {
     bool lineSymbol = true;  // pays on lines: not a scatter-mode symbol, or a dual-mode one
     int bonusId = -1;        // -1 for none
+    // Not a wild, and runs of it of one and two cells neither pay nor trigger (a symbol with a
+    // pays entry): a line deciding on it pays only if its run reaches a third cell.
+    bool shortRunsUnpaid = false;
   };
 
   // What the evaluation asks about one bonus id.
@@ -141,28 +144,29 @@ class PayTableLookups {
   RunResult run(const int* symbols, int length) const {
     return runOf(length, [&](int i) { return symbols[i]; }, [&](int i) { return flags(symbols[i]); });
   }
-  // Whether a line's run ends at reel 0 without paying or triggering: its first symbol is not a
-  // wild and pays nothing alone, and the second neither is the same symbol nor (unless the first is
-  // a bonus symbol, whose run takes no wilds) a wild. Most lines end so; the evaluation passes them
-  // by without working out their run and pay. That depends on the line's first two cells only
-  // (secondCell NO_CELL for a line shorter than two).
-  static bool endsUnpaidAtFirstReel(const int* screen, const SymbolBits* screenBits, int firstCell, int secondCell) {
-    const std::uint8_t firstFlags = screenBits[firstCell].flags;
-    if (!(firstFlags & ALONE_UNPAID)) return false;
-    if (secondCell == NO_CELL) return true;
-    return screen[secondCell] != screen[firstCell] && ((firstFlags & LINE_BONUS) || !(screenBits[secondCell].flags & WILD));
-  }
-  // The lines among 0 to count - 1 whose run may pay or trigger (every line that does not end
-  // unpaid at reel 0), as a mask: bit n for line n. Lines that start on the same two cells end
-  // alike, so the test is made once per such start (a 3-row screen has at most 9 starts for its 18
-  // or more lines), in a loop of its own, and the evaluation works out runs and pays for the few
-  // lines left.
+  // What the first two cells of a line say about its run. ENDS_UNPAID: the run stops before the
+  // third cell and runs that short of its symbol neither pay nor trigger. ON_THIRD_CELL: the run
+  // reaches the third cell, and unless it goes on there it ends unpaid the same way; it goes on
+  // where the third cell holds `symbol`, or a wild when `takesWild`. MAY_PAY: anything else (the run
+  // is worked out in full).
+  struct FirstCells {
+    enum Reach : std::uint8_t { MAY_PAY, ENDS_UNPAID, ON_THIRD_CELL };
+    Reach reach = MAY_PAY;
+    bool takesWild = false;
+    int symbol = 0;
+  };
+  // The run rules below, cut short at the third cell. Most lines of most screens end unpaid so;
+  // the evaluation passes them by without working out their run and pay.
+  FirstCells firstCells(const int* screen, const SymbolBits* screenBits, const Line& line) const;
+  // The lines among 0 to count - 1 whose run may pay or trigger, as a mask: bit n for line n. A line
+  // goes when its first cells end it unpaid, or its run waits on a third cell that does not go on.
   std::uint64_t linesThatMayPay(const int* screen, const SymbolBits* screenBits, int count) const;
-  // Every line (not only the first `count`) that ends unpaid at reel 0 on this screen, as a mask;
-  // for a table of that mask by the stops of reels 0 and 1, where every line start lies on those
-  // two reels (startsOnFirstTwoReels), as it does on every machine.
-  std::uint64_t linesEndingUnpaid(const int* screen, const SymbolBits* screenBits) const;
-  bool startsOnFirstTwoReels() const;
+  // Whether every line's first three cells lie on reels 0, 1 and 2: what the first two cells say
+  // then depends on the stops of reels 0 and 1 alone, and can be tabled by them, the third-cell
+  // tests reading reel 2's rows through linesThroughThirdCells.
+  bool startsOnFirstThreeReels() const { return _startsOnFirstThreeReels; }
+  // The lines whose third cell lies on reel 2 in one of the rows of `rows` (bit r for row r).
+  std::uint64_t linesThroughThirdCells(unsigned rows) const { return _linesThroughThirdCells[rows & (ROW_MASKS - 1)]; }
   // Lines 0 to count - 1 as such a mask. Inline: every evaluation starts from it. A line the table
   // does not have fails here, before any line is evaluated.
   std::uint64_t firstLines(int count) const {
@@ -202,13 +206,7 @@ class PayTableLookups {
  private:
   static const LinePay NO_PAY;  // a run longer than any line
 
-  // The lines that start on one pair of cells, as a mask of line numbers.
-  struct LineStart {
-    std::uint8_t firstCell = 0;
-    std::uint8_t secondCell = NO_CELL;
-    std::uint64_t lines = 0;
-  };
-  void addLineStart(const Line& line, std::size_t number);
+  void findThirdCells();
   void findRowLines();
   // The run rules, over the line's i-th symbol and its flags.
   template <class SymbolAt, class FlagsAt>
@@ -223,7 +221,8 @@ class PayTableLookups {
   std::vector<BonusInfo> _bonuses;  // by bonus id
   std::vector<int> _liveBonusIds;
   std::vector<Line> _lines;
-  std::vector<LineStart> _lineStarts;  // every distinct start of _lines, built with them
+  bool _startsOnFirstThreeReels = false;
+  std::array<std::uint64_t, ROW_MASKS> _linesThroughThirdCells{};
   std::array<SymbolBits, MAX_CELLS> _blankBits{};
   bool _surveyLinesAreRows = false;
   std::array<int, MAX_ROWS> _lineOfRow{};

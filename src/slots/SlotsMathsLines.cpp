@@ -183,8 +183,8 @@ void SlotsMaths::lineWins(const Screen& screen, int wildWinMultiplier, int numBo
   // The short cut holds for the table's own bonus ids, whose triggers the lookups know.
   std::uint64_t candidates = lookups.firstLines(_lines);
   if (!bonusIdsBeyondTable)
-    candidates = screen.knowsLinesEndingUnpaid ? candidates & ~screen.linesEndingUnpaid
-                                               : lookups.linesThatMayPay(screen.symbols.data(), screen.bits.data(), _lines);
+    candidates = screen.knowsFirstTwoReels ? screen.linesPastFirstTwoReels(lookups, candidates)
+                                           : lookups.linesThatMayPay(screen.symbols.data(), screen.bits.data(), _lines);
   for (; candidates != 0; candidates &= candidates - 1) {
     const int number = std::countr_zero(candidates);  // the lowest line left, so lines go in order
     const LineEvaluation evaluation = evaluateLine(screen, number, wildWinMultiplier);

@@ -6,6 +6,7 @@
 #include "slots/PayTableLookups.h"
 #include "slots/ReelCells.h"
 #include "slots/SlotsMaths.h"
+#include "slots/SlotsMathsWindows.h"
 
 namespace vt {
 
@@ -24,9 +25,12 @@ struct SlotsMaths::Screen {
   std::array<int, PayTableLookups::MAX_CELLS> stops;
   std::array<int, PayTableLookups::MAX_CELLS> symbols;
   std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits;  // of each cell's symbol
-  // Read from the set's windows where they have it: PayTableLookups::linesEndingUnpaid of this screen.
-  bool knowsLinesEndingUnpaid = false;
-  std::uint64_t linesEndingUnpaid = 0;
+  // Read from the set's windows where they have it: what reels 0 and 1 say of the lines
+  // (Windows::FirstTwoReels and its third-cell tests).
+  bool knowsFirstTwoReels = false;
+  std::uint64_t linesOut = 0;
+  const Windows::ThirdCellTest* thirdCellTests = nullptr;
+  const Windows::ThirdCellTest* thirdCellTestsEnd = nullptr;
   // Likewise the screen's counts by bonus id, byte i for id i (SlotsMathsWindows.h), and the flags
   // of every visible cell.
   bool knowsScreenCounts = false;
@@ -34,6 +38,25 @@ struct SlotsMaths::Screen {
   std::uint8_t seen = 0;
 
   int screenCount(int id) const { return static_cast<int>((screenCounts >> (8 * id)) & 0xFF); }
+  // Of the `wanted` lines, those that may pay on a screen read from the windows: the ones the first
+  // two reels leave in, and the waiting ones whose third cell, on reel 2, goes on with their symbol.
+  // Each test reads reel 2's rows at once, for every line it holds.
+  std::uint64_t linesPastFirstTwoReels(const PayTableLookups& lookups, std::uint64_t wanted) const {
+    const auto third = static_cast<std::size_t>(PayTableLookups::cellIndex(2, 0));
+    unsigned wildRows = 0;
+#pragma GCC unroll 4
+    for (std::size_t row = 0; row < MAX_ROWS; ++row)
+      wildRows |= static_cast<unsigned>((bits[third + row].flags & PayTableLookups::WILD) != 0) << row;
+    std::uint64_t lines = wanted & ~linesOut;
+    for (const auto* test = thirdCellTests; test != thirdCellTestsEnd; ++test) {
+      unsigned rows = test->takesWild ? wildRows : 0;
+#pragma GCC unroll 4
+      for (std::size_t row = 0; row < MAX_ROWS; ++row)
+        rows |= static_cast<unsigned>(symbols[third + row] == test->symbol) << row;
+      lines |= wanted & test->lines & lookups.linesThroughThirdCells(rows);
+    }
+    return lines;
+  }
   // Blanks every cell of reels `reel` to MAX_REELS - 1.
   void blankFrom(int reel, const std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS>& blank) {
     for (auto cell = static_cast<std::size_t>(PayTableLookups::cellIndex(reel, 0)); cell < symbols.size(); ++cell) {

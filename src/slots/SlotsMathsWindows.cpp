@@ -66,26 +66,47 @@ SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reel
       }
     }
   }
-  findLinesEndingUnpaid();
+  tableFirstTwoReels();
 }
 
-// Which lines end unpaid depends on the cells of reels 0 and 1 alone, so it is worked out once
-// for every pair of their windows.
-void SlotsMaths::Windows::findLinesEndingUnpaid() {
+// What the first two cells of every line say depends on reels 0 and 1 alone, so it is worked out
+// once for every pair of their windows.
+void SlotsMaths::Windows::tableFirstTwoReels() {
   const auto& lookups = table->lookups();
-  if (reels.size() < 2 || !lookups.startsOnFirstTwoReels()) return;
+  if (reels.size() < 3 || !lookups.startsOnFirstThreeReels()) return;
   std::array<int, PayTableLookups::MAX_CELLS> symbols{};
   std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits = lookups.blankScreenBits();
-  linesEndingUnpaid.reserve(reels[0].size() * reels[1].size());
+  firstTwoReels.reserve(reels[0].size() * reels[1].size() + 1);
   for (const Window& first : reels[0]) {
     std::memcpy(&symbols[0], first.symbols.data(), sizeof first.symbols);
     std::memcpy(&bits[0], first.bits.data(), sizeof first.bits);
     for (const Window& second : reels[1]) {
       std::memcpy(&symbols[MAX_ROWS], second.symbols.data(), sizeof second.symbols);
       std::memcpy(&bits[MAX_ROWS], second.bits.data(), sizeof second.bits);
-      linesEndingUnpaid.push_back(lookups.linesEndingUnpaid(symbols.data(), bits.data()));
+      addPair(symbols.data(), bits.data());
     }
   }
+  firstTwoReels.push_back({0, static_cast<std::uint32_t>(thirdCellTests.size())});
+}
+
+void SlotsMaths::Windows::addPair(const int* symbols, const PayTableLookups::SymbolBits* bits) {
+  const auto& lookups = table->lookups();
+  FirstTwoReels pair{0, static_cast<std::uint32_t>(thirdCellTests.size())};
+  for (int number = 0; number < lookups.lineCount(); ++number) {
+    const auto first = lookups.firstCells(symbols, bits, lookups.line(number));
+    if (first.reach == PayTableLookups::FirstCells::MAY_PAY) continue;
+    const std::uint64_t bit = std::uint64_t{1} << number;
+    pair.linesOut |= bit;
+    if (first.reach != PayTableLookups::FirstCells::ON_THIRD_CELL) continue;
+    const auto test = std::find_if(thirdCellTests.begin() + pair.firstTest, thirdCellTests.end(), [&](const ThirdCellTest& known) {
+      return known.symbol == first.symbol && known.takesWild == first.takesWild;
+    });
+    if (test != thirdCellTests.end())
+      test->lines |= bit;
+    else
+      thirdCellTests.push_back({bit, first.symbol, first.takesWild});
+  }
+  firstTwoReels.push_back(pair);
 }
 
 // The survey goes straight to the row lines: each visible cell is the cell of the line that runs
@@ -114,10 +135,13 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   }
   screen.reels = reels;
   screen.rows = rows;
-  if (!_windows->linesEndingUnpaid.empty()) {
+  if (!_windows->firstTwoReels.empty()) {
     const std::size_t pair = static_cast<std::size_t>(tops[0]) * _windows->lengths[1] + static_cast<std::size_t>(tops[1]);
-    screen.linesEndingUnpaid = _windows->linesEndingUnpaid[pair];
-    screen.knowsLinesEndingUnpaid = true;
+    const auto* rules = &_windows->firstTwoReels[pair];
+    screen.linesOut = rules[0].linesOut;
+    screen.thirdCellTests = _windows->thirdCellTests.data() + rules[0].firstTest;
+    screen.thirdCellTestsEnd = _windows->thirdCellTests.data() + rules[1].firstTest;
+    screen.knowsFirstTwoReels = true;
   }
   setSize(survey.screenLines, static_cast<std::size_t>(rows));
   std::array<const Windows::Window*, Screen::MAX_REELS> shown{};

@@ -42,10 +42,22 @@ struct SlotsMaths::Windows {
   ReelStripPtr set;
   std::vector<std::vector<Window>> reels;  // by reel, then top stop
   std::array<std::size_t, PayTableLookups::MAX_REELS> lengths{};  // reels[r].size(), read every spin
-  // The lines that end unpaid at reel 0 (PayTableLookups::linesEndingUnpaid) by the top stops of
-  // reels 0 and 1, at top0 * (reel 1's length) + top1; empty where the line starts do not all lie
-  // on those two reels.
-  std::vector<std::uint64_t> linesEndingUnpaid;
+  // What the first two reels say of every line (PayTableLookups::firstCells), by the top stops of
+  // reels 0 and 1, at top0 * (reel 1's length) + top1; empty where the lines' first three cells do
+  // not all lie on reels 0 to 2. A pair's `linesOut` are the lines that end unpaid there or whose
+  // run waits on its third cell; its tests, grouped by the symbol the waiting lines decide on, put
+  // back the lines whose third cell goes on with it.
+  struct ThirdCellTest {
+    std::uint64_t lines = 0;
+    int symbol = 0;
+    bool takesWild = false;
+  };
+  struct FirstTwoReels {
+    std::uint64_t linesOut = 0;
+    std::uint32_t firstTest = 0;  // its tests: thirdCellTests[firstTest] up to the next pair's first
+  };
+  std::vector<FirstTwoReels> firstTwoReels;  // one more than the pairs: the last one closes the tests
+  std::vector<ThirdCellTest> thirdCellTests;
   // Whether every bonus cell counted on the screen has an id below COUNTED_IDS, so that the reels'
   // screenCounts are the screen's whole count.
   bool countsEveryId = true;
@@ -57,7 +69,8 @@ struct SlotsMaths::Windows {
   Windows(PayTablePtr table, ReelStripPtr set, int reels, int rows);
 
  private:
-  void findLinesEndingUnpaid();
+  void tableFirstTwoReels();
+  void addPair(const int* symbols, const PayTableLookups::SymbolBits* bits);
 };
 
 }  // namespace vt

@@ -43,8 +43,13 @@ ExpectedLines expectedLines(const SlotsMaths& maths, int wildMultiplier) {
   for (int number = 0; number < maths.lines(); ++number) {
     ExpectedLine line;
     line.number = number;
-    for (const auto& cell : table.line2Positions(static_cast<unsigned>(number)))
-      line.symbols.push_back(strip.stop2Symbol(maths.reelPositions()->position2Stop(cell)));
+    for (const auto& cell : table.line2Positions(static_cast<unsigned>(number))) {
+      // Wrapped by the set's reel, as the evaluation reads positions left by a set of other lengths.
+      ReelAndStop stop = maths.reelPositions()->position2Stop(cell);
+      const int length = strip.getReelLength(stop.reel);
+      stop.stop = (stop.stop % length + length) % length;
+      line.symbols.push_back(strip.stop2Symbol(stop));
+    }
     const RunResult run = table.symbols2Run(line.symbols, static_cast<int>(line.symbols.size()));
     bool wild = false;
     for (int reel = 0; reel < run.run; ++reel) wild |= table.isWild(line.symbols[static_cast<std::size_t>(reel)]);
@@ -95,6 +100,9 @@ TEST(LineEvaluationTest, EveryLineOfManyScreensFollowsThePayTableRules) {
   engine->setLinesAndStakePerLine(30, Money(10));
   ASSERT_EQ(engine->lines(), 30);
   expectLinesFollowTheRules(*engine, 2, 4000);
+  // A set switched under the positions: the screen is read cell by cell, its lines tested one by one.
+  engine->currentPaytable()->switchReelStrip(1);
+  expectLinesFollowTheRules(*engine, 2, 2000);
 
   auto test = SlotsMaths::create<TestSlotsMaths>(Money(1e9), Money::zero, PayTablePtr(PayTable::create<TestPayTable>()));
   test->setLinesAndStakePerLine(3, Money(10));
