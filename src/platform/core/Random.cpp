@@ -42,7 +42,7 @@ void Random::indices(const int* sizes, std::size_t count, int* out) {
     out[i] = sizes[i] <= 0 ? 0 : static_cast<int>(index(static_cast<std::size_t>(sizes[i])));
 }
 
-Random& Random::shared() {
+Random& Random::seededFromTime() {
   if (!_shared) {
     const auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     _shared = std::make_shared<SeededRandom>(seed);
@@ -60,8 +60,28 @@ void SeededRandom::indices(const std::size_t* sizes, std::size_t count, std::siz
   for (std::size_t i = 0; i < count; ++i) out[i] = sizes[i] == 0 ? 0 : scaled(draw(), sizes[i]);
 }
 
-void SeededRandom::indices(const int* sizes, std::size_t count, int* out) {
+void SeededRandom::indicesAcrossRenewal(const int* sizes, std::size_t count, int* out) {
   for (std::size_t i = 0; i < count; ++i) out[i] = sizes[i] <= 0 ? 0 : scaled(draw(), sizes[i]);
+}
+
+void SeededRandom::indices(const int* sizes, std::size_t count, int* out) {
+  if (_engine.available() < count) return indicesAcrossRenewal(sizes, count, out);
+  // Nearly every batch (a spin's five stops, say) fits in what the engine has left before it
+  // renews its state, and is drawn without the renewal test per value. The two products of draw()
+  // and scaled(), (m * 2^-53) * n, are taken as m * (n * 2^-53): scaling by a power of two is
+  // exact, so both round the same exact product once and give the same double.
+  const std::uint64_t* const first = _engine.untaken();
+  const std::uint64_t* value = first;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int n = sizes[i];
+    if (n <= 0) {
+      out[i] = 0;
+      continue;
+    }
+    const int k = static_cast<int>(static_cast<double>(*value++ >> 11) * (static_cast<double>(n) * UNIT));
+    out[i] = k < n ? k : n - 1;
+  }
+  _engine.take(static_cast<std::size_t>(value - first));
 }
 
 double ScriptedRandom::next() {

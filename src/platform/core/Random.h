@@ -25,11 +25,15 @@ class Random {
   virtual void indices(const int* sizes, std::size_t count, int* out);
 
   // The game's shared source; seeded from the time unless a seed is given on the command line.
-  static Random& shared();
+  // Inline: every spin asks for it.
+  static Random& shared() { return _shared ? *_shared : seededFromTime(); }
   // Installs a new shared source and returns the previous one (which may be empty).
   static std::shared_ptr<Random> setShared(std::shared_ptr<Random> source);
 
  private:
+  // Installs a source seeded from the clock as the shared one, where none is.
+  static Random& seededFromTime();
+
   static std::shared_ptr<Random> _shared;
 };
 
@@ -44,7 +48,11 @@ class SeededRandom final : public Random {
 
  private:
   // The top 53 bits make a double in [0, 1) with every value equally likely.
-  double draw() { return static_cast<double>(_engine() >> 11) * 0x1.0p-53; }
+  static constexpr double UNIT = 0x1.0p-53;
+  double draw() { return static_cast<double>(_engine() >> 11) * UNIT; }
+  // indices() one value at a time, for a batch that runs past the engine's renewal: out of line,
+  // so that the batch that does not (nearly every one) saves no registers for the renewal call.
+  [[gnu::noinline]] void indicesAcrossRenewal(const int* sizes, std::size_t count, int* out);
 
   RandomEngine _engine;
 };

@@ -24,12 +24,20 @@ RandomEngine::RandomEngine(std::uint64_t seed) {
 }
 
 // In place and in order, so each word reads the words after it before they are renewed and the
-// ones before it after: the three loops only keep the indices from wrapping.
+// ones before it after: the loops only keep the indices from wrapping. The compiler renews a loop's
+// words two at a time in the vector registers where it runs an even number of times and its words
+// and the renewed words it reads are known apart (two restrict pointers into the two halves), so
+// the upper half's last two words are renewed on their own.
 void RandomEngine::refill() {
   constexpr std::size_t N = STATE_SIZE, M = SHIFT_SIZE;
+  static_assert((N - M) % 2 == 0 && M % 2 == 0);
   for (std::size_t k = 0; k < N - M; ++k) _state[k] = twisted(_state[k], _state[k + 1], _state[k + M]);
-  for (std::size_t k = N - M; k < N - 1; ++k) _state[k] = twisted(_state[k], _state[k + 1], _state[k + M - N]);
+  std::uint64_t* __restrict upper = _state.data() + (N - M);
+  const std::uint64_t* __restrict renewed = _state.data();
+  for (std::size_t k = 0; k < M - 2; ++k) upper[k] = twisted(upper[k], upper[k + 1], renewed[k]);
+  _state[N - 2] = twisted(_state[N - 2], _state[N - 1], _state[M - 2]);
   _state[N - 1] = twisted(_state[N - 1], _state[0], _state[M - 1]);
+  for (std::size_t k = 0; k < N; ++k) _tempered[k] = tempered(_state[k]);
   _next = 0;
 }
 

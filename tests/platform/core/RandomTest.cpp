@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/core/Random.h"
@@ -87,6 +89,29 @@ TEST(RandomTest, IntBatchDrawMatchesTheSizeBatch) {
   ScriptedRandom scriptedA(values), scriptedB(values);
   EXPECT_EQ(intBatch(scriptedA), sizeBatch(scriptedB));
   EXPECT_EQ(scriptedA.remaining(), 0u);
+}
+
+TEST(RandomTest, IntBatchesAreTheTwistersValuesScaledWhereverTheStateIsRenewed) {
+  // Batches of every length from 1 to 9, so that over the run the engine renews its state at
+  // every place in a batch; each index is floor((x >> 11) * 2^-53 * n) of the standard twister's
+  // next value x, and a count of 0 or less takes none.
+  SeededRandom source(2024);
+  std::mt19937_64 reference(2024);
+  const auto expected = [&](int n) {
+    if (n <= 0) return 0;
+    const double u = static_cast<double>(reference() >> 11) * 0x1.0p-53;
+    return std::min(static_cast<int>(u * n), n - 1);
+  };
+  const std::vector<int> counts = {42, 1, 0, 40, 7, -2, 38, 34, 30};
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t length = 1 + static_cast<std::size_t>(round) % counts.size();
+    std::vector<int> sizes(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(length));
+    std::vector<int> want, got(length, 99);
+    for (const int n : sizes) want.push_back(expected(n));
+    source.indices(sizes.data(), length, got.data());
+    ASSERT_EQ(got, want) << "round " << round;
+  }
+  EXPECT_EQ(source.next(), static_cast<double>(reference() >> 11) * 0x1.0p-53);
 }
 
 TEST(RandomTest, ScopedSharedSourceIsRestored) {
