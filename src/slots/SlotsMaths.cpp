@@ -9,6 +9,7 @@
 #include "slots/PickResultRow.h"
 #include "slots/ReelPositions.h"
 #include "slots/SlotEvents.h"
+#include "slots/SlotsMathsLiveBonus.h"
 #include "slots/SlotsMathsWindows.h"
 
 namespace vt {
@@ -31,12 +32,16 @@ void SlotsMaths::readPaytableFigures() {
   auto& bonusSymbols = _result.onScreenResults.bonusSymbols;
   bonusSymbols.clear();
   for (int id = 0; id < _paytable->numOfBonusSymbols(); ++id) bonusSymbols.push_back(_paytable->lookups().bonus(id).symbol);
+  readLiveBonuses();
   settingsChanged();
 }
 
 void SlotsMaths::settingsChanged() {
-  _settings = {_paytable->numOfBonusSymbols(), wildWinMultiplier(), useScatterEndBonusSymbol(), endBonusSymbol(),
-               endFreespinsTrigger()};
+  const auto& lookups = _paytable->lookups();
+  const int endBonus = endBonusSymbol();
+  const bool endBonusListed = lookups.hasType(endBonus) && lookups.bits(endBonus).surveyedReels != 0;
+  _settings = {_paytable->numOfBonusSymbols(), wildWinMultiplier(), useScatterEndBonusSymbol(), endBonus,
+               endFreespinsTrigger(), useScatterEndBonusSymbol() && endBonusListed, cappedWin()};
 }
 
 void SlotsMaths::build() {

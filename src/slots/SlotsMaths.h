@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -214,6 +215,7 @@ class SlotsMaths : public GameMaths {
   struct Screen;
   struct LineEvaluation;
   struct Windows;
+  struct LiveBonus;
 
   void fakeBetReceived();
   int pickReelStrip() const;
@@ -235,10 +237,17 @@ class SlotsMaths : public GameMaths {
   std::optional<Money> drawnJackpot();
   // Figures of the pay table that every evaluation reads.
   void readPaytableFigures();
+  // The live bonus ids' records and the line free spins by run (part of readPaytableFigures).
+  void readLiveBonuses();
 
   PayTablePtr _paytable;
   OptionalSymbol _mainScatter = NO_SYMBOL;
   std::vector<int> _minimumTriggerRuns;
+  // Made by readLiveBonuses from the pay table (SlotsMathsLiveBonus.h): the per-id passes of every
+  // evaluation walk these rather than the ids and their symbol types, and the free spins of the
+  // longest line run are read from a table that holds every run a line can have.
+  std::vector<LiveBonus> _liveBonuses;
+  std::array<int, PayTableLookups::MAX_RUN + 1> _lineFreeSpinsByRun{};
   int _lines = 0;
   std::shared_ptr<IReelPositions> _normalReelPosition;
   std::shared_ptr<IReelPositions> _reelPosition;
@@ -303,6 +312,9 @@ class SlotsMaths : public GameMaths {
     bool useScatterEndBonusSymbol = true;
     int endBonusSymbol = 0;
     int endFreespinsTrigger = 0;
+    // Whether the end-bonus symbol is counted and is among the screen's bonus cells.
+    bool endBonusListed = false;
+    std::optional<Money> cappedWin;
   };
   EvaluationSettings _settings;
   // What each reel of the set in use shows from each of its stops, made when the set (or the pay

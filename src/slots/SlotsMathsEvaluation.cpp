@@ -4,6 +4,7 @@
 
 #include "app/log/Loging.h"
 #include "slots/SlotsMaths.h"
+#include "slots/SlotsMathsLiveBonus.h"
 #include "slots/SlotsMathsScreen.h"
 #include "slots/SlotsMathsWindows.h"
 
@@ -16,36 +17,71 @@ int entry(const std::vector<int>& row, int count) {
 
 }  // namespace
 
-// Fills `result` in place: its per-id vectors are refilled, keeping their memory between spins, and
-// its symbol of each id is set once with the pay table (readPaytableFigures).
+void SlotsMaths::readLiveBonuses() {
+  const auto& table = *_paytable;
+  const auto& lookups = table.lookups();
+  _liveBonuses.clear();
+  for (const int id : lookups.liveBonusIds()) {
+    if (id >= table.numOfBonusSymbols()) break;
+    const auto& bonus = lookups.bonus(id);
+    LiveBonus live;
+    live.id = id;
+    live.symbol = bonus.symbol;
+    live.typed = bonus.typed;
+    live.triggers = bonus.triggers;
+    if (hasSymbol(bonus.symbol) && bonus.typed) {
+      const SymbolType& type = bonus.type;
+      live.countsOnScreen = type.countsOnScreen();
+      live.mainScatter = bonus.symbol == _mainScatter;
+      live.sticky = type.sticky;
+      live.jackpot = type.jackpot;
+      live.animate = hasSymbol(type.dualModeSym) ? type.dualModeSym : bonus.symbol;
+      live.animateInFreeSpins = hasSymbol(type.freeSpinSym) ? type.freeSpinSym : live.animate;
+      live.lineTriggers = !type.scatterMode || hasSymbol(type.dualModeSym) ? bonus.triggers : 0;
+      live.screenTriggers = type.countsOnScreen() ? bonus.triggers : 0;
+    }
+    _liveBonuses.push_back(live);
+  }
+  for (int run = 0; run <= PayTableLookups::MAX_RUN; ++run)
+    _lineFreeSpinsByRun[static_cast<std::size_t>(run)] = entry(table.lineFreeSpins(), run);
+  // The evaluation writes the per-id wins and animations of these ids only; emptied here, the
+  // vectors are given their size and blank values again by the next one.
+  auto& screenWins = _result.onScreenResults;
+  screenWins.bonusSymbolWins.clear();
+  screenWins.animateBonus.clear();
+}
+
+// Fills `result` in place: its per-id vectors keep their memory between spins, and its symbol of
+// each id is set once with the pay table (readPaytableFigures).
 void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
                               int scatterMultiplier, int n, OnScreenWinsResult& result) const {
   const auto& table = *_paytable;
-  const OptionalSymbol mainScatter = mainScatterSymbol();
   result.totalScatterWin = 0;
   result.endBonusSymbolCount = 0;
   result.collectables = 0;
   result.collectSymbol = NO_SYMBOL;
   result.setForAnimate = false;
-  refill(result.bonusSymbolRuns, static_cast<std::size_t>(n), 0);
-  refill(result.bonusSymbolWins, static_cast<std::size_t>(n), 0.0);
-  refill(result.animateBonus, static_cast<std::size_t>(n), NO_SYMBOL);
+  // Only the live ids' wins and animations change from spin to spin: every other entry keeps the
+  // 0 or NaN it was given when the vector took its size.
+  const auto ids = static_cast<std::size_t>(n);
+  if (result.bonusSymbolWins.size() != ids) result.bonusSymbolWins.assign(ids, 0.0);
+  if (result.animateBonus.size() != ids) result.animateBonus.assign(ids, NO_SYMBOL);
   const auto& lookups = table.lookups();
   auto& counts = result.bonusSymbolRuns;
-  const double bet = totalBet().value();
-  const bool endBonusOnScreen = _settings.useScatterEndBonusSymbol;
-  const int endBonus = _settings.endBonusSymbol;
-  const bool collecting = inFreeSpins && winPerCollectable() != 0;
   // A screen read from the reel windows comes with its counts; its bonus cells are gone through
   // only where one may be a collectable or the end-bonus symbol.
   const bool counted = screen.knowsScreenCounts;
-  if (counted) {
-    const int unpacked = std::min(n, Windows::COUNTED_IDS);
+  const int unpacked = counted ? std::min(n, Windows::COUNTED_IDS) : 0;
+  if (unpacked < n)
+    refill(counts, ids, 0);
+  else
+    setSize(counts, ids);
 #pragma GCC unroll 8
-    for (int id = 0; id < unpacked; ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
-  }
-  const bool endBonusListed = endBonusOnScreen && lookups.hasType(endBonus) && lookups.bits(endBonus).surveyedReels != 0;
-  if (!counted || (screen.seen & PayTableLookups::COLLECTABLE) || endBonusListed)
+  for (int id = 0; id < unpacked; ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
+  if (!counted || (screen.seen & PayTableLookups::COLLECTABLE) || _settings.endBonusListed) {
+    const bool endBonusOnScreen = _settings.useScatterEndBonusSymbol;
+    const int endBonus = _settings.endBonusSymbol;
+    const bool collecting = inFreeSpins && winPerCollectable() != 0;
     for (const auto& cell : allSymbols) {
       const std::uint8_t flags = lookups.flags(cell.symbol);
       const int id = lookups.symbol(cell.symbol).bonusId;
@@ -56,6 +92,7 @@ void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbo
       }
       if (endBonusOnScreen && cell.symbol == endBonus) ++result.endBonusSymbolCount;
     }
+  }
   // Linked ids pool their counts; every count is capped at the trigger table's length.
   const auto cap = static_cast<int>(table.triggersOf(0).size());
   for (int a = 0; a < n && table.hasWildScatterLinks(); ++a) {
@@ -71,29 +108,26 @@ void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbo
     count = std::min(count, cap);
   }
   const bool capEach = !table.hasWildScatterLinks();
+  const double bet = totalBet().value();
   // An id no symbol carries has a count of 0 here, or one already capped by the linked pass.
-  for (const int id : lookups.liveBonusIds()) {
-    if (id >= n) break;
-    int& count = counts[static_cast<std::size_t>(id)];
+  for (const LiveBonus& bonus : _liveBonuses) {
+    const auto id = static_cast<std::size_t>(bonus.id);
+    int& count = counts[id];
     if (capEach) count = std::min(count, cap);
-    const OptionalSymbol symbol = result.bonusSymbols[static_cast<std::size_t>(id)];
-    if (!hasSymbol(symbol)) continue;
-    const int s = static_cast<int>(symbol);
-    const auto& bonus = lookups.bonus(id);
-    const SymbolType& type = bonus.typed ? bonus.type : table.getSymbolType(s);
-    if (type.countsOnScreen()) {
+    if (!hasSymbol(bonus.symbol)) continue;
+    const int s = static_cast<int>(bonus.symbol);
+    if (!bonus.typed) (void)table.getSymbolType(s);  // fails: the symbol has no type
+    if (bonus.countsOnScreen) {
       // The lookups' line pays are the symbol's pays by count (0 beyond the longest line).
-      double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet;
-      if (symbol == mainScatter) win *= scatterMultiplier;
-      result.bonusSymbolWins[static_cast<std::size_t>(id)] = win;
+      const double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet *
+                         (bonus.mainScatter ? scatterMultiplier : 1);
+      result.bonusSymbolWins[id] = win;
       result.totalScatterWin += win;
     }
-    if (bonus.triggeredBy(count)) {
-      result.setForAnimate = true;
-      OptionalSymbol animate = hasSymbol(type.dualModeSym) ? type.dualModeSym : symbol;
-      if (inFreeSpins && hasSymbol(type.freeSpinSym)) animate = type.freeSpinSym;
-      result.animateBonus[static_cast<std::size_t>(id)] = animate;
-    }
+    // Written every spin, triggered or not, so that no entry is left from an earlier spin.
+    const bool triggered = LiveBonus::sets(bonus.triggers, count);
+    result.setForAnimate |= triggered;
+    result.animateBonus[id] = !triggered ? NO_SYMBOL : inFreeSpins ? bonus.animateInFreeSpins : bonus.animate;
   }
   if (inFreeSpins) result.totalScatterWin += static_cast<double>(winPerCollectable()) * result.collectables;
 }
@@ -133,32 +167,40 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
 
   const int maxRun = result.lineResults.maxRun;
   int index = maxRun;
-  const int lineAward = entry(table.lineFreeSpins(), maxRun);
+  const int lineAward = static_cast<unsigned>(maxRun) <= static_cast<unsigned>(PayTableLookups::MAX_RUN)
+                            ? _lineFreeSpinsByRun[static_cast<std::size_t>(maxRun)]
+                            : entry(table.lineFreeSpins(), maxRun);
   int bonusAward = 0;
   double jackpot = 0;
-  for (const int id : table.lookups().liveBonusIds()) {
-    if (id >= n) break;
-    const auto& bonus = table.lookups().bonus(id);
-    const OptionalSymbol symbol = bonus.symbol;
-    if (!hasSymbol(symbol)) continue;
-    const SymbolType& type = bonus.typed ? bonus.type : table.getSymbolType(static_cast<int>(symbol));
-    const int lineRun = result.lineResults.bonusSymbolRuns[static_cast<std::size_t>(id)];
-    const int screenCount = screenWins.bonusSymbolRuns[static_cast<std::size_t>(id)];
-    const bool lineCheck = bonus.triggeredBy(lineRun) && (!type.scatterMode || hasSymbol(type.dualModeSym));
-    const bool screenCheck = bonus.triggeredBy(screenCount) && type.countsOnScreen();
-    if (!(lineCheck || screenCheck)) continue;  // nearly every id of nearly every spin
+  const auto& lineRuns = result.lineResults.bonusSymbolRuns;
+  const auto& screenCounts = screenWins.bonusSymbolRuns;
+  // Whether any id triggers on a line or on the screen, tested for every id without a branch:
+  // nearly every spin triggers none, and then the ids are not gone through again.
+  bool anyTrigger = false;
+  for (const LiveBonus& bonus : _liveBonuses) {
+    const auto id = static_cast<std::size_t>(bonus.id);
+    anyTrigger |= LiveBonus::sets(bonus.lineTriggers, lineRuns[id]) | LiveBonus::sets(bonus.screenTriggers, screenCounts[id]);
+  }
+  for (std::size_t i = 0; anyTrigger && i < _liveBonuses.size(); ++i) {
+    const LiveBonus& bonus = _liveBonuses[i];
+    const int id = bonus.id;
+    const int lineRun = lineRuns[static_cast<std::size_t>(id)];
+    const int screenCount = screenCounts[static_cast<std::size_t>(id)];
+    const bool lineCheck = LiveBonus::sets(bonus.lineTriggers, lineRun);
+    const bool screenCheck = LiveBonus::sets(bonus.screenTriggers, screenCount);
+    if (!(lineCheck || screenCheck)) continue;
     // The award of a triggering count, on a line first, then on the screen.
     const auto trigger = [&](int count, bool onLine) {
       int award = entry(table.freeSpinsOf(id), count);
-      if (type.sticky && !_newStickyOnScreen) award = 0;
-      if (type.jackpot && progressiveAvailable()) {
+      if (bonus.sticky && !_newStickyOnScreen) award = 0;
+      if (bonus.jackpot && progressiveAvailable()) {
         if (const auto value = drawnJackpot()) {
           jackpot = value->value();
           result.progressiveTriggered = true;
         }
       }
       const bool randomAllowed = _inFreeSpin ? randomBonusInFreeSpin() : randomBonusNonFreeSpin();
-      if (symbol == table.randomBonusTriggerSymbol() && randomAllowed)
+      if (bonus.symbol == table.randomBonusTriggerSymbol() && randomAllowed)
         randomPickBonus(count, index, award, onLine);
       else
         index = 5 * (1 + id) + count;
@@ -197,7 +239,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   }
   if (_settings.endFreespinsTrigger > 0 && endBonusCount >= _settings.endFreespinsTrigger) _freeSpins = 0;
   _freeSpinModeActive = _freeSpins > 0 || _inFreeSpin;
-  result.winTotal = cappedValue(Money(total));
+  result.winTotal = capped(Money(total), _settings.cappedWin);
   // Swapped rather than moved so that both buffers keep their capacity for the next evaluation.
   std::swap(result.screenLines, survey.screenLines);
   return result;

@@ -49,11 +49,6 @@ void GameMaths::showScreen(const std::string& screenName) { gameResult(Money::ze
 
 void GameMaths::showBigWinBonus(Money stake) { gameResult(Money::zero, "BigWin", {}, stake); }
 
-Money GameMaths::cappedValue(Money win) const {
-  const auto cap = cappedWin();
-  return cap && win.value() > cap->value() ? *cap : win;
-}
-
 void GameMaths::updateProgressive(Money newValue, std::int32_t, std::int32_t jackpotID) {
   const auto size = static_cast<std::int32_t>(_progressiveJackpots.size());
   if (jackpotID < 0 || jackpotID > size)
