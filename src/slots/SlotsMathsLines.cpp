@@ -108,7 +108,7 @@ void SlotsMaths::symbolsOnScreen(const Screen& screen, ScreenSymbols& survey) co
   const auto& cells = lookups.line(line);
   evaluation.line = &cells;
   const PayTableLookups::SymbolBits* bits = screen.bits.data();
-  unsigned wilds = 0;
+  unsigned& wilds = evaluation.wilds;
   evaluation.run = lookups.run(screen.symbols.data(), bits, cells.cells.data(), cells.length, wilds);
   evaluation.pay = &lookups.linePay(evaluation.run.symbol, evaluation.run.run);
   const double win = static_cast<double>(evaluation.pay->multiplier) * _stake.value();
@@ -122,28 +122,26 @@ void SlotsMaths::singleLineWin(const Screen& screen, int line, const LineEvaluat
                                WinLine& result) const {
   const auto& cells = *evaluation.line;
   const auto length = static_cast<std::size_t>(cells.length);
-  const auto run = static_cast<std::size_t>(evaluation.run.run);
+  const auto run = std::min(static_cast<std::size_t>(evaluation.run.run), length);  // a run never outgrows its line
   result.number = line;
   result.run = evaluation.run.run;
   result.winSymbol = evaluation.run.symbol;
   result.win = Money(evaluation.win);
   setSize(result.symbols, length);
   setSize(result.winLineWilds, length);
-  // Every cell of the line in one pass of the line's length, whatever the run: a wild inside the run
-  // is recorded by picking from a pair rather than by a branch, and the run's cells are gathered
-  // here and copied in one block (the run's length changes from line to line and spin to spin).
-  std::array<ReelAndStop, PayTableLookups::MAX_REELS> stops;
+  setSize(result.stops, run);
+  int* symbols = result.symbols.data();
+  OptionalSymbol* wilds = result.winLineWilds.data();
+  ReelAndStop* stops = result.stops.data();
+  // A wild inside the run is recorded by picking from a pair rather than by a branch.
+  const unsigned wildsInRun = evaluation.wilds & ((1u << run) - 1);
   for (std::size_t reel = 0; reel < length; ++reel) {
-    const int cell = cells.cells[reel];
-    const int symbol = screen.symbols[static_cast<std::size_t>(cell)];
-    result.symbols[reel] = symbol;
-    const bool wildInRun = ((screen.flags(cell) & PayTableLookups::WILD) != 0) & (reel < run);
+    const int symbol = screen.symbols[cells.cells[reel]];
+    symbols[reel] = symbol;
     const OptionalSymbol recorded[2] = {NO_SYMBOL, static_cast<OptionalSymbol>(symbol)};
-    result.winLineWilds[reel] = recorded[wildInRun];
-    stops[reel] = screen.stopAt(cell);
+    wilds[reel] = recorded[(wildsInRun >> reel) & 1];
   }
-  // A run never outgrows its line.
-  result.stops.assign(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(std::min(run, length)));
+  for (std::size_t reel = 0; reel < run; ++reel) stops[reel] = screen.stopAt(cells.cells[reel]);
 }
 
 bool SlotsMaths::isWin() const {

@@ -82,6 +82,7 @@ struct SlotsMaths::LineEvaluation {
   RunResult run;
   const PayTableLookups::LinePay* pay = nullptr;
   double win = 0;
+  unsigned wilds = 0;  // bit k: a wild on the line's k-th cell
 };
 
 // Resizes a vector the evaluation refills every spin; one that already has the size (nearly

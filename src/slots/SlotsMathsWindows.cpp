@@ -57,6 +57,7 @@ SlotsMaths::Windows::Windows(PayTablePtr forTable, ReelStripPtr forSet, int reel
         window.hideables += (bits.flags & PayTableLookups::CAN_HIDE) != 0 ? 1 : 0;
         if (!((bits.surveyedReels >> reel) & 1)) continue;
         window.bonusSlots |= std::uint32_t{1} << (lookups.lineOfRow(row) * PayTableLookups::MAX_REELS + reel);
+        ++window.bonusCells;
         const int id = lookups.symbol(symbol).bonusId;
         if (!(bits.flags & PayTableLookups::COUNTS_ON_SCREEN) || id < 0) continue;
         if (id < COUNTED_IDS)
@@ -125,8 +126,9 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   // Every stop on its reel, tested together: a stop beyond the reel (left by a set with longer
   // reels) sends the whole screen to the cell-by-cell read.
   bool outside = false;
-  for (int reel = 0; reel < reels && fromWindows; ++reel)
-    outside |= static_cast<std::size_t>(tops[reel]) >= _windows->lengths[static_cast<std::size_t>(reel)];
+  if (fromWindows)
+    for (int reel = 0; reel < reels; ++reel)
+      outside |= static_cast<std::size_t>(tops[reel]) >= _windows->lengths[static_cast<std::size_t>(reel)];
   fromWindows = fromWindows && !outside;
   if (!fromWindows) {
     readScreen(screen);
@@ -146,6 +148,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
   setSize(survey.screenLines, static_cast<std::size_t>(rows));
   std::array<const Windows::Window*, Screen::MAX_REELS> shown{};
   std::uint32_t bonusSlots = 0;
+  std::size_t bonusCells = 0;
   std::uint64_t counts = 0;
   std::uint8_t seen = 0;
   int hideables = 0;
@@ -162,6 +165,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
     hideables += window.hideables;
     untyped |= window.untyped;
     bonusSlots |= window.bonusSlots;
+    bonusCells += window.bonusCells;
     counts += window.screenCounts;
     shown[static_cast<std::size_t>(reel)] = &window;
   }
@@ -187,7 +191,7 @@ void SlotsMaths::readScreen(Screen& screen, ScreenSymbols& survey) {
     else
       copyRow(shown, r, static_cast<std::size_t>(reels), line);
   }
-  setSize(survey.allSymbols, static_cast<std::size_t>(std::popcount(bonusSlots)));
+  setSize(survey.allSymbols, bonusCells);
   BonusSymbolCell* cell = survey.allSymbols.data();
   for (; bonusSlots != 0; bonusSlots &= bonusSlots - 1, ++cell) {
     const int slot = std::countr_zero(bonusSlots);

@@ -28,6 +28,7 @@ struct SlotsMaths::Windows {
     // The cells listed among the screen's bonus cells, as bits line * MAX_REELS + reel (the line
     // that runs along the cell's row): or-ed over the reels, the bits list the survey in order.
     std::uint32_t bonusSlots = 0;
+    std::uint8_t bonusCells = 0;  // the bits of bonusSlots
     // Byte i: the bonus cells counted on the screen whose symbol carries bonus id i (ids below
     // COUNTED_IDS). A byte holds at most MAX_ROWS, so the five reels' words add without carries.
     std::uint64_t screenCounts = 0;
