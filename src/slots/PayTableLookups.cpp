@@ -138,7 +138,8 @@ PayTableLookups::FirstCells PayTableLookups::firstCells(const int* screen, const
   if ((f0 & ALONE_UNPAID) && screen[c1] != screen[c0] && ((f0 & LINE_BONUS) || !w1)) return {Reach::ENDS_UNPAID};
   if (line.length == 2 || (w0 && w1)) return {};
   const int deciding = w0 ? screen[c1] : screen[c0];
-  if (!symbol(deciding).shortRunsUnpaid) return {};
+  // A symbol without a type is left to the full evaluation, which fails on it where the screen shows it.
+  if (!(hasType(deciding) && _symbols[static_cast<std::size_t>(deciding)].shortRunsUnpaid)) return {};
   const bool lineBonus = ((w0 ? f1 : f0) & LINE_BONUS) != 0;
   const bool goesOn = lineBonus ? !w0 && screen[c1] == deciding : w1 || screen[c1] == deciding;
   if (!goesOn) return {Reach::ENDS_UNPAID};

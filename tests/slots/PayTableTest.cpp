@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "TestMachine.h"
 #include "platform/core/FatalError.h"
@@ -33,6 +35,43 @@ TEST_F(PayTableTest, RunOfALine) {
         << ::testing::PrintToString(c.symbols);
   }
   EXPECT_EQ(table->calcSymbolWin(5, 5, 100), 0);
+}
+
+// What a line's first two cells say of its run, on the engine's table: 5 pays nothing on any
+// run, 3 pays from two, 7 is a bonus symbol whose runs of one and two neither pay nor trigger.
+TEST_F(PayTableTest, FirstTwoCellsOfALine) {
+  using Reach = PayTableLookups::FirstCells::Reach;
+  const PayTableLookups& lookups = table->lookups();
+  ASSERT_TRUE(lookups.symbol(5).shortRunsUnpaid);
+  ASSERT_TRUE(lookups.symbol(7).shortRunsUnpaid);
+  ASSERT_FALSE(lookups.symbol(3).shortRunsUnpaid);
+  struct Case {
+    int first, second;
+    Reach reach;
+    int symbol;
+    bool takesWild;
+  };
+  const std::vector<Case> cases = {
+      {5, 3, Reach::ENDS_UNPAID, 0, false},   {5, 5, Reach::ON_THIRD_CELL, 5, true},
+      {5, 0, Reach::ON_THIRD_CELL, 5, true},  {0, 5, Reach::ON_THIRD_CELL, 5, true},
+      {0, 14, Reach::MAY_PAY, 0, false},      {3, 0, Reach::MAY_PAY, 0, false},
+      {0, 7, Reach::ENDS_UNPAID, 0, false},   {7, 7, Reach::ON_THIRD_CELL, 7, false},
+      {7, 0, Reach::ENDS_UNPAID, 0, false},
+  };
+  const PayTableLookups::Line& line = lookups.line(0);
+  for (const auto& c : cases) {
+    std::array<int, PayTableLookups::MAX_CELLS> screen{};
+    screen[line.cells[0]] = c.first;
+    screen[line.cells[1]] = c.second;
+    std::array<PayTableLookups::SymbolBits, PayTableLookups::MAX_CELLS> bits{};
+    for (std::size_t cell = 0; cell < screen.size(); ++cell) bits[cell] = lookups.bits(screen[cell]);
+    const auto got = lookups.firstCells(screen.data(), bits.data(), line);
+    const std::string which = std::to_string(c.first) + " " + std::to_string(c.second);
+    EXPECT_EQ(got.reach, c.reach) << which;
+    if (c.reach != Reach::ON_THIRD_CELL) continue;
+    EXPECT_EQ(got.symbol, c.symbol) << which;
+    EXPECT_EQ(got.takesWild, c.takesWild) << which;
+  }
 }
 
 TEST_F(PayTableTest, LineLayoutsByLineCount) {

@@ -55,7 +55,9 @@ TEST_F(GambleSwitchesTest, TheGunFiresAtTheMomentItsSwitchesName) {
     sched.advance(FRAME);
     EXPECT_EQ(gunRunning(), c.firedByTurnStart);
     sched.advance(BULLET_SHOWS);
-    if (c.firedByTurnStart) EXPECT_TRUE(screen->bullet().picture->visible()) << "the bullet is in flight";
+    if (c.firedByTurnStart) {
+      EXPECT_TRUE(screen->bullet().picture->visible()) << "the bullet is in flight";
+    }
     screen->dispose();
     screen.reset();
   }
