@@ -27,8 +27,11 @@ void SlotsMaths::readLiveBonuses() {
     LiveBonus live;
     live.id = id;
     live.symbol = bonus.symbol;
-    live.typed = bonus.typed;
     live.triggers = bonus.triggers;
+    const int symbol = hasSymbol(bonus.symbol) ? static_cast<int>(bonus.symbol) : -1;
+    live.paid = bonus.typed && symbol < table.getPayTableSymbolCount();
+    for (int count = 0; live.paid && count <= PayTableLookups::MAX_RUN; ++count)
+      live.pays[static_cast<std::size_t>(count)] = lookups.linePay(symbol, count).multiplier;
     if (hasSymbol(bonus.symbol) && bonus.typed) {
       const SymbolType& type = bonus.type;
       live.countsOnScreen = type.countsOnScreen();
@@ -51,51 +54,35 @@ void SlotsMaths::readLiveBonuses() {
   screenWins.animateBonus.clear();
 }
 
-// Fills `result` in place: its per-id vectors keep their memory between spins, and its symbol of
-// each id is set once with the pay table (readPaytableFigures).
-void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
-                              int scatterMultiplier, int n, OnScreenWinsResult& result) const {
-  const auto& table = *_paytable;
-  result.totalScatterWin = 0;
-  result.endBonusSymbolCount = 0;
-  result.collectables = 0;
-  result.collectSymbol = NO_SYMBOL;
-  result.setForAnimate = false;
-  // Only the live ids' wins and animations change from spin to spin: every other entry keeps the
-  // 0 or NaN it was given when the vector took its size.
-  const auto ids = static_cast<std::size_t>(n);
-  if (result.bonusSymbolWins.size() != ids) result.bonusSymbolWins.assign(ids, 0.0);
-  if (result.animateBonus.size() != ids) result.animateBonus.assign(ids, NO_SYMBOL);
-  const auto& lookups = table.lookups();
-  auto& counts = result.bonusSymbolRuns;
-  // A screen read from the reel windows comes with its counts; its bonus cells are gone through
-  // only where one may be a collectable or the end-bonus symbol.
-  const bool counted = screen.knowsScreenCounts;
-  const int unpacked = counted ? std::min(n, Windows::COUNTED_IDS) : 0;
-  if (unpacked < n)
-    refill(counts, ids, 0);
-  else
-    setSize(counts, ids);
-#pragma GCC unroll 8
-  for (int id = 0; id < unpacked; ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
-  if (!counted || (screen.seen & PayTableLookups::COLLECTABLE) || _settings.endBonusListed) {
-    const bool endBonusOnScreen = _settings.useScatterEndBonusSymbol;
-    const int endBonus = _settings.endBonusSymbol;
-    const bool collecting = inFreeSpins && winPerCollectable() != 0;
-    for (const auto& cell : allSymbols) {
-      const std::uint8_t flags = lookups.flags(cell.symbol);
-      const int id = lookups.symbol(cell.symbol).bonusId;
-      if (!counted && id >= 0 && id < n && (flags & PayTableLookups::COUNTS_ON_SCREEN)) ++counts[static_cast<std::size_t>(id)];
-      if (flags & PayTableLookups::COLLECTABLE) {
-        result.collectSymbol = cell.symbol;
-        if (collecting) ++result.collectables;
-      }
-      if (endBonusOnScreen && cell.symbol == endBonus) ++result.endBonusSymbolCount;
-    }
+// The parts of onScreenWins that few spins take, out of line so that the pass every spin takes
+// keeps its values in registers.
+namespace {
+
+// Every id's count over the screen's bonus cells.
+[[gnu::noinline]] void countCells(const std::vector<BonusSymbolCell>& allSymbols, const PayTableLookups& lookups, int n,
+                                  std::vector<int>& counts) {
+  refill(counts, static_cast<std::size_t>(n), 0);
+  for (const auto& cell : allSymbols) {
+    const int id = lookups.symbol(cell.symbol).bonusId;
+    if (id >= 0 && id < n && (lookups.flags(cell.symbol) & PayTableLookups::COUNTS_ON_SCREEN)) ++counts[static_cast<std::size_t>(id)];
   }
-  // Linked ids pool their counts; every count is capped at the trigger table's length.
-  const auto cap = static_cast<int>(table.triggersOf(0).size());
-  for (int a = 0; a < n && table.hasWildScatterLinks(); ++a) {
+}
+
+// The collectables and the end-bonus symbol among the bonus cells.
+[[gnu::noinline]] void surveyCells(const std::vector<BonusSymbolCell>& allSymbols, const PayTableLookups& lookups,
+                                   bool collecting, bool endBonusOnScreen, int endBonus, OnScreenWinsResult& result) {
+  for (const auto& cell : allSymbols) {
+    if (lookups.flags(cell.symbol) & PayTableLookups::COLLECTABLE) {
+      result.collectSymbol = cell.symbol;
+      if (collecting) ++result.collectables;
+    }
+    if (endBonusOnScreen && cell.symbol == endBonus) ++result.endBonusSymbolCount;
+  }
+}
+
+// Linked ids pool their counts, each capped at `cap`.
+[[gnu::noinline]] void poolLinkedCounts(const PayTable& table, int n, int cap, std::vector<int>& counts) {
+  for (int a = 0; a < n; ++a) {
     auto& count = counts[static_cast<std::size_t>(a)];
     const auto& linksOfA = table.wildScattersOf(a);
     for (int b = 0; b < n; ++b) {
@@ -107,20 +94,57 @@ void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbo
     }
     count = std::min(count, cap);
   }
-  const bool capEach = !table.hasWildScatterLinks();
+}
+
+}  // namespace
+
+// Fills `result` in place: its per-id vectors keep their memory between spins, and its symbol of
+// each id is set once with the pay table (readPaytableFigures).
+void SlotsMaths::onScreenWins(const Screen& screen, const std::vector<BonusSymbolCell>& allSymbols, bool inFreeSpins,
+                              int scatterMultiplier, int n, OnScreenWinsResult& result) const {
+  const auto& table = *_paytable;
+  result.totalScatterWin = 0;
+  result.endBonusSymbolCount = 0;
+  result.collectables = 0;
+  result.collectSymbol = NO_SYMBOL;
+  result.setForAnimate = false;
+  // Only the live ids' counts, wins and animations change from spin to spin (but for linked ids'
+  // counts, all rewritten by poolLinkedCounts): every other entry keeps the 0 or NaN it was given
+  // when the vector took its size, as an id that no symbol carries counts 0 on every screen.
+  const auto ids = static_cast<std::size_t>(n);
+  if (result.bonusSymbolRuns.size() != ids) result.bonusSymbolRuns.assign(ids, 0);
+  if (result.bonusSymbolWins.size() != ids) result.bonusSymbolWins.assign(ids, 0.0);
+  if (result.animateBonus.size() != ids) result.animateBonus.assign(ids, NO_SYMBOL);
+  const auto& lookups = table.lookups();
+  auto& counts = result.bonusSymbolRuns;
+  const bool linked = table.hasWildScatterLinks();
+  const auto cap = static_cast<int>(table.triggersOf(0).size());
+  // A screen read from the reel windows comes with its counts: the live ids' are read in the pass
+  // below. Its bonus cells are gone through only where one may be a collectable or the end-bonus symbol.
+  const bool liveCountsOnly = screen.knowsScreenCounts && !linked && n <= Windows::COUNTED_IDS;
+  if (!screen.knowsScreenCounts) {
+    countCells(allSymbols, lookups, n, counts);
+  } else if (!liveCountsOnly) {
+    refill(counts, ids, 0);
+    for (int id = 0; id < std::min(n, Windows::COUNTED_IDS); ++id) counts[static_cast<std::size_t>(id)] = screen.screenCount(id);
+  }
+  if (!screen.knowsScreenCounts || (screen.seen & PayTableLookups::COLLECTABLE) || _settings.endBonusListed)
+    surveyCells(allSymbols, lookups, inFreeSpins && winPerCollectable() != 0, _settings.useScatterEndBonusSymbol,
+                _settings.endBonusSymbol, result);
+  if (linked) poolLinkedCounts(table, n, cap, counts);
   const double bet = totalBet().value();
-  // An id no symbol carries has a count of 0 here, or one already capped by the linked pass.
   for (const LiveBonus& bonus : _liveBonuses) {
     const auto id = static_cast<std::size_t>(bonus.id);
     int& count = counts[id];
-    if (capEach) count = std::min(count, cap);
+    if (liveCountsOnly) count = screen.screenCount(bonus.id);
+    if (!linked) count = std::min(count, cap);
     if (!hasSymbol(bonus.symbol)) continue;
-    const int s = static_cast<int>(bonus.symbol);
-    if (!bonus.typed) (void)table.getSymbolType(s);  // fails: the symbol has no type
+    if (!bonus.paid) (void)lookups.linePay(static_cast<int>(bonus.symbol), count);  // fails: no type or pays
     if (bonus.countsOnScreen) {
-      // The lookups' line pays are the symbol's pays by count (0 beyond the longest line).
-      const double win = static_cast<double>(lookups.linePay(s, count).multiplier) * bet *
-                         (bonus.mainScatter ? scatterMultiplier : 1);
+      // The symbol's pays by count (0 beyond the longest line).
+      const int multiplier = bonus.pays[std::min(static_cast<unsigned>(count), static_cast<unsigned>(bonus.pays.size() - 1))];
+      const int factor = PayTableLookups::select(bonus.mainScatter, scatterMultiplier, 1);  // no branch per id
+      const double win = static_cast<double>(multiplier) * bet * factor;
       result.bonusSymbolWins[id] = win;
       result.totalScatterWin += win;
     }

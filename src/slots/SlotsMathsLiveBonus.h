@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "slots/PayTableLookups.h"
@@ -13,9 +14,12 @@ namespace vt {
 struct SlotsMaths::LiveBonus {
   int id = 0;
   OptionalSymbol symbol = NO_SYMBOL;  // NaN: the id's count is only capped, nothing else
-  // False where the symbol has no type: the evaluation then asks the table for it and fails as
-  // the table's own look-up does.
-  bool typed = false;
+  // False where the symbol has no type or no pays entry: the evaluation then asks the lookups for
+  // its pay and fails as their own look-up does.
+  bool paid = false;
+  // The symbol's pays by count on the screen (its line pays), the last entry 0 for every count
+  // beyond the longest line.
+  std::array<int, PayTableLookups::MAX_RUN + 2> pays{};
   bool countsOnScreen = false;  // the symbol pays and triggers by its count on the screen
   bool mainScatter = false;     // its screen pay takes the free spins' scatter multiplier
   bool sticky = false;
