@@ -27,17 +27,20 @@ RandomEngine::RandomEngine(std::uint64_t seed) {
 // ones before it after: the loops only keep the indices from wrapping. The compiler renews a loop's
 // words two at a time in the vector registers where it runs an even number of times and its words
 // and the renewed words it reads are known apart (two restrict pointers into the two halves), so
-// the upper half's last two words are renewed on their own.
+// the upper half's last two words are renewed on their own. Each word is tempered as it is renewed.
 void RandomEngine::refill() {
   constexpr std::size_t N = STATE_SIZE, M = SHIFT_SIZE;
   static_assert((N - M) % 2 == 0 && M % 2 == 0);
-  for (std::size_t k = 0; k < N - M; ++k) _state[k] = twisted(_state[k], _state[k + 1], _state[k + M]);
+  const auto renew = [this](std::size_t k, std::uint64_t next, std::uint64_t far) {
+    _tempered[k] = tempered(_state[k] = twisted(_state[k], next, far));
+  };
+  for (std::size_t k = 0; k < N - M; ++k) renew(k, _state[k + 1], _state[k + M]);
   std::uint64_t* __restrict upper = _state.data() + (N - M);
+  std::uint64_t* __restrict upperTempered = _tempered.data() + (N - M);
   const std::uint64_t* __restrict renewed = _state.data();
-  for (std::size_t k = 0; k < M - 2; ++k) upper[k] = twisted(upper[k], upper[k + 1], renewed[k]);
-  _state[N - 2] = twisted(_state[N - 2], _state[N - 1], _state[M - 2]);
-  _state[N - 1] = twisted(_state[N - 1], _state[0], _state[M - 1]);
-  for (std::size_t k = 0; k < N; ++k) _tempered[k] = tempered(_state[k]);
+  for (std::size_t k = 0; k < M - 2; ++k) upperTempered[k] = tempered(upper[k] = twisted(upper[k], upper[k + 1], renewed[k]));
+  renew(N - 2, _state[N - 1], _state[M - 2]);
+  renew(N - 1, _state[0], _state[M - 1]);
   _next = 0;
 }
 
