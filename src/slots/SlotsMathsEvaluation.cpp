@@ -198,13 +198,13 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   double jackpot = 0;
   const auto& lineRuns = result.lineResults.bonusSymbolRuns;
   const auto& screenCounts = screenWins.bonusSymbolRuns;
-  // Whether any id triggers on a line or on the screen, tested for every id without a branch:
-  // nearly every spin triggers none, and then the ids are not gone through again.
-  bool anyTrigger = false;
-  for (const LiveBonus& bonus : _liveBonuses) {
-    const auto id = static_cast<std::size_t>(bonus.id);
-    anyTrigger |= LiveBonus::sets(bonus.lineTriggers, lineRuns[id]) | LiveBonus::sets(bonus.screenTriggers, screenCounts[id]);
-  }
+  // Whether any id triggers on a line or on the screen: nearly every spin triggers none, and then
+  // the ids are not gone through again. An id that triggers on the screen has set the screen's
+  // setForAnimate (its screen mask is its trigger mask or none), so only the line runs are tested
+  // here, every id without a branch.
+  bool anyTrigger = screenWins.setForAnimate;
+  for (const LiveBonus& bonus : _liveBonuses)
+    anyTrigger |= LiveBonus::sets(bonus.lineTriggers, lineRuns[static_cast<std::size_t>(bonus.id)]);
   for (std::size_t i = 0; anyTrigger && i < _liveBonuses.size(); ++i) {
     const LiveBonus& bonus = _liveBonuses[i];
     const int id = bonus.id;
