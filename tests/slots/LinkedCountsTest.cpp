@@ -11,7 +11,7 @@ class LinkedPayTable : public TestPayTable {
  public:
   std::vector<bool> getWildScatters(double id) const override {
     std::vector<bool> links(6, false);
-    if (id == MAIN_SCATTER) links[BONUS_A] = true;
+    if (id == static_cast<double>(MAIN_SCATTER)) links[BONUS_A] = true;
     return links;
   }
 };
