@@ -1,6 +1,6 @@
 #include "cli/GameStart.h"
 
-#include "app/shell/StartVantrello.h"
+#include "shell/StartVantrello.h"
 #include "platform/host/Host.h"
 
 namespace vt {

@@ -1,13 +1,13 @@
 // Game switching: what the main object does once the application maths has routed a finished game.
-#include "app/shell/VantrelloMain.h"
+#include "shell/VantrelloMain.h"
 
 #include "app/events/GameFinishedEvent.h"
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
 #include "app/events/FatalErrorEvent.h"
 #include "app/log/Loging.h"
-#include "app/shell/ShellNotices.h"
-#include "app/shell/StoreKeys.h"
+#include "shell/ShellNotices.h"
+#include "shell/StoreKeys.h"
 #include "app/store/DataStore.h"
 #include "app/store/FreeBonus.h"
 #include "app/util/Utility.h"

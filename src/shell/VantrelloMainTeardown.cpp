@@ -1,13 +1,13 @@
 // The fatal-error screen, teardown and the operations kept for an embedding host.
-#include "app/shell/VantrelloMain.h"
+#include "shell/VantrelloMain.h"
 
 #include "app/events/FatalErrorEvent.h"
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
-#include "app/shell/AboutBox.h"
-#include "app/shell/DebugModeIndicator.h"
-#include "app/shell/FatalErrorPanel.h"
+#include "shell/AboutBox.h"
+#include "shell/DebugModeIndicator.h"
+#include "shell/FatalErrorPanel.h"
 #include "app/store/DataStore.h"
 #include "app/util/Utility.h"
 #include "assets/AssetEmbbeded.h"

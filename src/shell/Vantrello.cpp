@@ -1,7 +1,7 @@
-#include "app/shell/Vantrello.h"
+#include "shell/Vantrello.h"
 
-#include "app/shell/FatalErrorPanel.h"
-#include "app/shell/ModuleLoader.h"
+#include "shell/FatalErrorPanel.h"
+#include "shell/ModuleLoader.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/Sound.h"

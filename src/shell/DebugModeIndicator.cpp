@@ -1,4 +1,4 @@
-#include "app/shell/DebugModeIndicator.h"
+#include "shell/DebugModeIndicator.h"
 
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"

@@ -1,4 +1,4 @@
-#include "app/shell/FatalErrorPanel.h"
+#include "shell/FatalErrorPanel.h"
 
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"

@@ -1,13 +1,13 @@
 // The keys, the lifecycle and the free coin bonus offer of the main object.
-#include "app/shell/VantrelloMain.h"
+#include "shell/VantrelloMain.h"
 
 #include <cmath>
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
-#include "app/shell/ShellNotices.h"
-#include "app/shell/StoreKeys.h"
+#include "shell/ShellNotices.h"
+#include "shell/StoreKeys.h"
 #include "app/store/DataStore.h"
 #include "app/store/FreeBonus.h"
 #include "platform/analytics/Analytics.h"

@@ -1,4 +1,4 @@
-#include "app/shell/ModuleLoader.h"
+#include "shell/ModuleLoader.h"
 
 #include <exception>
 

@@ -5,8 +5,8 @@
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/log/Loging.h"
-#include "app/shell/FatalErrorPanel.h"
-#include "app/shell/ShellFixture.h"
+#include "shell/FatalErrorPanel.h"
+#include "shell/ShellFixture.h"
 #include "platform/display/TextField.h"
 #include "widgets/GameProgressBar.h"
 

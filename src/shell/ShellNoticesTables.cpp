@@ -1,4 +1,4 @@
-#include "app/shell/ShellNotices.h"
+#include "shell/ShellNotices.h"
 
 namespace vt {
 

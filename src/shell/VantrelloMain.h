@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/GameFactoryTable.h"
-#include "app/shell/ShellServices.h"
-#include "app/shell/SplashGame.h"
-#include "app/shell/StageOrientation.h"
+#include "shell/GameFactoryTable.h"
+#include "shell/ShellServices.h"
+#include "shell/SplashGame.h"
+#include "shell/StageOrientation.h"
 #include "journey/ApplicationRoot.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Timer.h"

@@ -1,7 +1,7 @@
-#include "app/shell/KeysPanel.h"
+#include "shell/KeysPanel.h"
 
 #include "app/log/Loging.h"
-#include "app/shell/KeysPanelTables.h"
+#include "shell/KeysPanelTables.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"

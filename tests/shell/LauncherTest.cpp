@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/shell/ModuleLoader.h"
-#include "app/shell/Vantrello.h"
+#include "shell/ModuleLoader.h"
+#include "shell/Vantrello.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
-#include "app/shell/FatalErrorPanel.h"
+#include "shell/FatalErrorPanel.h"
 #include "platform/sound/SilentSoundMixer.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"

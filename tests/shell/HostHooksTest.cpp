@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ShellFixture.h"
-#include "app/shell/SplashChoice.h"
+#include "shell/ShellFixture.h"
+#include "shell/SplashChoice.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 

@@ -9,7 +9,7 @@
 #include "app/game/GameBase.h"
 #include "app/maths/GameMaths.h"
 #include "app/store/FreeBonus.h"
-#include "app/shell/VantrelloMain.h"
+#include "shell/VantrelloMain.h"
 #include "assets/AssetEmbbeded.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/core/FatalError.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shell/Vantrello.h"
+#include "shell/Vantrello.h"
 
 namespace vt {
 

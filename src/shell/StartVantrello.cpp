@@ -1,12 +1,12 @@
-#include "app/shell/StartVantrello.h"
+#include "shell/StartVantrello.h"
 
 #include <filesystem>
 
 #include "app/flow/LiveAppMaths.h"
-#include "app/shell/ModuleLoader.h"
-#include "app/shell/SplashArt.h"
-#include "app/shell/Vantrello.h"
-#include "app/shell/VantrelloMain.h"
+#include "shell/ModuleLoader.h"
+#include "shell/SplashArt.h"
+#include "shell/Vantrello.h"
+#include "shell/VantrelloMain.h"
 #include "assets/LiveEmbbededAssets.h"
 #include "assets/SupportAssets.h"
 #include "effects/LinkButton.h"

@@ -1,4 +1,4 @@
-#include "app/shell/KeysPanelTables.h"
+#include "shell/KeysPanelTables.h"
 
 namespace vt {
 

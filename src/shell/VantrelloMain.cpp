@@ -1,5 +1,5 @@
 // Start-up: from construction until the first game is on screen.
-#include "app/shell/VantrelloMain.h"
+#include "shell/VantrelloMain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
 #include "app/money/MoneyFormatting.h"
-#include "app/shell/FatalErrorPanel.h"
-#include "app/shell/ShellNotices.h"
-#include "app/shell/StoreKeys.h"
+#include "shell/FatalErrorPanel.h"
+#include "shell/ShellNotices.h"
+#include "shell/StoreKeys.h"
 #include "app/store/DataStore.h"
 #include "app/store/FreeBonus.h"
 #include "app/strings/RequiredFont.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/AboutBox.h"
-#include "app/shell/DebugModeIndicator.h"
-#include "app/shell/KeysPanel.h"
-#include "app/shell/ResultLog.h"
-#include "app/shell/ShellFixture.h"
-#include "app/shell/SplashChoice.h"
+#include "shell/AboutBox.h"
+#include "shell/DebugModeIndicator.h"
+#include "shell/KeysPanel.h"
+#include "shell/ResultLog.h"
+#include "shell/ShellFixture.h"
+#include "shell/SplashChoice.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "widgets/M2TextField.h"

@@ -1,4 +1,4 @@
-#include "app/shell/ResultLog.h"
+#include "shell/ResultLog.h"
 
 namespace vt {
 

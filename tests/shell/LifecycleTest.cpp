@@ -5,7 +5,7 @@
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/log/Loging.h"
-#include "app/shell/ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "platform/display/MouseEvent.h"
 
 namespace vt::shelltest {

@@ -1,4 +1,4 @@
-#include "app/shell/SplashArt.h"
+#include "shell/SplashArt.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/shell/AboutBox.h"
+#include "shell/AboutBox.h"
 
 #include "app/game/GameSettings.h"
 #include "app/util/Utility.h"

@@ -1,7 +1,7 @@
 // Stage-background mode 1: the games sit in a container of their own, fitted to the stage, with
 // a picture filling the stage behind them.
 #include "app/game/GameBase.h"
-#include "app/shell/VantrelloMain.h"
+#include "shell/VantrelloMain.h"
 #include "assets/AssetEmbbeded.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"

@@ -1,4 +1,4 @@
-#include "app/shell/GameFactoryTable.h"
+#include "shell/GameFactoryTable.h"
 
 #include "app/strings/STable.h"
 #include "games/mainslots/LiveReelSet.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/game/GameSettings.h"
-#include "app/shell/GameFactoryTable.h"
+#include "shell/GameFactoryTable.h"
 
 namespace vt {
 

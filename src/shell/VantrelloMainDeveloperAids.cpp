@@ -1,6 +1,6 @@
 // The places a build may fill with developer aids: a splash game, and the device-turn rule.
-#include "app/shell/SplashChoice.h"
-#include "app/shell/VantrelloMain.h"
+#include "shell/SplashChoice.h"
+#include "shell/VantrelloMain.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "app/shell/ShellFixture.h"
+#include "shell/ShellFixture.h"
 
 #include <algorithm>
 

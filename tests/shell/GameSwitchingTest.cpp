@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/flow/LiveAppMaths.h"
-#include "app/shell/ShellFixture.h"
+#include "shell/ShellFixture.h"
 
 namespace vt::shelltest {
 namespace {
