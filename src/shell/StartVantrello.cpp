@@ -57,7 +57,7 @@ void installBrowser(bool headless) {
 }
 }  // namespace
 
-std::shared_ptr<Vantrello> startVantrello(Stage& stage, const CommandLine& options) {
+std::shared_ptr<Vantrello> startVantrello(Stage& stage, const StartOptions& options) {
   installBrowser(options.headless);
   const auto dataFolder = DataFolder::locate(options.dataDir);
   if (const auto problem = DataFolder::create(dataFolder); !problem.empty())
