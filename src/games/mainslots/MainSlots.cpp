@@ -12,6 +12,7 @@
 #include "games/mainslots/MainSlotsLayout.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/NumberText.h"
 #include "slots/SlotEvents.h"
 #include "widgets/MSound.h"
 #include "widgets/MSoundControl.h"
@@ -123,7 +124,7 @@ const std::shared_ptr<SimpleButton>& MainSlots::button(const std::string& name) 
   return it == _slotButtons.end() ? none : it->second;
 }
 
-std::string MainSlots::cents(Money amount) { return std::to_string(static_cast<long long>(amount.value())); }
+std::string MainSlots::cents(Money amount) { return numberText(amount.value()); }
 
 bool MainSlots::inFreeGame() const {
   return _slotsMaths && (_slotsMaths->freeSpinModeActive() || _slotsMaths->inFreeSpin());
