@@ -75,8 +75,8 @@ TEST(BonusSession, ThePickBonusFromItsTriggerToTheHandBackOfItsWin) {
   const auto ended = session.analytics("Game Ended").back();
   EXPECT_EQ(cents(ended, "totalWin"), static_cast<long long>(total.value()));
   EXPECT_TRUE(ledger.mismatches().empty()) << ledger.mismatches().front();
-  EXPECT_EQ(session.stored("balance"), static_cast<double>(ledger.balance()));
-  const std::string shownBalance = dollars(static_cast<double>(ledger.balance()));
+  EXPECT_EQ(session.stored("balance"), ledger.balance());
+  const std::string shownBalance = dollars(ledger.balance());
   EXPECT_TRUE(session.runUntil([&] { return session.textIn(*session.slots()->creditWindow()) == shownBalance; }, 2000));
   EXPECT_GT(session.slots()->autoPlaysLeft(), 0) << "autoplay goes on after the bonus";
   EXPECT_TRUE(session.errorLines().empty()) << session.errorLines().front();
@@ -88,7 +88,9 @@ void playGamble(GameSession& session, SessionPlayer& player, int cards) {
   for (int card = 1; card <= cards && !picks->gameOver(); ++card)
     ASSERT_TRUE(session.runUntil([&] { return player.turnCard() && picks->clicked() == card; }, 20000, 250))
         << "card " << card << " was not turned";
-  if (!picks->gameOver()) ASSERT_TRUE(session.runUntil([&] { return player.collect(); }, 20000, 250));
+  if (!picks->gameOver()) {
+    ASSERT_TRUE(session.runUntil([&] { return player.collect(); }, 20000, 250));
+  }
   ASSERT_TRUE(session.runUntil([&] { return session.currentGame() == session.slotGame(); }, SCREEN_LIMIT_MS));
 }
 
@@ -105,7 +107,7 @@ TEST(BonusSession, TheGambleSwitchedOnIsWonOnceAndLostOnce) {
   // A round of at least twice the total bet goes to the gamble, staking the round's win.
   ASSERT_TRUE(session.runUntil([&] { return player.gamble() != nullptr; }, ROUNDS_LIMIT_MS, 100));
   ledger.update();
-  const long long before = ledger.balance();
+  const double before = ledger.balance();
   const auto wonStart = session.analytics("new Bonus Game").back();
   EXPECT_EQ(wonStart.parameters.at("gameName"), "SubAdvancedPick3");
   const long long staked = cents(wonStart, "bonusStake");
@@ -127,7 +129,7 @@ TEST(BonusSession, TheGambleSwitchedOnIsWonOnceAndLostOnce) {
       },
       ROUNDS_LIMIT_MS, 250));
   ledger.update();
-  const long long beforeLoss = ledger.balance();
+  const double beforeLoss = ledger.balance();
   const std::shared_ptr<AdvPickMaths> lost = player.gamble()->pickMaths();
   playGamble(session, player, 1);
   if (HasFatalFailure()) return;
@@ -138,7 +140,7 @@ TEST(BonusSession, TheGambleSwitchedOnIsWonOnceAndLostOnce) {
   EXPECT_EQ(ledger.balance(), beforeLoss - 90);
 
   EXPECT_TRUE(ledger.mismatches().empty()) << ledger.mismatches().front();
-  EXPECT_EQ(session.stored("balance"), static_cast<double>(ledger.balance()));
+  EXPECT_EQ(session.stored("balance"), ledger.balance());
   EXPECT_TRUE(session.errorLines().empty()) << session.errorLines().front();
 }
 

@@ -124,9 +124,9 @@ TEST(ControlsSession, TheBackKeyOnTheReelsLeavesWithEverythingStored) {
   ASSERT_EQ(session.exitRequested(), 0);
   const auto exit = session.analytics("Game Exit");
   ASSERT_EQ(exit.size(), 1u);
-  EXPECT_EQ(std::stoll(exit[0].parameters.at("balance")), ledger.balance());
+  EXPECT_EQ(std::stod(exit[0].parameters.at("balance")), ledger.balance());
   EXPECT_EQ(session.analytics().back().name, "sessionEnd");
-  EXPECT_EQ(session.stored("balance"), static_cast<double>(ledger.balance()));
+  EXPECT_EQ(session.stored("balance"), ledger.balance());
   EXPECT_EQ(session.stored("progressive"), player.jackpot().value());
   // Nothing runs on once the program has asked to leave.
   const Millis at = session.now();

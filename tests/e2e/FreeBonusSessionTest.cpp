@@ -44,7 +44,7 @@ TEST(FreeBonusSession, OfferedAfterTenGamesThenEveryFourHours) {
 
   // Taken: every slot button is off while the coins are counted, then they are credited.
   ledger.update();
-  const long long before = ledger.balance();
+  const double before = ledger.balance();
   ASSERT_TRUE(player.takeFreeBonus());
   EXPECT_FALSE(session.button("spin")->enabled());
   session.runFor(2900);

@@ -100,7 +100,7 @@ TEST(FreeSpinSession, AutoplayPaysFiftySpinsAndAFreeSpinSeriesRunsToItsEnd) {
   });
   EXPECT_NE(round, rounds.end()) << "no round booked the series' win " << seriesWin[0].parameters.at("finalWin");
   EXPECT_GT(std::stod(seriesWin[0].parameters.at("finalWin")), 0);
-  EXPECT_EQ(session.stored("balance"), static_cast<double>(ledger.balance()));
+  EXPECT_EQ(session.stored("balance"), ledger.balance());
   EXPECT_TRUE(session.errorLines().empty()) << session.errorLines().front();
 }
 

@@ -105,7 +105,7 @@ TEST(JackpotSession, TheJackpotRaisesTheLevelWithItsMapAndARestartKeepsWhereTheP
     balance = player.balance().value();
     jackpot = player.jackpot().value();
     level = player.level();
-    EXPECT_EQ(balance, static_cast<double>(ledger.balance()));
+    EXPECT_EQ(balance, ledger.balance());
     session.key("Escape");
     EXPECT_EQ(session.exitRequested(), 0);
     EXPECT_TRUE(session.errorLines().empty()) << session.errorLines().front();

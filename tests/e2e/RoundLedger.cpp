@@ -1,12 +1,22 @@
 #include "RoundLedger.h"
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
 namespace vt {
 
 namespace {
 
-long long centsOf(const GameSession::AnalyticsEvent& event, const std::string& key) {
+double centsOf(const GameSession::AnalyticsEvent& event, const std::string& key) {
   const auto found = event.parameters.find(key);
-  return found == event.parameters.end() ? 0 : std::stoll(found->second);
+  return found == event.parameters.end() ? 0 : std::stod(found->second);
+}
+
+std::string text(double cents) {
+  std::ostringstream out;
+  out << std::setprecision(15) << cents;
+  return out.str();
 }
 
 }  // namespace
@@ -27,13 +37,13 @@ void RoundLedger::update() {
 
 void RoundLedger::round(const GameSession::AnalyticsEvent& ended) {
   ++_rounds;
-  const long long stake = centsOf(ended, "totalBet"), win = centsOf(ended, "totalWin");
-  const long long expected = _balance - stake + win, shown = centsOf(ended, "balance");
-  if (shown != expected || shown < 0)
-    _mismatches.push_back("round " + std::to_string(_rounds) + ": " + std::to_string(_balance) + " - " +
-                          std::to_string(stake) + " + " + std::to_string(win) + " should be " +
-                          std::to_string(expected) + ", the game says " + std::to_string(shown));
-  _balance = shown;
+  const double stake = centsOf(ended, "totalBet"), win = centsOf(ended, "totalWin");
+  const double expected = _balance - stake + win, shown = centsOf(ended, "balance");
+  // Rounded to the nearest cent, and a half cent either way.
+  if (std::abs(shown - expected) > 0.5 + 1e-6 || shown < 0)
+    _mismatches.push_back("round " + std::to_string(_rounds) + ": " + text(_balance) + " - " + text(stake) + " + " +
+                          text(win) + " should be " + text(expected) + ", the game says " + text(shown));
+  _balance = expected;
 }
 
 int RoundLedger::count(const std::string& name) const {

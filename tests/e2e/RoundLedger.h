@@ -11,6 +11,10 @@ namespace vt {
 // must show the balance of the round before it (or of the start), less the round's stake, plus
 // the round's win, bonus and gamble included; free coins taken between rounds ("Free Bonus") add
 // to it. The balance never goes below zero.
+//
+// The free coins are 5 % of the balance, not rounded, so the balance may carry a fraction of a
+// cent; the events show it rounded to whole cents. The ledger keeps the exact amount and holds
+// each round's shown balance to it.
 class RoundLedger {
  public:
   explicit RoundLedger(const GameSession& session) : _session(session) {}
@@ -22,7 +26,7 @@ class RoundLedger {
   // How many events of that name were read.
   int count(const std::string& name) const;
   // The balance in cents after the last round read (or at the start, or after free coins).
-  long long balance() const { return _balance; }
+  double balance() const { return _balance; }
   // A line for each round whose figures did not add up.
   const std::vector<std::string>& mismatches() const { return _mismatches; }
 
@@ -32,7 +36,7 @@ class RoundLedger {
   const GameSession& _session;
   std::size_t _read = 0;
   int _rounds = 0;
-  long long _balance = -1;
+  double _balance = -1;
   std::map<std::string, int> _counts;
   std::vector<std::string> _mismatches;
 };

@@ -267,8 +267,9 @@ TEST(Soak, ALongSessionAddsUpAfterEveryRoundAndMeetsEveryPath) {
   EXPECT_TRUE(soak.ledger().mismatches().empty());
   EXPECT_TRUE(soak.session().errorLines().empty()) << soak.session().errorLines().front();
   EXPECT_FALSE(soak.session().fatalShown());
-  EXPECT_EQ(soak.session().stored("balance"), static_cast<double>(soak.ledger().balance()));
-  EXPECT_EQ(soak.balance(), static_cast<double>(soak.ledger().balance()));
+  // Free coins may leave a fraction of a cent, which sums may carry a little apart.
+  EXPECT_NEAR(soak.session().stored("balance").value_or(-1), soak.ledger().balance(), 1e-6);
+  EXPECT_NEAR(soak.balance(), soak.ledger().balance(), 1e-6);
 
   EXPECT_GT(soak.ledger().count("Free Spins Awarded"), 0);
   EXPECT_GT(soak.ledger().count("Win At Free spins End"), 0);
