@@ -99,11 +99,12 @@ std::string settingsSoundness() {
   for (const auto& [game, asset] : REDIRECTED_ASSETS) {
     const auto target = SettingKeys::assetRedirection(game, asset);
     if (target && !fileNameSafe(*target)) return "a redirection that could make a path: " + *target;
-    for (bool sound : {false, true}) {
-      const Redirect redirect = AssetRedirect::read(game, asset, sound, [](auto&, auto&) { return true; });
-      if (redirect.kind == Redirect::Kind::Target && (!fileNameSafe(redirect.game) || !fileNameSafe(redirect.name)))
-        return "a redirect target that could make a path: " + redirect.game + "_" + redirect.name;
-    }
+    // A redirect is only looked up in the store's tables: it names a game and an asset, or nothing.
+    const Redirect redirect = AssetRedirect::read(game, asset);
+    if (redirect.kind == Redirect::Kind::Target && (redirect.game.empty() || redirect.name.empty()))
+      return "a redirect to no asset: " + redirect.value;
+    if (redirect.kind != Redirect::Kind::Target && !redirect.game.empty())
+      return "a redirect that is no target names the game " + redirect.game;
   }
   return {};
 }
