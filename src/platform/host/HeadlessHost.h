@@ -20,6 +20,11 @@ class HeadlessHost : public Host {
   // failed (an unknown key, a screenshot that cannot be written or falls after the end).
   int run(const Script& script);
 
+  // Plays `ms` more of the game, tick by tick as run() does, and stops there; a virtual clock
+  // jumps between ticks, the real one is waited for. Input and frames in between are the caller's
+  // (pointer(), key(), and the scheduler's render hook). False once the game asked to exit.
+  bool advance(Millis ms);
+
  private:
   bool arm(const Script& script, std::optional<Millis> end);
   void runUntil(std::optional<Millis> end);
