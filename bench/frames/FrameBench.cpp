@@ -1,12 +1,13 @@
 // Times every frame of scripted sessions of the real game: the median, 95th and 99th percentile of
 // a frame's drawing, and the share of frames whose pixels are those of the frame before.
 //
-//   frame_bench [--full] [--repeat N] [--session TEXT] [--shots FOLDER]
+//   frame_bench [--full] [--repeat N] [--session TEXT] [--shots FOLDER] [--frames]
 //
 // --full draws the whole stage every frame instead of what changed. Each session is played N times
 // (3 by default); a frame's time is its fastest of those plays, since the frames are the same in
 // each (virtual clock, seeded random source) and a busy machine only ever adds time. --shots writes
-// every 60th measured frame of the first play to FOLDER, to see what the sessions show.
+// every 60th measured frame of the first play to FOLDER, to see what the sessions show; --frames
+// lists each measured frame of the first play with its time and the pixels it painted.
 #include <cairo.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct Options {
   int repeat = 3;
   std::string session;
   std::string shots;
+  bool listFrames = false;
 };
 
 struct FrameSample {
@@ -92,6 +94,8 @@ bool measure(const FrameSession& session, const Options& options) {
         std::snprintf(name, sizeof name, "-%05zu.png", samples.size());
         cairo_surface_write_to_png(timer.surface(), (options.shots + "/" + session.name + name).c_str());
       }
+      if (play == 0 && options.listFrames)
+        std::printf("  frame %zu: %.3f ms, %lld pixels painted\n", samples.size(), sample.ms, host.changedRegion().area());
       samples.push_back(sample);
     }, error);
     if (!ok) {
@@ -122,12 +126,14 @@ int main(int argc, char** argv) {
       options.full = true;
     } else if (arg == "--repeat" && i + 1 < argc) {
       options.repeat = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--frames") {
+      options.listFrames = true;
     } else if (arg == "--shots" && i + 1 < argc) {
       options.shots = argv[++i];
     } else if (arg == "--session" && i + 1 < argc) {
       options.session = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: frame_bench [--full] [--repeat N] [--session TEXT] [--shots FOLDER]\n");
+      std::fprintf(stderr, "usage: frame_bench [--full] [--repeat N] [--session TEXT] [--shots FOLDER] [--frames]\n");
       return 2;
     }
   }
