@@ -41,7 +41,7 @@ class SessionPlayer {
 
   bool play(const SessionStep& step, std::string& error) {
     switch (step.kind) {
-      case SessionStep::Kind::Run: _host.advance(step.ms); return true;
+      case SessionStep::Kind::Run: return advance(step.ms);
       case SessionStep::Kind::Click:
         _host.pointer(PointerAction::Down, step.x, step.y);
         _host.pointer(PointerAction::Up, step.x, step.y);
@@ -52,11 +52,17 @@ class SessionPlayer {
   }
 
  private:
+  // False once the game asked to exit.
+  bool advance(Millis ms) {
+    _host.runUntil(_host.scheduler().now() + ms);
+    return !_host.lifecycle().exitRequested();
+  }
+
   bool runUntilLogged(const SessionStep& step, std::string& error) {
     const Millis frame = 1000 / 30;
     for (Millis waited = 0; waited <= step.ms; waited += frame) {
       if (loggedSinceLastLook(step.text)) return true;
-      if (!_host.advance(frame)) break;
+      if (!advance(frame)) break;
     }
     if (loggedSinceLastLook(step.text)) return true;
     error = "\"" + step.text + "\" was not logged within " + std::to_string(step.ms) + " ms";

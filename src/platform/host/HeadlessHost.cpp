@@ -38,11 +38,6 @@ int HeadlessHost::run(const Script& script) {
   return lifecycle().exitRequested().value_or(0);
 }
 
-bool HeadlessHost::advance(Millis ms) {
-  runUntil(scheduler().now() + std::max<Millis>(0, ms));
-  return !lifecycle().exitRequested();
-}
-
 bool HeadlessHost::arm(const Script& script, std::optional<Millis> end) {
   const Millis start = scheduler().now();
   auto at = [&](Millis when, Scheduler::Callback step) { scheduler().schedule(when - start, std::move(step)); };

@@ -20,14 +20,13 @@ class HeadlessHost : public Host {
   // failed (an unknown key, a screenshot that cannot be written or falls after the end).
   int run(const Script& script);
 
-  // Plays `ms` more of the game, tick by tick as run() does, and stops there; a virtual clock
-  // jumps between ticks, the real one is waited for. Input and frames in between are the caller's
-  // (pointer(), key(), and the scheduler's render hook). False once the game asked to exit.
-  bool advance(Millis ms);
+  // Plays on until the game's clock reads `end` (without one, until the game asks to exit) or the
+  // game asks to exit, whichever comes first: what `run` does between its scripted steps, for a
+  // caller that steps the game itself.
+  void runUntil(std::optional<Millis> end);
 
  private:
   bool arm(const Script& script, std::optional<Millis> end);
-  void runUntil(std::optional<Millis> end);
 
   bool _realTime;
   bool _stepFailed = false;
