@@ -49,6 +49,8 @@ std::vector<bool> inOrder(const std::vector<std::size_t>& list) {
 const std::vector<Rectangle>& ChangeFinder::find(const DisplayObject& root, const Matrix& toSurface) {
   _changes.clear();
   visit({root, toSurface, 1.0, 0, false});
+  // What was and is nowhere to be seen (outside a scroll rectangle, say) changed nothing.
+  std::erase_if(_changes, [](const Rectangle& r) { return r.isEmpty(); });
   return _changes;
 }
 
