@@ -200,21 +200,33 @@ void TextField::drawContent(cairo_t* cr, double alpha) const {
   }
 }
 
-void TextField::drawText(cairo_t* cr) const {
-  if (_text.empty()) return;
-  PangoLayout* lay = layout();
+Point TextField::textOrigin() const {
   PangoRectangle logical;
-  pango_layout_get_pixel_extents(lay, nullptr, &logical);
+  pango_layout_get_pixel_extents(layout(), nullptr, &logical);
   // A wrapped layout places each line inside the box by its alignment already; its logical x is
   // that placement, not an overhang to take back.
   double left = GUTTER - (_wordWrap ? 0 : logical.x);
   if (!_wordWrap) left += std::max(0.0, _boxWidth - 2 * GUTTER - logical.width) * alignShare(_format.align);
+  return {left - scrollH(), GUTTER - scrollOffsetY()};
+}
+
+Rectangle TextField::inkBounds() const {
+  if (_text.empty()) return {};
+  PangoRectangle ink;
+  pango_layout_get_pixel_extents(layout(), &ink, nullptr);
+  const Point origin = textOrigin();
+  return {origin.x + ink.x, origin.y + ink.y, static_cast<double>(ink.width), static_cast<double>(ink.height)};
+}
+
+void TextField::drawText(cairo_t* cr) const {
+  if (_text.empty()) return;
+  const Point origin = textOrigin();
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);
   cairo_clip(cr);
   setRgb(cr, _format.color);
-  cairo_move_to(cr, left - scrollH(), GUTTER - scrollOffsetY());
-  pango_cairo_show_layout(cr, lay);
+  cairo_move_to(cr, origin.x, origin.y);
+  pango_cairo_show_layout(cr, layout());
   cairo_restore(cr);
 }
 
