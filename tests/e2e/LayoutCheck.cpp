@@ -8,7 +8,6 @@
 #include <cstring>
 #include <sstream>
 
-#include "platform/display/BitmapData.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
@@ -85,29 +84,62 @@ bool differs(std::uint32_t a, std::uint32_t b) {
   return false;
 }
 
+// Whether the text changed the stage at a pixel or next to it: a text drawn through its filters
+// may land half a pixel from where its own drawing puts it.
+bool changedNear(const std::vector<std::uint32_t>& with, const std::vector<std::uint32_t>& without, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int px = x + dx, py = y + dy;
+      if (px < 0 || py < 0 || px >= Host::STAGE_WIDTH || py >= Host::STAGE_HEIGHT) continue;
+      const auto index = static_cast<std::size_t>(py * Host::STAGE_WIDTH + px);
+      if (differs(with[index], without[index])) return true;
+    }
+  return false;
+}
+
 // The share of a text's own ink that leaves the stage unchanged when the text is taken away.
 double hiddenShare(const TextField& field, const std::vector<std::uint32_t>& with,
                    const std::vector<std::uint32_t>& without) {
   const int width = static_cast<int>(std::ceil(field.contentBounds().width));
   const int height = static_cast<int>(std::ceil(field.contentBounds().height));
   if (width <= 0 || height <= 0) return 0;
-  BitmapData own(width, height, true, 0);
-  own.draw(field);
+  // The glyphs alone, without the field's filters (an outline or a shadow may rightly vanish
+  // into what lies under it).
+  cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(own);
+  field.drawContent(cr, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(own);
+  const unsigned char* pixels = cairo_image_surface_get_data(own);
+  const int stride = cairo_image_surface_get_stride(own);
   const Matrix toStage = field.concatenatedMatrix();
   int ink = 0, unchanged = 0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      if ((own.getPixel32(x, y) >> 24) < 0x80) continue;
+      const auto alpha = reinterpret_cast<const std::uint32_t*>(pixels + y * stride)[x] >> 24;
+      if (alpha < 0x80) continue;
       const Point at = toStage.apply(Point{x + 0.5, y + 0.5});
       if (!STAGE.contains(at.x, at.y)) continue;
-      const auto index = static_cast<std::size_t>(static_cast<int>(at.y) * Host::STAGE_WIDTH + static_cast<int>(at.x));
       ++ink;
-      if (!differs(with[index], without[index])) ++unchanged;
+      if (!changedNear(with, without, static_cast<int>(at.x), static_cast<int>(at.y))) ++unchanged;
     }
+  cairo_surface_destroy(own);
   return ink == 0 ? 0 : static_cast<double>(unchanged) / ink;
 }
 
 }  // namespace
+
+std::optional<double> shareHidden(GameSession& session, const std::string& part) {
+  for (const auto& text : session.shownTexts()) {
+    if (text.text.find(part) == std::string::npos || inkOnStage(text).isEmpty()) continue;
+    const auto with = drawnStage(session);
+    const_cast<TextField*>(text.field)->setVisible(false);
+    const auto without = drawnStage(session);
+    const_cast<TextField*>(text.field)->setVisible(true);
+    return hiddenShare(*text.field, with, without);
+  }
+  return std::nullopt;
+}
 
 Rectangle inkOnStage(const GameSession::ShownText& text) {
   return text.field ? text.field->concatenatedMatrix().apply(text.field->inkBounds()) : Rectangle{};

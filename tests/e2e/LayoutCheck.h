@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::vector<std::string> layoutFaults(GameSession& session, const std::vector<In
 // The same, without drawing: only the geometry of the texts.
 std::vector<std::string> textGeometryFaults(GameSession& session,
                                             const std::vector<IntendedOverlap>& intended = {});
+
+// The share of the ink of the first shown text that holds `part` which does not reach the screen
+// (0: it all shows, 1: something drawn over it hides it all), or none when no such text is shown.
+// It draws the stage twice.
+std::optional<double> shareHidden(GameSession& session, const std::string& part);
 
 // Where the ink of a shown text falls on the stage.
 Rectangle inkOnStage(const GameSession::ShownText& text);

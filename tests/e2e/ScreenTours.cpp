@@ -1,86 +1,19 @@
 #include "ScreenTours.h"
 
-#include <array>
 #include <stdexcept>
 
-#include "app/flow/LiveAppMaths.h"
+#include "SessionPlay.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
-#include "journey/JourneyMap.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
-#include "machine/MainSlotsPayTable.h"
-#include "shell/VantrelloMain.h"
 #include "superpick/AdvPickMaths.h"
 
 namespace vt {
 
 namespace {
 
-// Where the player touches the screens (stage coordinates, the middle of each control).
-constexpr Point SPIN{758, 535}, MAP_HELP{70, 520}, GAMBLE{900, 100}, MAX_BET{540, 473}, FREE_BONUS{227, 536};
-constexpr Point MORE_HELP{72, 520}, NEXT_PAGE{870, 524};
-// The four characters of 'ZUV OVOD URO' and the four cards of 'DOUBLE OR NOTHING'.
-constexpr std::array<Point, 4> FIGURES{{{114, 360}, {262, 360}, {667, 370}, {801, 370}}};
-constexpr std::array<Point, 4> CARDS{{{138, 276}, {366, 275}, {594, 274}, {825, 271}}};
-
-// Reel symbols of this machine.
-constexpr int WILD = 0, JACKPOT = 1, SEVEN = 2, BELL = 4, CLOVER = 7, BONUS = 8, SCATTER = 9;
-constexpr int ANY = -1;
-constexpr int NORMAL_STRIPS = 0, FREE_SPIN_STRIPS = 1;
-
-void require(bool reached, const std::string& what) {
-  if (!reached) throw std::runtime_error("the game did not reach " + what);
-}
-
-// The stops at which reel r shows `symbols[r]` in `row` (ANY: whatever is there) and none of the
-// symbols that would start something else (bonus, scatter, jackpot) anywhere in view, unless asked
-// for on that reel.
-std::vector<int> stopsShowing(std::array<int, 5> symbols, int row = 1, int strips = NORMAL_STRIPS) {
-  const auto& reels = MainSlotsPayTable::stripLayouts().at(static_cast<std::size_t>(strips));
-  std::vector<int> stops;
-  for (std::size_t reel = 0; reel < symbols.size(); ++reel) {
-    const auto& strip = reels[reel];
-    const int length = static_cast<int>(strip.size());
-    const auto at = [&](int stop, int r) { return strip[static_cast<std::size_t>((stop + r) % length)]; };
-    int found = -1;
-    for (int stop = 0; stop < length && found < 0; ++stop) {
-      if (symbols[reel] != ANY && at(stop, row) != symbols[reel]) continue;
-      bool quiet = true;
-      for (int r = 0; r < 3; ++r) {
-        const int shown = at(stop, r);
-        if ((shown == BONUS || shown == SCATTER || shown == JACKPOT) && !(r == row && shown == symbols[reel]))
-          quiet = false;
-      }
-      if (quiet) found = stop;
-    }
-    require(found >= 0, "a stop of reel " + std::to_string(reel + 1) + " showing symbol " +
-                            std::to_string(symbols[reel]) + " alone");
-    stops.push_back(found);
-  }
-  return stops;
-}
-
-const std::vector<int> LOSING = stopsShowing({SEVEN, BELL, CLOVER, ANY, ANY}, 1);
-
-bool showsJourneyMap(const DisplayObject& object) {
-  if (dynamic_cast<const JourneyMap*>(&object)) return true;
-  for (const auto& child : object.displayedChildren())
-    if (showsJourneyMap(*child)) return true;
-  return false;
-}
-
-// Plays on until the slot screen has come and settled.
-void startGame(GameSession& s) {
-  require(s.runUntil([&] { return s.main() && s.main()->gameStarted(); }, 15000), "the slot screen");
-  s.runFor(1500);
-}
-
-bool slotIdle(GameSession& s) { return s.currentGame() && s.currentGame() == s.slotGame() && s.slotGame()->isIdle(); }
-
-void waitForSlotIdle(GameSession& s, Millis limit = 60000) {
-  require(s.runUntil([&] { return slotIdle(s); }, limit), "the end of the round");
-}
+using namespace play;
 
 // Plays on until `reached` holds, lets the screen settle for `settle` ms and visits the state.
 void visitWhen(GameSession& s, const StateVisit& at, const std::string& state, const std::function<bool()>& reached,
@@ -102,27 +35,12 @@ void visitAfter(GameSession& s, const StateVisit& at, const std::string& state, 
   at(state);
 }
 
-// Presses SPIN with the stops of the coming spin set.
-void spin(GameSession& s, const std::vector<int>& stops) {
-  s.setNextStops(stops);
-  s.click(SPIN.x, SPIN.y);
-  require(s.runUntil([&] { return !slotIdle(s); }, 2000), "a spin");
-}
-
 // A spin with these stops, the state `ms` after its start, and the end of its round.
 void spinAndVisit(GameSession& s, const StateVisit& at, const std::string& state, const std::vector<int>& stops,
                   Millis ms) {
   spin(s, stops);
   visitAfter(s, at, state, ms);
   waitForSlotIdle(s);
-}
-
-void waitForGame(GameSession& s, const std::string& game, Millis limit) {
-  require(s.runUntil([&] { return s.currentGameName() == game && s.currentGame(); }, limit), "the game " + game);
-}
-
-AdvPickMaths* pickMaths(GameSession& s) {
-  return s.main() ? dynamic_cast<AdvPickMaths*>(s.main()->appMaths()->maths().get()) : nullptr;
 }
 
 // The first card or figure whose value is a win (or a loss).
@@ -139,7 +57,7 @@ void slotTour(GameSession& s, const StateVisit& at) {
   at("splash");
   startGame(s);
   at("slot-idle");
-  spin(s, LOSING);
+  spin(s, losingStops());
   visitAfter(s, at, "slot-spinning", 600);
   waitForSlotIdle(s);
   spin(s, stopsShowing({CLOVER, CLOVER, CLOVER, ANY, ANY}, 1));
@@ -148,8 +66,13 @@ void slotTour(GameSession& s, const StateVisit& at) {
   visitAfter(s, at, "win-line-later", 1500);
   waitForSlotIdle(s);
   at("win-counted");
-  spinAndVisit(s, at, "huge-win", stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, SEVEN}, 1), 5000);
-  spinAndVisit(s, at, "five-of-a-kind", stopsShowing({CLOVER, CLOVER, CLOVER, CLOVER, CLOVER}, 1), 4000);
+  // The words of five of a kind, and of a huge win, once each has grown to its size.
+  spin(s, stopsShowing({CLOVER, CLOVER, CLOVER, CLOVER, CLOVER}, 1));
+  visitWhenShown(s, at, "five-of-a-kind", "KIND", 700);
+  waitForSlotIdle(s);
+  spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, SEVEN}, 1));
+  visitWhenShown(s, at, "huge-win", "WIN!", 1200);
+  waitForSlotIdle(s);
   spinAndVisit(s, at, "big-win", stopsShowing({WILD, SEVEN, SEVEN, CLOVER, ANY}, 1), 4000);
 }
 
@@ -162,7 +85,9 @@ void levelTour(GameSession& s, const StateVisit& at) {
   s.runFor(1000);
   s.click(MAX_BET.x, MAX_BET.y);
   visitAfter(s, at, "slot-max-bet", 500);
-  spinAndVisit(s, at, "jackpot-win", stopsShowing({JACKPOT, JACKPOT, JACKPOT, JACKPOT, JACKPOT}, 1), 4000);
+  spin(s, stopsShowing({JACKPOT, JACKPOT, JACKPOT, JACKPOT, JACKPOT}, 1));
+  visitWhenShown(s, at, "jackpot-win", " - JACKPOT", 1200);
+  waitForSlotIdle(s);
 }
 
 void freeSpinsTour(GameSession& s, const StateVisit& at) {
@@ -183,7 +108,7 @@ void freeSpinsTour(GameSession& s, const StateVisit& at) {
 void freeCoinsTour(GameSession& s, const StateVisit& at, Millis& wallClock) {
   startGame(s);
   wallClock += 5 * 3600 * 1000;
-  spin(s, LOSING);
+  spin(s, losingStops());
   waitForSlotIdle(s);
   visitAfter(s, at, "free-coins-offered", 1500);
   s.click(FREE_BONUS.x, FREE_BONUS.y);
@@ -193,7 +118,7 @@ void freeCoinsTour(GameSession& s, const StateVisit& at, Millis& wallClock) {
 void pickTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   spin(s, stopsShowing({BONUS, BONUS, BONUS, ANY, ANY}, 1));
-  visitAfter(s, at, "pick-notice", 6000);
+  visitAfter(s, at, "pick-notice", 13000);
   waitForGame(s, "SubAdvancedPick2", 20000);
   visitAfter(s, at, "pick-intro", 1500);
   s.runFor(5000);
@@ -219,8 +144,8 @@ void gambleTour(GameSession& s, const StateVisit& at) {
   s.runFor(2000);
   const Point lose = CARDS[itemWith(s, false)];
   s.click(lose.x, lose.y);
-  visitAfter(s, at, "gamble-loss", 1200);
-  visitAfter(s, at, "gamble-end", 2500);
+  visitAfter(s, at, "gamble-loss", 800);
+  visitAfter(s, at, "gamble-end", 1400);
   waitForSlotIdle(s);
 }
 
@@ -269,8 +194,8 @@ const std::vector<ScreenTour>& screenTours() {
   static const std::vector<ScreenTour> tours = [] {
     std::vector<ScreenTour> list;
     list.push_back({"slot",
-                    {"splash", "slot-idle", "slot-spinning", "win-line", "win-line-later", "win-counted", "huge-win",
-                     "five-of-a-kind", "big-win"},
+                    {"splash", "slot-idle", "slot-spinning", "win-line", "win-line-later", "win-counted", "five-of-a-kind",
+                     "huge-win", "big-win"},
                     [] { return seeded(11); },
                     slotTour});
     list.push_back({"level",
@@ -311,6 +236,19 @@ const std::vector<ScreenTour>& screenTours() {
 
 std::vector<IntendedOverlap> intendedOverlaps(const std::string& state) {
   if (state == "journey-map") return {{"", "", "the journey map covers the whole slot screen while it shows"}};
+  if (state == "pick-notice") return {{"", "", "the bonus notice covers the whole slot screen"}};
+  // Letter-spaced words at the places the game gives them: in the free face that stands for
+  // Arial Black, whose "O" and "F" are a little wider, "OF" touches "A" by a pixel.
+  if (state == "five-of-a-kind") return {{"OF", "A", "the words of five of a kind stand letter-spaced at fixed places"}};
+  if (state == "huge-win" || state == "jackpot-win" || state == "free-spins-end")
+    return {{"", "", "the coin shower of a large win falls over the whole screen"}};
+  if (state == "gamble-end")
+    return {{"Bad Luck", "Bad Luck", "the result window is drawn over the cards, the turned card's caption among them"},
+            {"If you get", "", "the result window covers the gamble screen"},
+            {"TO GAMBLE", "", "the result window covers the gamble screen"},
+            {"Press At", "", "the result window covers the gamble screen"},
+            {"OR PRESS", "", "the result window covers the gamble screen"},
+            {"Bad Luck", "", "the result window covers the turned card"}};
   return {};
 }
 

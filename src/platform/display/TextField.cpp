@@ -212,10 +212,20 @@ Point TextField::textOrigin() const {
 
 Rectangle TextField::inkBounds() const {
   if (_text.empty()) return {};
-  PangoRectangle ink;
-  pango_layout_get_pixel_extents(layout(), &ink, nullptr);
+  // The lines' ink one by one: a blank line has none, though the layout's own ink box counts it.
+  Rectangle ink;
+  PangoLayoutIter* line = pango_layout_get_iter(layout());
+  do {
+    PangoRectangle lineInk;
+    pango_layout_iter_get_line_extents(line, &lineInk, nullptr);
+    pango_extents_to_pixels(&lineInk, nullptr);
+    ink = ink.united({static_cast<double>(lineInk.x), static_cast<double>(lineInk.y),
+                      static_cast<double>(lineInk.width), static_cast<double>(lineInk.height)});
+  } while (pango_layout_iter_next_line(line));
+  pango_layout_iter_free(line);
+  if (ink.isEmpty()) return {};
   const Point origin = textOrigin();
-  return {origin.x + ink.x, origin.y + ink.y, static_cast<double>(ink.width), static_cast<double>(ink.height)};
+  return {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height};
 }
 
 void TextField::drawText(cairo_t* cr) const {

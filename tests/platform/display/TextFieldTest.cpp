@@ -161,6 +161,10 @@ TEST(TextField, TheInkBoxIsWhereTheGlyphsArePainted) {
     }
   }
   EXPECT_TRUE(field("")->inkBounds().isEmpty());
+  // Blank lines carry no ink.
+  auto oneLine = field("Wiggly"), trailing = field("Wiggly\n\n");
+  EXPECT_EQ(trailing->inkBounds(), oneLine->inkBounds());
+  EXPECT_TRUE(field(" \n ")->inkBounds().isEmpty());
 }
 
 TEST(TextField, MarkupInPlainTextIsShownLiterally) {
