@@ -11,6 +11,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
+#include "widgets/M2TextField.h"
 #include "widgets/MWindow.h"
 
 namespace vt {
@@ -157,8 +158,12 @@ std::vector<std::string> textGeometryFaults(GameSession& session, const std::vec
     if (!inside(text.field->inkBounds(), box))
       faults.push_back(nameOf(text.text) + " runs past its box " + describe(text.field->getBounds(&session.host().stage())) +
                        ": its ink is " + describe(ink));
-    if (const MWindow* window = windowOf(*text.field); window && !window->displayedChildren().empty()) {
-      const Rectangle picture = window->displayedChildren().front()->getBounds(&session.host().stage());
+    if (const MWindow* window = windowOf(*text.field)) {
+      // The window's pictures (its face, a bar under or over it), without its own text box.
+      Rectangle picture;
+      for (const auto& part : window->displayedChildren())
+        if (!dynamic_cast<const M2TextField*>(part.get()))
+          picture = picture.united(part->getBounds(&session.host().stage()));
       if (!picture.isEmpty() && !inside(ink, picture))
         faults.push_back(nameOf(text.text) + " runs out of its window " + describe(picture) + ": its ink is " +
                          describe(ink));

@@ -5,6 +5,7 @@
 #include "SessionPlay.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
+#include "app/strings/RequiredFont.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
 #include "superpick/AdvPickMaths.h"
@@ -169,6 +170,26 @@ void helpTour(GameSession& s, const StateVisit& at) {
   }
 }
 
+// The slot screen with the largest required minimum font size the settings allow, kept for the
+// tour alone.
+void largeFontTour(GameSession& s, const StateVisit& at) {
+  struct LargeFont {
+    LargeFont() {
+      RequiredFont::setFontName("Arial");
+      RequiredFont::setMinFontSize(RequiredFont::MAX_MIN_FONT_SIZE);
+    }
+    ~LargeFont() {
+      RequiredFont::setFontName("");
+      RequiredFont::setMinFontSize(0);
+    }
+  } largeFont;
+  startGame(s);
+  at("slot-large-font");
+  spin(s, stopsShowing({CLOVER, CLOVER, CLOVER, ANY, ANY}));
+  waitForSlotIdle(s);
+  at("slot-large-font-win");
+}
+
 void fatalErrorTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   try {
@@ -228,6 +249,8 @@ const std::vector<ScreenTour>& screenTours() {
                      "help-double-or-nothing", "help-jackpot", "win-lines"},
                     [] { return seeded(17); },
                     helpTour});
+    list.push_back({"largefont", {"slot-large-font", "slot-large-font-win"}, [] { return seeded(19); },
+                    largeFontTour});
     list.push_back({"fatal", {"fatal-error"}, [] { return seeded(18); }, fatalErrorTour});
     return list;
   }();
