@@ -57,9 +57,7 @@ void MediaFolder::reportOnce(const std::string& fileName, const std::string& pro
 }
 
 std::shared_ptr<BitmapData> MediaFolder::picture(const std::string& fileName) {
-  // Pictures are shared by everything that shows them; one whose pixels an owner released (a
-  // value window frees its picture when it goes) is read again for the next one that asks.
-  if (auto it = _pictures.find(fileName); it != _pictures.end() && !it->second->disposed()) return it->second;
+  if (auto it = _pictures.find(fileName); it != _pictures.end()) return it->second;
   std::shared_ptr<BitmapData> data;
   if (auto path = locate(fileName)) {
     std::string error;
