@@ -156,7 +156,10 @@ constexpr LookRow ROWS[] = {
      "at (-1,408); 66 high fits its three-line caption at about 18 px; the first line lies on a band at the top, "
      "the rest is clear for the texts below",
      {0, 0, 962, 27}},
-    {"SubAdvancedPick3", "BackDrops5", 220, 60, L::Panel, "", 0x0E4D2A, "at (9,9), odds note"},
+    {"SubAdvancedPick3", "BackDrops5", 220, 60, L::Panel, "", 0x0E4D2A,
+     "at (9,9), odds note; its left-aligned caption starts a few pixels above the picture, so the note "
+     "hangs open at the top (its panel drawn from above the picture) and the caption never crosses a rim",
+     {0, -30, 220, 90}},
 
     // Help pages, hub, win lines and story.
     {"SubSimpleScreen13", "Background", 960, 576, L::Carrier, "hub", 0x2A1450, "transparent where the map shows"},
