@@ -47,6 +47,8 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
     _firstStartTime = FreeBonus::UTCMinutes();
     _data->saveValue(StoreKeys::FIRST_START_UP_TIME, _firstStartTime);
     balance = STARTING_BALANCE;
+  } else {
+    balance = AppMaths::settleOpenRound(*_data, balance);
   }
   _appMaths = std::make_shared<LiveAppMaths>(balance, _data);
   if (_services.registerMaths) _services.registerMaths(*_appMaths);
@@ -133,7 +135,7 @@ void VantrelloMain::initSteps() {
     tryLoadGame();
   }, key("assets"));
   _loader->addEventListener(IOErrorEvent::IO_ERROR, [](Event& e) {
-    Loging::fail("Unable to Load the Assets" + e.as<IOErrorEvent>().text());
+    Loging::fail("Unable to Load the Assets " + e.as<IOErrorEvent>().text());
   }, key("assets"));
 
   _progressTimer = std::make_unique<Timer>(PROGRESS_TICK_MS, static_cast<int>(std::lround(1 / PROGRESS_STEP)));
@@ -210,10 +212,13 @@ void VantrelloMain::startFirstGame() {
   trySetStageBackground();
   dispatchEvent(Event(Stage::RESIZE, true));
 
-  _services.analytics->startSession(_services.analyticsKey);
+  openAnalyticsSession();
   _services.analytics->logEvent("Game Loaded", {{"gameName", name},
                                                 {"balance", cents(maths->balance())},
                                                 {"gameLevel", level(maths->gameLevel())}});
+  // In the background already: the session ends as a deactivation would have ended it, and the
+  // activation opens the next one.
+  if (!_active) closeAnalyticsSession();
   startFreeBonusPoll();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 
 namespace vt {
 namespace {
@@ -42,6 +44,20 @@ TEST_F(Catalogue, InitWaitsForAllSevenClips) {
   EXPECT_EQ(frames->totalFrames(), 20);
   EXPECT_EQ(frames->soundVolume(), 0);  // the clip's own sound is muted once it is decoded
   EXPECT_NE(catalogue->getDisplayObject("SupportGame", "arrowClip"), nullptr);
+}
+
+// A value window frees the pixels of its picture when it goes; the next window made from the same
+// picture (the captions of the next pick bonus) still gets the picture whole.
+TEST_F(Catalogue, APictureWhosePixelsWereReleasedIsReadAgain) {
+  catalogue->load();
+  auto first = catalogue->getBitmap("SubAdvancedPick2", "PickCaptionGraphic");
+  ASSERT_NE(first, nullptr);
+  const Rectangle size = first->contentBounds();
+  ASSERT_FALSE(size.isEmpty());
+  first->bitmapData()->dispose();
+  auto next = catalogue->getBitmap("SubAdvancedPick2", "PickCaptionGraphic");
+  EXPECT_FALSE(next->bitmapData()->disposed());
+  EXPECT_EQ(next->contentBounds(), size);
 }
 
 TEST_F(Catalogue, AMissingClipFileEndsInIoError) {
@@ -113,11 +129,23 @@ TEST_F(Catalogue, RequiredAssetsAreThere) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
-TEST_F(Catalogue, PicturesDecodeOnceExceptTheCellCopies) {
+// Every fetch is a picture of its own: the file is decoded once and its pixels are shared until a
+// caller changes or disposes its copy, which leaves every other fetch whole.
+TEST_F(Catalogue, EachFetchIsAnIndependentPictureOverPixelsDecodedOnce) {
   auto a = catalogue->getBitmap("MainSlots", "Background");
   auto b = catalogue->getBitmap("MainSlots", "Background");
   EXPECT_NE(a, b);
-  EXPECT_EQ(a->bitmapData(), b->bitmapData());
+  EXPECT_NE(a->bitmapData(), b->bitmapData());
+  EXPECT_EQ(a->bitmapData()->surface(), b->bitmapData()->surface()) << "decoded once";
+  const std::uint32_t pixel = a->bitmapData()->getPixel32(480, 288);
+
+  a->bitmapData()->fillRect({0, 0, 960, 576}, 0xFF123456);
+  EXPECT_EQ(b->bitmapData()->getPixel32(480, 288), pixel) << "a change stays in its own copy";
+  b->bitmapData()->dispose();
+  auto c = catalogue->getBitmap("MainSlots", "Background");
+  EXPECT_EQ(c->bitmapData()->width(), 960) << "a disposed copy empties no later fetch";
+  EXPECT_EQ(c->bitmapData()->getPixel32(480, 288), pixel);
+
   auto copy3 = catalogue->getBitmap("MainSlots", "Foreground5-3");
   auto copy9 = catalogue->getBitmap("MainSlots", "Foreground5-9");
   EXPECT_NE(copy3->bitmapData(), copy9->bitmapData());

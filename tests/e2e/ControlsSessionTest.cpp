@@ -83,21 +83,24 @@ TEST(ControlsSession, SoundGoesOffAndOnByKeyAndByButton) {
   auto volume = [] { return SoundMixer::installed()->volume(); };
   ASSERT_TRUE(application.soundOn());
   EXPECT_EQ(volume(), 1);
+  SimpleButton* button = session.button("SoundButton");
+  ASSERT_NE(button, nullptr);
+  const DisplayObjectPtr soundOnFace = button->upState(), soundOffFace = button->downState();
 
+  // The key switches the sound, and the button's picture follows.
   session.key("S");
   EXPECT_FALSE(application.soundOn());
   EXPECT_EQ(volume(), 0);
   EXPECT_EQ(GameBase::currentSoundLevel(), 0);
   EXPECT_EQ(session.stored("volume"), 0);
+  EXPECT_EQ(button->upState(), soundOffFace);
   session.key("S");
   EXPECT_TRUE(application.soundOn());
   EXPECT_EQ(volume(), 1);
   EXPECT_EQ(session.stored("volume"), 1);
+  EXPECT_EQ(button->upState(), soundOnFace);
 
   // The button switches the sound and shows its other face.
-  SimpleButton* button = session.button("SoundButton");
-  ASSERT_NE(button, nullptr);
-  const DisplayObjectPtr soundOnFace = button->upState(), soundOffFace = button->downState();
   ASSERT_TRUE(session.press("SoundButton"));
   EXPECT_FALSE(application.soundOn());
   EXPECT_EQ(volume(), 0);

@@ -80,6 +80,7 @@ TEST(FreeSpinSession, AutoplayPaysFiftySpinsAndAFreeSpinSeriesRunsToItsEnd) {
   const auto awarded = session.analytics("Free Spins Awarded");
   ASSERT_GE(awarded.size(), 1u);
   EXPECT_EQ(awarded[0].parameters.at("freeSpins"), "10");
+  EXPECT_EQ(awarded[0].parameters.at("gameName"), "MainSlots");
   EXPECT_FALSE(stakeTakenInSeries) << "a free spin took a stake";
   ASSERT_FALSE(freeSpinsLeft.empty());
   EXPECT_EQ(freeSpinsLeft.front(), 10);

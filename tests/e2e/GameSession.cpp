@@ -2,12 +2,15 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <stdexcept>
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
+#include "app/game/GameSettings.h"
 #include "app/log/Loging.h"
 #include "app/store/FreeBonus.h"
 #include "assets/MediaFolder.h"
@@ -108,15 +111,29 @@ std::map<std::string, std::string> jsonParameters(const std::string& line) {
   return parameters;
 }
 
-// What a new start of the program begins with, though an earlier session in this process changed
-// it: the media decoded afresh (pictures an earlier session's screens shared and released at their
-// end are not handed on), and the sound on until the store says otherwise.
-void startAsNewProgram() {
-  MediaFolder::clearCache();
-  GameBase::setCurrentSoundLevel(1);
-}
-
 }  // namespace
+
+// The seeded source of a session, with the stops of chosen spins put in place of their draws: a
+// spin draws the stops of its reels as one batch of ints, one per reel, which no other draw of the
+// game does with that count.
+class SessionRandom final : public Random {
+ public:
+  explicit SessionRandom(std::uint64_t seed) : _seeded(seed) {}
+  void queue(std::vector<int> stops) { _stops.push_back(std::move(stops)); }
+  double next() override { return _seeded.next(); }
+  void indices(const std::size_t* sizes, std::size_t count, std::size_t* out) override {
+    _seeded.indices(sizes, count, out);
+  }
+  void indices(const int* sizes, std::size_t count, int* out) override {
+    if (_stops.empty() || _stops.front().size() != count) return _seeded.indices(sizes, count, out);
+    for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(_stops.front()[i], 0, std::max(0, sizes[i] - 1));
+    _stops.pop_front();
+  }
+
+ private:
+  SeededRandom _seeded;
+  std::deque<std::vector<int>> _stops;
+};
 
 SessionFolder::SessionFolder() {
   std::string pattern = (fs::temp_directory_path() / "vantrello-session-XXXXXX").string();
@@ -131,6 +148,13 @@ SessionFolder::~SessionFolder() {
 
 GameSession::GameSession() : GameSession(Options{}) {}
 
+GameSession::GameSession(std::uint64_t seed, fs::path dataFolder) : GameSession([&] {
+  Options options;
+  options.seed = seed;
+  options.dataFolder = std::move(dataFolder);
+  return options;
+}()) {}
+
 GameSession::GameSession(Options options)
     : _folder(std::move(options.dataFolder)), _log(std::make_shared<std::vector<std::string>>()) {
   if (_folder.empty()) {
@@ -139,16 +163,21 @@ GameSession::GameSession(Options options)
   }
   sessionLog().reset();
   sessionLog() = std::make_unique<SessionLog>(_log, options.echoLog);
+  // A new start of the program begins with the process-wide settings at their defaults and no
+  // decoded media: an earlier session's teardown releases pictures it was given.
+  GameSettings::setCurrentSoundLevel(1);
+  MediaFolder::clearCache();
   if (!options.stored.empty()) {
+    LogCapture quiet;
     SqliteStore file(_folder);
     for (const auto& [key, value] : options.stored) file.set(key, value);
     file.flush();
   }
-  startAsNewProgram();
   if (options.wallClockFrom)
     options.wallClock = [this, from = *options.wallClockFrom] { return from + _wallClockJump + now(); };
   FreeBonus::setWallClock(std::move(options.wallClock));
-  Random::setShared(std::make_shared<SeededRandom>(options.seed));
+  _random = std::make_shared<SessionRandom>(options.seed);
+  Random::setShared(_random);
   _host = std::make_unique<HeadlessHost>();
   startVantrello(_host->stage(), StartOptions{true, _folder.string()});
 }
@@ -200,6 +229,8 @@ void GameSession::key(const std::string& name) {
   runFor(HeadlessHost::KEY_HOLD_MS);
   _host->key(false, *codes);
 }
+
+void GameSession::setNextStops(std::vector<int> stops) { _random->queue(std::move(stops)); }
 
 void GameSession::deactivate() { _host->lifecycle().notify(AppLifecycle::DEACTIVATE); }
 void GameSession::activate() { _host->lifecycle().notify(AppLifecycle::ACTIVATE); }
@@ -273,6 +304,14 @@ DisplayObject* GameSession::find(const std::string& name) const {
   return found;
 }
 
+std::vector<DisplayObject*> GameSession::shownObjects(const std::function<bool(const DisplayObject&)>& test) const {
+  std::vector<DisplayObject*> found;
+  walk(_host->stage(), true, [&](const DisplayObject& object, bool visible) {
+    if (visible && test(object)) found.push_back(const_cast<DisplayObject*>(&object));
+  });
+  return found;
+}
+
 std::string GameSession::textIn(const DisplayObject& within) const {
   std::string joined;
   for (const auto& shown : shownTexts()) {
@@ -328,6 +367,13 @@ std::vector<std::string> GameSession::errorLines() const {
     if (line.starts_with(Loging::FAIL_MARK) || line.starts_with("Error") || line.find("ERROR") != std::string::npos)
       errors.push_back(line);
   return errors;
+}
+
+void GameSession::copyDataFolder(const fs::path& to) const {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(_folder))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 std::optional<double> GameSession::stored(const std::string& key) const {

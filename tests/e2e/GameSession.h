@@ -53,8 +53,7 @@ class GameSession {
     // Instead: the time of day at the start, from which it runs with the game's clock (see
     // advanceWallClock).
     std::optional<Millis> wallClockFrom;
-    // Values written to the store before the start, as an earlier run of the program would have
-    // left them ("balance", "volume", ...).
+    // Values put into the store before the start, as an earlier run would have left them.
     std::map<std::string, double> stored;
     // Whether the log lines also go to standard error, so that a failing test's output tells what
     // the game said; a long session keeps them to itself (logLines, errorLines).
@@ -77,6 +76,8 @@ class GameSession {
 
   GameSession();
   explicit GameSession(Options options);
+  // A session with that seed, on the given data folder (empty: a new one of its own).
+  explicit GameSession(std::uint64_t seed, std::filesystem::path dataFolder = {});
   // Ends the run as the end of a headless run does (the lifecycle's close), then tears it down.
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -103,6 +104,10 @@ class GameSession {
   void key(const std::string& name);
   // The time of day (Options::wallClockFrom) jumps ahead, as when the player comes back later.
   void advanceWallClock(Millis ms) { _wallClockJump += ms; }
+  // Where the reels of the next spin stop: on each reel, the place on its strip of the symbol
+  // shown in the top row. Spins after it draw their stops as usual; a later call queues another.
+  void setNextStops(std::vector<int> stops);
+
   // The lifecycle's notices: the window loses or regains focus, is closed.
   void deactivate();
   void activate();
@@ -134,6 +139,8 @@ class GameSession {
   std::string textIn(const DisplayObject& within) const;
   // The first object of that name in the tree (visible or not), or null.
   DisplayObject* find(const std::string& name) const;
+  // Every object drawn now (visible all the way up, not fully transparent) that `test` accepts.
+  std::vector<DisplayObject*> shownObjects(const std::function<bool(const DisplayObject&)>& test) const;
   // Whether `object` is on the stage and visible all the way up.
   bool shown(const DisplayObject& object) const;
   // The first button of that name that is shown (visible all the way up), or null.
@@ -144,6 +151,9 @@ class GameSession {
   const std::filesystem::path& dataFolder() const { return _folder; }
   // A value of the store file as it is on disk now (what a new start would read).
   std::optional<double> stored(const std::string& key) const;
+  // Copies the data folder's files as they are on disk now into `to` (made if missing): what a
+  // kill of the program at this moment would leave for the next start.
+  void copyDataFolder(const std::filesystem::path& to) const;
   // The analytics events written so far, in order.
   const std::vector<AnalyticsEvent>& analytics() const;
   std::vector<AnalyticsEvent> analytics(const std::string& name) const;
@@ -156,6 +166,7 @@ class GameSession {
   std::unique_ptr<SessionFolder> _ownFolder;
   std::filesystem::path _folder;
   std::shared_ptr<std::vector<std::string>> _log;
+  std::shared_ptr<class SessionRandom> _random;
   std::unique_ptr<HeadlessHost> _host;
   mutable std::weak_ptr<DisplayObject> _main;
   Millis _wallClockJump = 0;

@@ -52,10 +52,6 @@ bool SessionPlayer::waitForSlots(Millis limit) {
                            limit);
 }
 
-bool SessionPlayer::waitForIdle(Millis limit) {
-  return _session.runUntil([&] { return _session.slotsIdle(); }, limit);
-}
-
 bool SessionPlayer::playRound(Millis limit) {
   const std::size_t rounds = _session.analytics("Game Ended").size();
   // A celebration over the reels (a level rise, say) may hold the button for a while.

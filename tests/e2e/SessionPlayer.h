@@ -34,8 +34,6 @@ class SessionPlayer {
 
   // Until the splash has gone and the slot screen waits for the first round.
   bool waitForSlots(Millis limit = 20000);
-  // Until the slot screen waits again between rounds (autoplay may be counting down).
-  bool waitForIdle(Millis limit = 120000);
 
   // The screens on show, or null.
   SubAdvancedPick2* bonus() const;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/log/Loging.h"
+#include "app/money/Money.h"
 #include "platform/text/NumberText.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -36,13 +37,28 @@ double DataStore::saveValue_If_Greater(const std::string& keyName, double value)
   }
 }
 
+bool DataStore::saveValues(const std::vector<std::pair<std::string, double>>& values) {
+  if (values.empty()) return true;
+  try {
+    // A value the store refuses is refused before any other is put, so none of them is left pending.
+    for (const auto& [key, value] : values)
+      if (!std::isfinite(value)) _store->set(key, value);
+    for (const auto& [key, value] : values) _store->set(key, value);
+    _store->flush();
+    return true;
+  } catch (const std::exception& error) {
+    failed(values.front().first, error);
+    return false;
+  }
+}
+
 double DataStore::readValue(const std::string& keyName) const { return _store->get(keyName).value_or(NONE); }
 
 double DataStore::readQuantity(const std::string& keyName) const {
   const auto stored = _store->get(keyName);
   if (!stored) return NONE;
   const double value = *stored;
-  if (std::isfinite(value) && value >= 0) return value;
+  if (value >= 0 && value <= Money::MAX_EXACT_CENTS) return value;  // false for NaN
   Loging::log("Stored " + keyName + " of " + numberText(value) + " cannot be right; it is ignored");
   return NONE;
 }

@@ -126,10 +126,13 @@ class MainSlots : public GameBase {
   void buildLateWindows();
   void buildWinBanner();
   void init();
+  void applyAutoplaySettings(const AutoplaySettings& limits);
   void startByItself();
   std::shared_ptr<Sound> loadSound(const std::string& name);
   void playSound(const std::shared_ptr<Sound>& sound, int loops = 0);
   void swapFaces(SimpleButton& button);
+  // The sound toggle shows the sound level's state.
+  void showSoundLevel();
   void listenToMaths();
   void stopListeningToMaths();
 
@@ -146,6 +149,7 @@ class MainSlots : public GameBase {
   void revealOverlaySymbols();
   Millis showStickyStartMessage();
   void updateWin(bool dontUpdateFreeSpinValues);
+  void decideSpinWin();
   void listenToReels();
   void removeReelListeners();
 
@@ -294,7 +298,6 @@ class MainSlots : public GameBase {
   bool _startedWindisplayEvent = false;
   bool _stopsFailed = false;
   bool _doLastSpinDelay = false;
-  bool _jackpotResetThisRound = false;
   std::string _afterWinDisplay = AfterWinStep::DO_NOTHING;
   std::string _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;
   RoundStepTimer _fxTimer;
@@ -313,6 +316,8 @@ class MainSlots : public GameBase {
   bool _gameLevelChangedDuringFS = false;
   bool _bigWinBonusEnabled = false;
   bool _bigWinBonusWasTriggered = false;
+  // The sound toggle shows sound off (its pictures are swapped).
+  bool _soundToggleShowsOff = false;
   int _gameLevelBeforeGamble = 0;
 
   // Autoplay and the free bonus.

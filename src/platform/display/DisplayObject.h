@@ -19,6 +19,7 @@ class DisplayObject;
 class Graphics;
 class Stage;
 struct RenderCache;
+struct RepaintRecord;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
 enum class BlendMode { Normal, Multiply, Add };
@@ -90,6 +91,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool buttonMode() const { return _buttonMode; }
   void setButtonMode(bool v) { _buttonMode = v; }
 
+  // Drawing settings that copies of an object carry over: keep the drawn result (the renderer keeps
+  // unchanged results in any case), a colour behind the content, a nine-slice scaling grid. No
+  // object of the game sets the last two and the renderer draws neither.
+  bool cacheAsBitmap() const { return _cacheAsBitmap; }
+  void setCacheAsBitmap(bool v) { _cacheAsBitmap = v; }
+  const std::optional<std::uint32_t>& opaqueBackground() const { return _opaqueBackground; }
+  void setOpaqueBackground(std::optional<std::uint32_t> colour) { _opaqueBackground = colour; }
+  const std::optional<Rectangle>& scale9Grid() const { return _scale9Grid; }
+  void setScale9Grid(std::optional<Rectangle> grid) { _scale9Grid = grid; }
+
   // Parent space <- own space.
   Matrix matrix() const;
   // Own drawing and children space -> parent space (the matrix plus the scroll offset).
@@ -131,9 +142,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // True while this object is set as another one's mask: masks are not drawn themselves.
   bool isMask() const { return _maskUsers > 0; }
   std::shared_ptr<RenderCache>& renderCache() const { return _renderCache; }
+  // What the repainter of the surface this object is shown on saw of it in the last frame.
+  std::shared_ptr<RepaintRecord>& repaintRecord() const { return _repaintRecord; }
 
  protected:
-  // Marks the object as changed so that cached images of it and its ancestors are redrawn.
+  // Marks the object's own pixels as changed, so that cached images of it and its ancestors are
+  // redrawn. Changes to the list of children need not: the images know their children.
   void changed() { ++_revision; }
 
  private:
@@ -148,6 +162,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
   bool _visible = true;
   bool _mouseEnabled = true;
+  bool _cacheAsBitmap = false;
+  std::optional<std::uint32_t> _opaqueBackground;
+  std::optional<Rectangle> _scale9Grid;
   bool _buttonMode = false;
   int _maskUsers = 0;
   std::string _name;
@@ -159,6 +176,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   ColorTransform _colorTransform;
   BlendMode _blendMode = BlendMode::Normal;
   mutable std::shared_ptr<RenderCache> _renderCache;
+  mutable std::shared_ptr<RepaintRecord> _repaintRecord;
 };
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/money/Money.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryStore.h"
 
@@ -56,10 +57,39 @@ TEST(DataStoreTest, FailedWriteIsLoggedAndAnswersNaN) {
   EXPECT_TRUE(std::isnan(store.saveValue("balance", std::numeric_limits<double>::infinity())));
 }
 
+TEST(DataStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{{"balance", 500}});
+  DataStore store(memory);
+  LogCapture logs;
+  const int flushes = memory->flushCount();
+  EXPECT_TRUE(store.saveValues({{"balance", 410}, {"roundOwes", 90}}));
+  EXPECT_EQ(memory->flushCount(), flushes + 1) << "one write for both";
+  EXPECT_EQ(memory->flushed().at("balance"), 410);
+  EXPECT_EQ(memory->flushed().at("roundOwes"), 90);
+
+  // A value the store refuses leaves the others unput: the next write does not carry them.
+  EXPECT_FALSE(store.saveValues({{"balance", 660}, {"roundOwes", std::numeric_limits<double>::quiet_NaN()}}));
+  store.saveValue("volume", 1);
+  EXPECT_EQ(memory->flushed().at("balance"), 410);
+  EXPECT_EQ(store.readValue("balance"), 410);
+
+  // A failed write keeps the earlier values on the device.
+  memory->setFlushFailure("disk full");
+  EXPECT_FALSE(store.saveValues({{"balance", 250}, {"roundOwes", 0}}));
+  EXPECT_EQ(memory->flushed().at("balance"), 410);
+  EXPECT_EQ(memory->flushed().at("roundOwes"), 90);
+  EXPECT_NE(logs.lines().back().find("disk full"), std::string::npos);
+}
+
 TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
   const double inf = std::numeric_limits<double>::infinity();
-  auto memory = std::make_shared<MemoryStore>(
-      std::map<std::string, double>{{"balance", -5}, {"progressive", inf}, {"maxWin", 0}, {"volume", 1}});
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{{"balance", -5},
+                                                                             {"progressive", inf},
+                                                                             {"maxWin", 0},
+                                                                             {"volume", 1},
+                                                                             {"jackpot", 1e20},
+                                                                             {"largest", Money::MAX_EXACT_CENTS},
+                                                                             {"beyond", Money::MAX_EXACT_CENTS * 2}});
   DataStore store(memory);
   LogCapture logs;
   EXPECT_TRUE(std::isnan(store.readValue("never written")));
@@ -69,7 +99,12 @@ TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
   EXPECT_EQ(store.readQuantity("maxWin"), 0);
   EXPECT_EQ(store.readQuantity("volume"), 1);
   EXPECT_EQ(store.readValue("balance"), -5) << "the plain read answers what is there";
-  EXPECT_EQ(logs.lines().size(), 2u) << "each damaged value is logged";
+  // Amounts beyond what money holds to the cent are as damaged as NaN.
+  EXPECT_TRUE(std::isnan(store.readQuantity("jackpot")));
+  EXPECT_TRUE(logs.contains("Stored jackpot of 100000000000000000000 cannot be right; it is ignored"));
+  EXPECT_TRUE(std::isnan(store.readQuantity("beyond")));
+  EXPECT_EQ(store.readQuantity("largest"), Money::MAX_EXACT_CENTS);
+  EXPECT_EQ(logs.lines().size(), 4u) << "each damaged value is logged";
 }
 
 }  // namespace
