@@ -5,7 +5,8 @@
 // up, the balance never goes below zero, the jackpot never below its reset value, the game logs no
 // failure and shows no error panel; and every path of the game is met on the way.
 //
-// VANTRELLO_SOAK_SPINS sets the number of paid spins (scripts/soak runs a longer session).
+// VANTRELLO_SOAK_SPINS sets the number of paid spins (scripts/soak runs a longer session); a session
+// shorter than the usual 2,000 is held to its money only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -271,6 +272,8 @@ TEST(Soak, ALongSessionAddsUpAfterEveryRoundAndMeetsEveryPath) {
   EXPECT_NEAR(soak.session().stored("balance").value_or(-1), soak.ledger().balance(), 1e-6);
   EXPECT_NEAR(soak.balance(), soak.ledger().balance(), 1e-6);
 
+  // Every path is met in a session of the usual length; a shorter one only has its money checked.
+  if (spins < DEFAULT_SPINS) return;
   EXPECT_GT(soak.ledger().count("Free Spins Awarded"), 0);
   EXPECT_GT(soak.ledger().count("Win At Free spins End"), 0);
   EXPECT_GT(soak.bonuses(), 0);
