@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/host/HeadlessScript.h"
+#include "platform/host/HostScript.h"
 
 namespace vt {
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
-  using Screenshot = HeadlessScript::Screenshot;
-  using Click = HeadlessScript::Click;
-  using Key = HeadlessScript::Key;
+  using Screenshot = HostScript::Screenshot;
+  using Click = HostScript::Click;
+  using Key = HostScript::Key;
 
   bool help = false;
   bool version = false;

@@ -16,15 +16,14 @@ WindowHost::WindowHost(std::unique_ptr<SdlWindow> window)
     : Host(std::make_unique<Scheduler>(std::make_unique<RealClock>()), true), _window(std::move(window)) {
   _events.pointer = [this](PointerAction action, double x, double y) { pointer(action, x, y); };
   _events.key = [this](bool down, KeyCodes codes) { key(down, codes); };
-  _events.focus = [this](bool focused) {
-    lifecycle().notify(focused ? AppLifecycle::ACTIVATE : AppLifecycle::DEACTIVATE);
-  };
-  _events.close = [this] { lifecycle().close(); };
+  _events.focus = [this](bool focused) { focus(focused); };
+  _events.close = [this] { close(); };
   _events.resize = [this](int width, int height) { setWindowSize(width, height); };
   scheduler().setRenderHook([this] { showFrame(); });
 }
 
-WindowHost::~WindowHost() { scheduler().setRenderHook(nullptr); }
+// The game ends while the window it draws on still exists.
+WindowHost::~WindowHost() { shutDown(); }
 
 void WindowHost::showFrame() {
   _window->setLayout(stage().scaleMode(), stage().align());
@@ -38,21 +37,22 @@ void WindowHost::showFrame() {
   }
 }
 
-int WindowHost::run(std::optional<Millis> runMs) {
+int WindowHost::run(const HostScript& script) {
   Scheduler& sched = scheduler();
-  const Millis end = runMs ? sched.now() + *runMs : 0;
+  const std::optional<Millis> length = script.length();
+  if (!armScript(script, length)) return 1;
+  const std::optional<Millis> end = length ? std::optional<Millis>(later(sched.now(), *length)) : std::nullopt;
   while (!lifecycle().exitRequested()) {
     beforeTick();
     const Millis now = sched.now();
-    if (runMs && now >= end) {
-      lifecycle().close();
-      break;
-    }
+    if (end && now >= *end) break;
     Millis wait = std::max<Millis>(0, sched.nextWakeTime() - now);
-    if (runMs) wait = std::min(wait, end - now);
+    if (end) wait = std::min(wait, *end - now);
     _window->pumpEvents(static_cast<int>(std::min<Millis>(wait, 1000)), _events);
     sched.tick();
   }
+  close();
+  if (scriptFailed()) return 1;
   return lifecycle().exitRequested().value_or(0);
 }
 

@@ -120,7 +120,7 @@ bool LocalChannel::connect(const std::string& name) {
   }
   _listenFd = fd;
   _name = name;
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _frameHandle = _scheduler->addFrameListener([this] { poll(); });
   return true;
 }
@@ -137,9 +137,9 @@ void LocalChannel::close() {
 }
 
 void LocalChannel::stopPolling() {
-  if (_scheduler && _frameHandle) _scheduler->removeFrameListener(_frameHandle);
+  _scheduler.removeFrameListener(_frameHandle);
   _frameHandle = 0;
-  _scheduler = nullptr;
+  _scheduler = {};
 }
 
 void LocalChannel::send(const std::string& destination, const std::string& method, const PlainData& argument) {
