@@ -1,7 +1,5 @@
 #include "assets/AssetEmbbeded.h"
 
-#include <type_traits>
-
 #include "app/log/Loging.h"
 #include "assets/EmbeddedClipLoader.h"
 #include "platform/clip/ClipLoader.h"
@@ -46,19 +44,11 @@ ClipTable AssetEmbbeded::createNestedMediaMap() {
 }
 
 template <class Asset>
-Redirect AssetEmbbeded::redirectOf(const std::string& game, const std::string& name, const AssetTable<Asset>& map) {
-  bool sound = std::is_same_v<Asset, SoundFactory>;
-  return AssetRedirect::read(game, name, sound, [&map](const std::string& g, const std::string& n) {
-    const auto* assets = gameTable(map, g);
-    return assets && assets->contains(n);
-  });
-}
-
-template <class Asset>
 const Asset& AssetEmbbeded::getAsset(const std::string& game, const std::string& name, const AssetTable<Asset>& map) {
-  Redirect redirect = redirectOf(game, name, map);
-  const std::string& g = redirect.kind == Redirect::Kind::Target ? redirect.game : game;
-  const std::string& n = redirect.kind == Redirect::Kind::Target ? redirect.name : name;
+  const Redirect redirect = AssetRedirect::read(game, name);
+  const bool redirected = redirect.kind != Redirect::Kind::None;
+  const std::string& g = redirected ? redirect.game : game;
+  const std::string& n = redirected ? redirect.name : name;
   const auto* assets = gameTable(map, g);
   if (!assets) Loging::fail("Asked about unknown game " + g);
   auto it = assets->find(n);
@@ -81,24 +71,21 @@ std::shared_ptr<Bitmap> AssetEmbbeded::getBitmap(const std::string& game, const 
 }
 
 bool AssetEmbbeded::containsBitmap(const std::string& game, const std::string& name) {
-  // A redirect is only followed once its target is known to exist, so the probe answers for the
-  // picture that getBitmap will give.
-  Redirect redirect = redirectOf(game, name, _bitmapMap);
-  if (redirect.kind == Redirect::Kind::Target) return true;
-  return containsAsset(game, name, _bitmapMap);
+  // The probe answers for the picture that getBitmap gives: a redirected name is there when its
+  // target is, and a redirect that getBitmap cannot follow makes the picture absent.
+  const Redirect redirect = AssetRedirect::read(game, name);
+  if (redirect.kind == Redirect::Kind::None) return containsAsset(game, name, _bitmapMap);
+  const bool usable = redirect.kind == Redirect::Kind::Target && containsAsset(redirect.game, redirect.name, _bitmapMap);
+  if (!usable) AssetRedirect::noteUnusable(game, name, redirect);
+  return usable;
 }
 
 std::shared_ptr<Sound> AssetEmbbeded::getSound(const std::string& game, const std::string& name) {
-  Redirect redirect = redirectOf(game, name, _soundMap);
-  // A silenced sound, or one whose setting cannot be read, plays as silence rather than failing:
-  // the setting comes from an editable file, and containsSound already answers false for it.
-  if (redirect.kind == Redirect::Kind::Silenced || redirect.kind == Redirect::Kind::Malformed)
-    return Sound::ofLength(0);
   return getAsset(game, name, _soundMap)();
 }
 
 bool AssetEmbbeded::containsSound(const std::string& game, const std::string& name) {
-  Redirect redirect = redirectOf(game, name, _soundMap);
+  const Redirect redirect = AssetRedirect::read(game, name);
   switch (redirect.kind) {
     case Redirect::Kind::Silenced:
       return false;

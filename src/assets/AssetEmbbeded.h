@@ -71,8 +71,6 @@ class AssetEmbbeded : public EventDispatcher,
   const Asset& getAsset(const std::string& game, const std::string& name, const AssetTable<Asset>& map);
   template <class Asset>
   bool containsAsset(const std::string& game, const std::string& name, const AssetTable<Asset>& map);
-  template <class Asset>
-  Redirect redirectOf(const std::string& game, const std::string& name, const AssetTable<Asset>& map);
   void unsubscribeLoader();
 
   SubAssets _subAssets;

@@ -5,23 +5,18 @@
 
 namespace vt {
 
-Redirect AssetRedirect::read(const std::string& game, const std::string& name, bool sound, const Exists& exists) {
-  std::string key = game + "_" + name;
-  std::optional<std::string> value = STable::getSetting(key);
+Redirect AssetRedirect::read(const std::string& game, const std::string& name) {
+  const std::optional<std::string> value = STable::getSetting(game + "_" + name);
   if (!value) return {};
-  std::size_t cut = value->find('_');
-  if (sound && *value == DO_NOT_PLAY) return {Redirect::Kind::Silenced, game, name, *value};
-  if (sound && cut == std::string::npos) return {Redirect::Kind::Malformed, game, name, *value};
-  if (cut != std::string::npos) {
-    Redirect target{Redirect::Kind::Target, value->substr(0, cut), value->substr(cut + 1), *value};
-    if (exists(target.game, target.name)) return target;
-  }
-  logOnce("Asset redirect " + key + " = " + *value + " names no " + (sound ? "sound" : "picture") +
-          " of the catalogue; " + game + ":" + name + " is used as asked.");
-  return {Redirect::Kind::Refused, game, name, *value};
+  const std::size_t cut = value->find('_');
+  if (cut == std::string::npos)
+    return {*value == DO_NOT_PLAY ? Redirect::Kind::Silenced : Redirect::Kind::Malformed, "", *value, *value};
+  return {Redirect::Kind::Target, value->substr(0, cut), value->substr(cut + 1), *value};
 }
 
-void AssetRedirect::logOnce(const std::string& line) {
+void AssetRedirect::noteUnusable(const std::string& game, const std::string& name, const Redirect& redirect) {
+  const std::string line = "Asset redirect " + game + "_" + name + " = " + redirect.value +
+                           " names no picture of the catalogue; " + game + ":" + name + " cannot be shown.";
   if (_logged.insert(line).second) Loging::log(line);
 }
 

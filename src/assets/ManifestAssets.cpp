@@ -1,7 +1,5 @@
 #include "assets/ManifestAssets.h"
 
-#include <map>
-
 #include "assets/MediaFolder.h"
 #include "platform/display/Bitmap.h"
 #include "platform/sound/Sound.h"
@@ -27,15 +25,11 @@ AssetTable<Asset> tableOf(const std::vector<ManifestEntry>& entries, const std::
 
 PictureTable ManifestAssets::pictures(const std::vector<ManifestEntry>& entries,
                                       const std::vector<std::string>& games) {
-  std::map<std::string, int> uses;
-  for (const ManifestEntry& entry : entries) ++uses[entry.fileName()];
-  return tableOf<PictureFactory>(entries, games, AssetKind::Picture, [&uses](const ManifestEntry& entry) {
-    std::string file = entry.fileName();
-    bool separate = uses[file] > 1;
-    return PictureFactory([file, separate] {
-      std::shared_ptr<BitmapData> data = MediaFolder::picture(file);
-      return std::make_shared<Bitmap>(separate ? data->clone() : data);
-    });
+  // Each fetch is a picture of its own that the caller may change or dispose; the decoded pixels
+  // are shared until it does.
+  return tableOf<PictureFactory>(entries, games, AssetKind::Picture, [](const ManifestEntry& entry) {
+    return PictureFactory(
+        [file = entry.fileName()] { return std::make_shared<Bitmap>(MediaFolder::picture(file)->sharedCopy()); });
   });
 }
 

@@ -40,11 +40,10 @@ double SupportGame::timeOutOf(const std::string& arg) {
   if (arg.empty()) return LEVEL_DISPLAY_TIME_OUT;
   char* end = nullptr;
   const double value = std::strtod(arg.c_str(), &end);
-  if (end == arg.c_str() + arg.size() && std::isfinite(value) && value >= 0) return value;
-  // Without a time-out the map would cover the slot screen for good and take all its touches.
-  Loging::log("SupportGame.gameLevelDisplayTrigger: display time '" + arg + "' is not a number of ms, using " +
-              std::to_string(static_cast<int>(LEVEL_DISPLAY_TIME_OUT)));
-  return LEVEL_DISPLAY_TIME_OUT;
+  if (end == arg.c_str() + arg.size() && std::isfinite(value)) return value;
+  // A text that is no number gives no time-out: the map stays until the screen drops it.
+  Loging::log("SupportGame.gameLevelDisplayTrigger: display time '" + arg + "' is not a number of ms; the map stays");
+  return JourneyMap::NO_TIME_OUT;
 }
 
 void SupportGame::gameLevelDisplayTrigger(const std::string& arg, const DisplayObjectPtr& item, MTween*) {

@@ -52,7 +52,7 @@ void VantrelloMain::dispose() {
   }
   if (_debugIndicator) _debugIndicator->dispose();
   setMask(nullptr);
-  Utility::fullRemoveChildDisObjects(this);
+  Utility::fullRemoveChildDisObjects(this, true);
   if (offScreen) offScreen->dispose();
   dropTimer(_splashTime);
   dropTimer(_progressTimer);

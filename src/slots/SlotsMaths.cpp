@@ -96,11 +96,7 @@ void SlotsMaths::init(const SlotsMaths& old) {
   _hiddenOverlay = old._hiddenOverlay;
   _freeSpinsWinMultiplier = old._freeSpinsWinMultiplier;
   _oldFreeSpinsWinMultiplier = old._oldFreeSpinsWinMultiplier;
-  // Holds last for several spins and every spin is a maths object of its own: the held reels and
-  // the spins left on each hold travel on, or no hold would outlive the spin that set it.
-  _holdReels = old._holdReels;
-  _wildHoldsLeft = old._wildHoldsLeft;
-  _scatterHoldsLeft = old._scatterHoldsLeft;
+  // The holds and their spin counters are this object's own: every maths object starts unheld.
   _paytable = old._paytable;
   _windows = old._windows;
   readPaytableFigures();

@@ -9,6 +9,7 @@
 
 #include "app/maths/GameMaths.h"
 #include "platform/core/Timer.h"
+#include "slots/AutoplaySettings.h"
 #include "slots/GameLevelConfig.h"
 #include "slots/IReelPositions.h"
 #include "slots/PayTable.h"
@@ -115,6 +116,8 @@ class SlotsMaths : public GameMaths {
   void startAutoplay() {}
   void stopAutoplay() {}
   bool canDoAutoPlay() const { return true; }
+  // No limits on autoplay; a machine may give some.
+  virtual std::optional<AutoplaySettings> autoplaySettings() const { return std::nullopt; }
   bool skipWin() const { return false; }
   void rigResult(const std::vector<int>& resultStops) { _reelPosition->rigResult(resultStops); }
   void forceRandomBonus(double bonusNum) { _forceRandomBonus = bonusNum; }

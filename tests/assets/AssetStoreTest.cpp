@@ -48,37 +48,43 @@ TEST(AssetStore, PictureRedirectsFromSettings) {
     const char* setting;
     const char* game;
     const char* name;
-    std::uint32_t fetched;
-    bool contained;
+    std::uint32_t fetched;  // 0: the fetch is fatal
+    const char* failure;
   };
   const Case cases[] = {
       // Redirected to another game's picture; the probe answers for what the fetch gives.
-      {"Common_GameLevelBackgrounds3", "MainSlots", "Background", 0xFF000003, true},
+      {"Common_GameLevelBackgrounds3", "MainSlots", "Background", 0xFF000003, ""},
       // Split at the first underscore only: the target name keeps its own underscores.
-      {"SupportGame_TinyBadge_960_576", "MainSlots", "Background", 0xFF000004, true},
-      // A target that is not in the store is refused when read: the picture is used as asked.
-      {"Common_GameLevelBackgrounds99", "MainSlots", "Background", 0xFF000001, true},
-      {"Nowhere_Background", "MainSlots", "Background", 0xFF000001, true},
-      // Neither silencing nor a value without an underscore applies to a picture.
-      {"DoNotPlay", "MainSlots", "Background", 0xFF000001, true},
-      {"Background", "MainSlots", "Frame", 0xFF000002, true},
+      {"SupportGame_TinyBadge_960_576", "MainSlots", "Background", 0xFF000004, ""},
+      // A target the store does not hold fails as that target.
+      {"Common_GameLevelBackgrounds99", "MainSlots", "Background", 0, "Asked about unknown asset Common:GameLevelBackgrounds99"},
+      {"Nowhere_Background", "MainSlots", "Background", 0, "Asked about unknown game Nowhere"},
+      // Without an underscore (silencing included) the target game is empty.
+      {"DoNotPlay", "MainSlots", "Background", 0, "Asked about unknown game "},
+      {"Background", "MainSlots", "Frame", 0, "Asked about unknown game "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     ScopedSetting setting(std::string(c.game) + "_" + c.name, c.setting);
     auto store = makeStore();
-    EXPECT_EQ(store->containsBitmap(c.game, c.name), c.contained);
+    LogCapture log;
+    EXPECT_EQ(store->containsBitmap(c.game, c.name), c.fetched != 0) << "the probe agrees with the fetch";
+    if (c.fetched == 0) {
+      EXPECT_THROW(store->getBitmap(c.game, c.name), FatalError);
+      EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure);
+      continue;
+    }
     EXPECT_EQ(tagOf(store->getBitmap(c.game, c.name)), c.fetched);
     EXPECT_EQ(tagOf(std::static_pointer_cast<Bitmap>(store->getDisplayObject(c.game, c.name))), c.fetched);
   }
 }
 
-TEST(AssetStore, ARefusedRedirectIsLoggedOnceWithItsSetting) {
+TEST(AssetStore, AnUnusableRedirectIsLoggedOnceWithItsSetting) {
   ScopedSetting setting("MainSlots_Frame", "Common_Missing");
   LogCapture log;
   auto store = makeStore();
-  store->getBitmap("MainSlots", "Frame");
-  store->containsBitmap("MainSlots", "Frame");
+  EXPECT_FALSE(store->containsBitmap("MainSlots", "Frame"));
+  EXPECT_FALSE(store->containsBitmap("MainSlots", "Frame"));
   int lines = 0;
   for (const std::string& line : log.lines()) lines += line.find("MainSlots_Frame = Common_Missing") != std::string::npos;
   EXPECT_EQ(lines, 1);
@@ -97,14 +103,15 @@ TEST(AssetStore, SoundSettings) {
     const char* name;
     const char* setting;
     bool contained;
-    Millis fetchedLength;  // 0: plays as silence
+    Millis fetchedLength;  // -1: the fetch is fatal
+    const char* failure;
     bool logsFormat;
   };
   const Case cases[] = {
-      {"WinSound", "DoNotPlay", false, 0, false},
-      {"WinSound", "MainSlots_CashSound", true, 200, false},
-      {"WinSound", "MainSlots_NoSuchSound", true, 100, false},
-      {"WinSound", "Background", false, 0, true},
+      {"WinSound", "DoNotPlay", false, -1, "Asked about unknown game ", false},
+      {"WinSound", "MainSlots_CashSound", true, 200, "", false},
+      {"WinSound", "MainSlots_NoSuchSound", false, -1, "Asked about unknown asset MainSlots:NoSuchSound", false},
+      {"WinSound", "Background", false, -1, "Asked about unknown game ", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
@@ -112,10 +119,15 @@ TEST(AssetStore, SoundSettings) {
     LogCapture log;
     auto store = makeStore();
     EXPECT_EQ(store->containsSound("MainSlots", c.name), c.contained);
-    EXPECT_EQ(store->getSound("MainSlots", c.name)->lengthMs(), c.fetchedLength);
     EXPECT_EQ(log.contains("Sound asset Background has an incorrect name format. There is no '_' character to "
                            "delinate the game name from the asset name."),
               c.logsFormat);
+    if (c.fetchedLength < 0) {
+      EXPECT_THROW(store->getSound("MainSlots", c.name), FatalError);
+      EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure);
+    } else {
+      EXPECT_EQ(store->getSound("MainSlots", c.name)->lengthMs(), c.fetchedLength);
+    }
     // Every other sound is unchanged.
     EXPECT_TRUE(store->containsSound("MainSlots", "SpinSound0"));
   }

@@ -113,11 +113,23 @@ TEST_F(Catalogue, RequiredAssetsAreThere) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
-TEST_F(Catalogue, PicturesDecodeOnceExceptTheCellCopies) {
+// Every fetch is a picture of its own: the file is decoded once and its pixels are shared until a
+// caller changes or disposes its copy, which leaves every other fetch whole.
+TEST_F(Catalogue, EachFetchIsAnIndependentPictureOverPixelsDecodedOnce) {
   auto a = catalogue->getBitmap("MainSlots", "Background");
   auto b = catalogue->getBitmap("MainSlots", "Background");
   EXPECT_NE(a, b);
-  EXPECT_EQ(a->bitmapData(), b->bitmapData());
+  EXPECT_NE(a->bitmapData(), b->bitmapData());
+  EXPECT_EQ(a->bitmapData()->surface(), b->bitmapData()->surface()) << "decoded once";
+  const std::uint32_t pixel = a->bitmapData()->getPixel32(480, 288);
+
+  a->bitmapData()->fillRect({0, 0, 960, 576}, 0xFF123456);
+  EXPECT_EQ(b->bitmapData()->getPixel32(480, 288), pixel) << "a change stays in its own copy";
+  b->bitmapData()->dispose();
+  auto c = catalogue->getBitmap("MainSlots", "Background");
+  EXPECT_EQ(c->bitmapData()->width(), 960) << "a disposed copy empties no later fetch";
+  EXPECT_EQ(c->bitmapData()->getPixel32(480, 288), pixel);
+
   auto copy3 = catalogue->getBitmap("MainSlots", "Foreground5-3");
   auto copy9 = catalogue->getBitmap("MainSlots", "Foreground5-9");
   EXPECT_NE(copy3->bitmapData(), copy9->bitmapData());

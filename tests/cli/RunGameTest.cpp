@@ -3,18 +3,10 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "cli/CommandLine.h"
-#include "cli/GameStart.h"
 #include "cli/Run.h"
-#include "platform/display/MouseEvent.h"
-#include "platform/display/Stage.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/store/SqliteStore.h"
-#include "shell/FatalErrorPanel.h"
-#include "shell/VantrelloMain.h"
 
 namespace vt {
 namespace {
@@ -49,46 +41,6 @@ TEST(RunGame, AKeyAtTheEndOfTimeDoesNotOverflowTheRun) {
                                         "--data-dir", dir.string()});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(runGame(parsed.options), 0);
-  std::filesystem::remove_all(dir);
-}
-
-// The first object of type T in the display tree below `object`, depth first.
-template <class T>
-T* findIn(const DisplayObject& object) {
-  for (const auto& child : object.displayedChildren()) {
-    if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    if (auto* below = findIn<T>(*child)) return below;
-  }
-  return nullptr;
-}
-
-// A click the window would hand over, landing on a listener that fails with an exception the game
-// never reports itself: the game shows its error screen with the message and keeps its store.
-TEST(RunGame, AnExceptionFromAClickShowsTheErrorScreenAndKeepsTheStore) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vt-run-throw-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  CommandLine options;
-  options.headless = true;
-  options.dataDir = dir.string();
-  {
-    HeadlessHost host;
-    startGame(host, options);
-    HeadlessHost::Script script;
-    script.runMs = 9000;
-    EXPECT_EQ(host.run(script), 0);
-    auto* main = findIn<VantrelloMain>(host.stage());
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(main->gameStarted());
-    host.stage().addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) { throw std::out_of_range("vector::at"); });
-    host.pointer(PointerAction::Down, 480, 288);
-    EXPECT_TRUE(main->fatalErrorShown());
-    ASSERT_NE(main->errorPanel(), nullptr);
-    EXPECT_EQ(main->errorPanel()->message(), "vector::at");
-    host.pointer(PointerAction::Up, 480, 288);  // the host still takes input
-  }
-  SqliteStore store(dir);
-  EXPECT_EQ(store.get("balance"), 20000);
-  EXPECT_TRUE(store.get("firstStartUpTime"));
   std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "effects/EffectFunctionCallback.h"
@@ -35,20 +36,29 @@ class SupportGameCallbacksTest : public JourneyFixture {
 TEST_F(SupportGameCallbacksTest, TriggerShowsTheSlotLevelOnTopForTheArgumentsTime) {
   struct Case {
     const char* arg;
-    Millis shownFor;
+    std::optional<Millis> shownFor;  // none: no time-out, the map stays
   };
-  // A text that is no number would leave the map over the slot screen for good: it gets the default.
-  const Case cases[] = {{"", 4000}, {"2500", 2500}, {"abc", 4000}, {"-5", 4000}, {"12x", 4000}};
+  // A negative time removes the map on the next tick; a text that is no number gives no time-out.
+  const Case cases[] = {{"", 4000}, {"2500", 2500}, {"-5", 0}, {"abc", std::nullopt}, {"12x", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arg);
     SupportGame::gameLevelDisplayTrigger(c.arg, item);
     auto map = mapOnTop();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->level(), 17);
+    if (!c.shownFor) {
+      sched.advance(600000);
+      EXPECT_EQ(slotScreen->numChildren(), 6) << "still over the slot screen";
+      map->disposeOverlay();
+      EXPECT_EQ(slotScreen->numChildren(), 1);
+      continue;
+    }
     map.reset();
-    sched.advance(c.shownFor - 1);
-    EXPECT_EQ(slotScreen->numChildren(), 6);
-    sched.advance(1);
+    if (*c.shownFor > 0) {
+      sched.advance(*c.shownFor - 1);
+      EXPECT_EQ(slotScreen->numChildren(), 6);
+    }
+    sched.advance(*c.shownFor > 0 ? 1 : 0);
     EXPECT_EQ(slotScreen->numChildren(), 1);
   }
 }

@@ -101,28 +101,27 @@ TEST_F(ExtrasTest, AScatterInAFreeSpinHoldsItsReel) {
   EXPECT_EQ(maths->holds(), (ReelHolds{false, false, false, true, false}));
 }
 
-// Every spin is a maths object of its own: a hold set by one spin must reach the next object, with
-// its spins left, and keep the reel's stop there.
-TEST_F(ExtrasTest, HoldsTravelToTheNextMathsAndKeepTheirReel) {
+// The holds are the maths object's own: a new object starts with no reel held and no held spin
+// left, whatever the object before it held, and its draw gives every reel a new stop.
+TEST_F(ExtrasTest, HoldsStartAfreshOnTheNextMaths) {
   auto old = scatterInFreeSpin();
   ASSERT_TRUE(old->areScatterHolds());
+  old->useHolds();
+  ASSERT_TRUE(old->hasHolds());
 
   auto next = makeMaths();
   next->init(*old);
-  EXPECT_EQ(next->holds(), (ReelHolds{false, false, false, true, false}));
-  EXPECT_TRUE(next->hasHolds());
-  EXPECT_TRUE(next->areScatterHolds());
+  EXPECT_EQ(next->holds(), (ReelHolds{false, false, false, false, false}));
+  EXPECT_FALSE(next->hasHolds());
+  EXPECT_FALSE(next->areScatterHolds());
   EXPECT_FALSE(next->areWildHolds());
-  next->useHolds();
-  // The free-spin set pick and four stops: reel 3 keeps the scatter's stop.
+  // The free-spin set pick and five stops: reel 3 leaves the scatter's stop too.
   random->push(0.0);
-  pushStops({3, 3, 3, 3});
+  pushStops({3, 3, 3, 3, 3});
   next->startSpining();
   sched.advance(SlotsMaths::FAKE_BET_DELAY);
   EXPECT_EQ(random->remaining(), 0u);
-  EXPECT_EQ((*next->reelPositions())[3], 9);
-  EXPECT_EQ((*next->reelPositions())[2], 3);
-  EXPECT_FALSE(next->areScatterHolds());  // its one spin is used
+  EXPECT_EQ((*next->reelPositions())[3], 3);
 }
 
 TEST_F(ExtrasTest, RandomPickBonusPicksAmongTheAwards) {

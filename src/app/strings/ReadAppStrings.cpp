@@ -41,31 +41,40 @@ std::string ReadAppStrings::unescapeLineBreaks(const std::string& text) {
 
 void ReadAppStrings::loadXMLFile(const std::string& fileName) {
   const auto path = resolve(fileName);
-  Scheduler::current().callLater([this, alive = _alive, path] {
-    if (*alive) read(path);
+  Scheduler::current().callLater([this, alive = _alive, path, fileName] {
+    if (*alive) read(path, fileName);
   });
 }
 
-void ReadAppStrings::read(const std::filesystem::path& path) {
+std::optional<std::string> ReadAppStrings::readFile(const std::filesystem::path& path, int& error) {
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
+    error = errno;
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+void ReadAppStrings::read(const std::filesystem::path& path, const std::string& fileName) {
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(path, sizeError);
   if (!sizeError && size > XmlDocument::MAX_BYTES) {
     Loging::log("Translation File " + path.string() + " is too large (" + std::to_string(size) + " bytes)");
     return finish(APP_STRINGS_IO_ERROR);
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Loging::log("Translation File " + path.string() + " cannot be read: " + std::strerror(errno));
-    return finish(APP_STRINGS_IO_ERROR);
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) {
-    Loging::log("Translation File " + path.string() + " cannot be read: " + std::strerror(errno));
+  int error = 0;
+  const std::optional<std::string> text = readFile(path, error);
+  if (!text && (error == EACCES || error == EPERM))
+    Loging::fail("Error trying to access " + fileName + " " + std::to_string(error) + " " + std::strerror(error));
+  if (!text) {
+    Loging::log("Translation File " + path.string() + " cannot be read: " + std::strerror(error));
     return finish(APP_STRINGS_IO_ERROR);
   }
 
-  const auto parsed = XmlDocument::parse(text.str());
+  const auto parsed = XmlDocument::parse(*text);
   if (!parsed.ok()) {
     Loging::log("Translation File " + path.string() + " is not well-formed XML: " + parsed.error);
     return finish(APP_STRINGS_IO_ERROR);

@@ -17,4 +17,12 @@ class Killable {
   virtual void killAll() = 0;
 };
 
+// A display object showing content it loaded from outside; unloadAndStop() stops that content and
+// lets it go at once. A teardown that removes loaders calls it.
+class ContentLoader {
+ public:
+  virtual ~ContentLoader() = default;
+  virtual void unloadAndStop() = 0;
+};
+
 }  // namespace vt

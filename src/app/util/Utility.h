@@ -27,9 +27,11 @@ class Utility {
   Utility() = delete;
 
   // Empties a container depth first so that pictures and listeners go at once: each child's
-  // picture is dropped, killAll and dispose are called where offered, containers are emptied in
-  // turn, and the child is removed unless its dispose removed it already.
-  static void fullRemoveChildDisObjects(Container* container);
+  // picture is dropped (with removeLoaders, a loader among the direct children is unloaded
+  // instead), killAll and dispose are called where offered, containers are emptied in turn (an
+  // animated clip keeps its own children), and the child is removed unless its dispose removed it
+  // already.
+  static void fullRemoveChildDisObjects(Container* container, bool removeLoaders = false);
   // Drops the four faces of a button, and its mask.
   static void removeSimpleButtonElements(SimpleButton* button);
   // Calls dispose when the object offers it and answers none; answers the object itself otherwise,
@@ -51,9 +53,10 @@ class Utility {
   static std::vector<PropertyRecord> getProperties(const DisplayObject& object);
 
   // A copy of a display object: a new object of the named class, built without arguments, that
-  // takes the source's placement (position, scale, rotation), colour transform and filters, and
-  // nothing else (it holds only what its class builds). With autoAdd it goes on top of the
-  // source's container, when the source is in one.
+  // takes the source's placement (position, scale, rotation), colour transform, filters, cache
+  // flag, opaque background and nine-slice grid (each side divided by 20), and nothing else (it
+  // holds only what its class builds). With autoAdd it goes on top of the source's container, when
+  // the source is in one.
   template <class T>
   static std::shared_ptr<T> duplicateDisplayObject(const T& source, bool autoAdd = false) {
     auto copy = std::make_shared<T>();

@@ -56,7 +56,7 @@ void FontManager::readChildren(const XmlElement& parent) {
     } else if (name == "Font") {
       auto font = std::make_shared<FontObject>(child, _characterSet.value_or(""));
       if (!font->valid()) {
-        if (_logger) _logger->error("Font entry skipped, its name parts may hold only letters, digits, blanks and hyphens: " + font->toString());
+        if (_logger) _logger->error("Font entry skipped, its name parts may not hold \"_\", \".\", \"/\" or control characters: " + font->toString());
         continue;
       }
       auto same = std::find_if(_fonts.begin(), _fonts.end(), [&](const auto& entry) { return entry.first == font->id(); });

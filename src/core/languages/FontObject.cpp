@@ -11,9 +11,15 @@ std::string lower(std::string text) {
   return text;
 }
 
-bool plainPart(const std::string& text) {
-  for (char c : text)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-')) return false;
+// A part of a font file name: no "_" or "." (the file name is split back at them), no "/" (it
+// would leave the fonts' folder) and no control character. Letters of any script are fine.
+bool fileNamePart(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '_' || c == '.' || c == '/' || c < 0x20 || c == 0x7F) return false;
+    // U+0080 to U+009F, the second block of control characters, in UTF-8.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return false;
+  }
   return true;
 }
 
@@ -33,7 +39,7 @@ std::string FontObject::fileName() const {
 FontFormat FontObject::textFormat() const { return {"_" + _name + "_", _weight == "bold", _style == "italic"}; }
 
 bool FontObject::valid() const {
-  return !_name.empty() && plainPart(_name) && plainPart(_style) && plainPart(_weight) && plainPart(_characterSet);
+  return fileNamePart(_name) && fileNamePart(_style) && fileNamePart(_weight) && fileNamePart(_characterSet);
 }
 
 std::string FontObject::toString() const {

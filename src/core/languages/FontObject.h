@@ -31,7 +31,7 @@ class FontObject : public Loggable {
   std::string fileName() const;
   // The family "_Name_", bold and italic as the entry says.
   FontFormat textFormat() const;
-  // Name, style, weight and set hold only letters, digits, blanks and hyphens, so the file name
+  // Name, style, weight and set hold no "_", ".", "/" or control character, so the file name
   // stays inside its folder and splits back into its four parts.
   bool valid() const;
 

@@ -153,18 +153,14 @@ Millis MainSlotsEffectSlots::startAfterSpinTweens() {
   const EffectSlotRound r = round();
   const bool duringFreeSpin = r.freeSpinModeActive && r.inFreeSpin;
   Millis longest = 0;
-  Millis longestKept = -1;
   for (EffectSlot* slot : chainedSlots()) {
     const int t = slot->trigger();
     if (!slot->tween || !afterSpinFires(t, r)) continue;
     checkDimBackground(slot->backdrop ? -1 : slot->index, slot->tween);
     start(*slot, slot->tween, slot->chain, slot->settings->repeat, slot->settings->delay);
     const Millis wait = t == T::FS_WIN_MULTIPLIER_CHANGE ? 0 : chainWait(*slot);
-    // The next free spin waits for this player, so keep the one that ends last.
-    if (duringFreeSpin && wait > longestKept) {
-      _lastAfterSpinTweenStarted = slot->tween;
-      longestKept = wait;
-    }
+    // The next free spin waits for the player started last.
+    if (duringFreeSpin) _lastAfterSpinTweenStarted = slot->tween;
     longest = std::max(longest, wait);
     tryShowValue(*slot, *slot->tween);
   }

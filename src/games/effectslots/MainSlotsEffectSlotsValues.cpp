@@ -64,14 +64,12 @@ void MainSlotsEffectSlots::showValue(MWindow& window, int valueType, const std::
     }
     case V::SHOW_FREESPINS_AWARDED: write(Money::zero, chosen(FREESPINS_AWARDED_MESSAGE), {double(r.freeSpins)}); break;
     case V::SHOW_FREESPINS_END_WIN:
-      if (r.interimWinAmount.value() > 0) {
+      // Without a win, a slot with a template of its own shows the closing text, the window setting
+      // the amount under it; a slot without one is left as it stands.
+      if (r.interimWinAmount.value() > 0)
         write(r.interimWinAmount, chosen(FREESPINS_END_WIN_MESSAGE), {money(r.interimWinAmount)});
-      } else {
-        // No win: the closing text alone, without an amount under it, and never the text of an
-        // earlier series left standing.
-        window.setAmount(Money::zero);
-        window.setText(MSTable::translate(TString(FREESPINS_END_NOWIN_MESSAGE)));
-      }
+      else if (valueTemplate && !valueTemplate->empty())
+        write(r.interimWinAmount, TString(FREESPINS_END_NOWIN_MESSAGE), {money(r.interimWinAmount)});
       break;
     case V::SHOW_FS_MULTIPLER_VALUE: write(Money::zero, chosen(MULTIPLIER_MESSAGE), {r.freeSpinsWinMultiplier}); break;
     case V::SHOW_FS_SCAT_MULTIPLER_VALUE:

@@ -72,8 +72,17 @@ void MainSlots::init() {
   _gameLevelBeforeGamble = _slotsMaths->gameLevel();
   setWinDisplay(Money::zero);
   displayCurrentProgressive();
+  if (const auto limits = _slotsMaths->autoplaySettings(); limits && _autoPlayButton) applyAutoplaySettings(*limits);
   if (_slotsMaths->autoStart()) startByItself();
   _buttonMng->setFlashing(false, false);
+}
+
+// A maths may lock the autoplay button (off here and in the slot group) and bound its spin counts.
+void MainSlots::applyAutoplaySettings(const AutoplaySettings& limits) {
+  _autoPlayButton->forceEnable(limits.enabled);
+  if (!limits.enabled) _buttonMng->forceDisableButton(SlotButtonState::AUTOPLAY);
+  if (limits.max) _autoPlayButton->forceMaxSpins(*limits.max);
+  if (limits.min) _autoPlayButton->forceMinSpins(*limits.min);
 }
 
 // A maths that starts play by itself (none of this game's does) opens the screen inside its

@@ -126,6 +126,7 @@ class MainSlots : public GameBase {
   void buildLateWindows();
   void buildWinBanner();
   void init();
+  void applyAutoplaySettings(const AutoplaySettings& limits);
   void startByItself();
   std::shared_ptr<Sound> loadSound(const std::string& name);
   void playSound(const std::shared_ptr<Sound>& sound, int loops = 0);
@@ -293,7 +294,6 @@ class MainSlots : public GameBase {
   bool _startedWindisplayEvent = false;
   bool _stopsFailed = false;
   bool _doLastSpinDelay = false;
-  bool _jackpotResetThisRound = false;
   std::string _afterWinDisplay = AfterWinStep::DO_NOTHING;
   std::string _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;
   RoundStepTimer _fxTimer;

@@ -76,17 +76,16 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
   _totalGameWin = maths.cappedValue(finalWin);
   _buttonMng->waitingForGameEnd(maths.stickyEnabled());
   _reels->normalDisplay();
-  // The jackpot goes back to its start once per round, so growth during a gamble is kept.
-  if (_lastWin->progressiveWin.value() > 0 && !_jackpotResetThisRound) {
-    _jackpotResetThisRound = true;
+  // A round that won the jackpot sets it back to its start at each of its bookings.
+  if (_lastWin->progressiveWin.value() > 0) {
     maths.resetProgressive();
     displayCurrentProgressive();
   }
-  if (finalWin.value() > 0) playSound(_cashSound);
+  if (finalWin.value() != 0) playSound(_cashSound);
   Money adjustment = Money::zero;
   if (_bonusPlayed && maths.freeSpinModeActive()) {
     adjustment = Money(finalWin.value() - _lastWin->amount.value());
-    _analytics->logEvent("Bonus Game Win", {{"bonusWin", cents(adjustment)}, {"totalBet", cents(maths.totalBet())}});
+    _analytics->logEvent("Bonus Game Win", {{"bonusWin", cents(finalWin)}, {"totalBet", cents(maths.totalBet())}});
   }
   // The running win of a free-spin series grows by the parts the reels present; a jackpot is
   // no part of them, so it joins here, as the spin's total counted it.
@@ -183,7 +182,6 @@ void MainSlots::finishedDisplay(bool byTimer) {
   }
   _gameLevelChangedDuringFS = false;
   _bigWinBonusWasTriggered = false;
-  _jackpotResetThisRound = false;
   _gameLevelBeforeGamble = maths.gameLevel();
   _gambleWin = _interimWinAmount = _totalGameWin = Money::zero;
   _effects->clipResize();

@@ -33,6 +33,7 @@ void MainSlots::startSpining() {
   if (_autoPlayWindow)
     _autoPlayWindow->setVisible(!_slotsMaths->inFreeSpin() && _autoPlay > 0 && _autoPlay < C::AUTOPLAY_UNLIMITED);
   _effects->startSpinTweens(roundFacts());
+  _music->stopBackground();
   if (_slotsMaths->freeSpinModeActive() && !_slotsMaths->stickyEnabled())
     _buttonMng->startFreeSpin();
   else

@@ -17,8 +17,6 @@ namespace {
 using Look = SubAdvancedPick2Look;
 constexpr int WINDOW_STEP_MS = 50;
 constexpr int STAKE_STEPS = 10;
-const TString REVEAL_LETTER{"T"};
-const TString FINAL_WIN_CAPTION{"ZUV OVOD URO BONUS !\nYOU WON\n "};
 
 std::shared_ptr<AdvPickMaths> pickMathsOf(const std::shared_ptr<GameMaths>& maths) {
   auto pick = std::dynamic_pointer_cast<AdvPickMaths>(maths);

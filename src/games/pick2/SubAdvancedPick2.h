@@ -50,6 +50,9 @@ class SubAdvancedPick2 : public GameBase {
   static inline const TString& FREE_PLAYS_WON_MESSAGE = PickTexts::FREE_PLAYS_WON;
   static inline const TString& DUAL_PICK_END_GAME_MESSAGE = PickTexts::DUAL_PICK_WIN;
   static inline const TString& WIN_CAPTION = PickTexts::MULTIPLIER;
+  // The reveal button's letter, and the caption drawn on the end window's picture above the win.
+  static inline const TString REVEAL_LETTER{"T"};
+  static inline const TString FINAL_WIN_CAPTION{"ZUV OVOD URO BONUS !\nYOU WON\n "};
   // Text colours of a caption window: on a picked item, and on an item revealed at the end.
   static constexpr std::uint32_t CAPTION_COLOUR = 0xFFFFFF;
   static constexpr std::uint32_t REVEALED_CAPTION_COLOUR = 0xFDCB02;

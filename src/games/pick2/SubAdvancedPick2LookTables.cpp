@@ -28,7 +28,7 @@ const FontFxSettings FS1{{"Spacing", 0},          {"Thickness", 0},       {"Drop
                          {"InnerOutLineColor", 0xFFFFFF}};
 const FontFxSettings FS2{{"Spacing", -4},         {"Thickness", 0},       {"DropShadowDepth", 1},
                          {"DropShadowBlur", 10},  {"DropShadowColor", 0xFFB000}, {"DropShadowTransparency", 1},
-                         {"OutLineSize", 1},      {"OutLineColor", 0xFFD000},    {"InnerOutLineSize", 1},
+                         {"OutLineSize", 1},      {"OutLineColor", 0xFFD000},    {"InnerOutLineSize", 0},
                          {"InnerOutLineColor", 0xFFB000}};
 
 const SubAdvancedPick2Look::WindowRow CREDITS{"Credits", {0, 0}, {0, 0}, {0, 0}};

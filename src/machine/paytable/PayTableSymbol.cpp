@@ -2,7 +2,7 @@
 
 #include "app/game/GameSettings.h"
 #include "app/log/Loging.h"
-#include "app/strings/MSTable.h"
+#include "app/strings/MString.h"
 #include "app/util/Utility.h"
 
 namespace vt {
@@ -31,7 +31,9 @@ PayTableSymbol::PayTableSymbol(const BitmapDataPtr& background, const BitmapPtr&
   std::vector<std::string> values;
   for (int count : layout.counts) values.push_back(std::to_string(wins.multiplier(count)));
   values.push_back(symType);
-  const MString text = MSTable::translate(TString(layout.textTemplate), values);
+  // The template carries figures only: its placeholders are filled, it is not translated.
+  MString text(layout.textTemplate);
+  text.substitute(values);
   if (ReelCount == FIVE_REELS_COUNT) Loging::log(" paytable text = " + text.toString());
 
   TextFormat format;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -82,6 +83,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
   if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return;
+  ownPixels();
   cairo_surface_flush(_surface);
   auto* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
   reinterpret_cast<std::uint32_t*>(row)[x] = _transparent ? pixels::premultiply(argb) : (argb | 0xFF000000u);
@@ -91,6 +93,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
   if (!_surface) return;
+  ownPixels();
   cairo_t* cr = cairo_create(_surface);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   setSourceArgb(cr, argb);
@@ -104,6 +107,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
   if (!_surface || !source._surface) return;
   const Rectangle from = sourceRect.intersected(source.rect());
   if (from.isEmpty()) return;
+  ownPixels();
   // Only whole pixels are copied.
   const double dx = std::floor(dest.x + (from.x - sourceRect.x)), dy = std::floor(dest.y + (from.y - sourceRect.y));
   cairo_t* cr = cairo_create(_surface);
@@ -117,6 +121,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
   if (!_surface) return;
+  ownPixels();
   cairo_t* cr = cairo_create(_surface);
   setMatrix(cr, matrix);
   Renderer::drawUntransformed(cr, source, smoothing);
@@ -126,6 +131,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {
   if (!_surface || !source._surface) return;
+  ownPixels();
   cairo_t* cr = cairo_create(_surface);
   setMatrix(cr, matrix);
   cairo_set_source_surface(cr, source._surface, 0, 0);
@@ -150,6 +156,33 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
   auto copy = std::make_shared<BitmapData>(_width, _height, _transparent, 0);
   copy->copyPixels(*this, rect(), {0, 0});
   return copy;
+}
+
+std::shared_ptr<BitmapData> BitmapData::sharedCopy() const {
+  if (!_surface) {
+    auto empty = std::make_shared<BitmapData>(0, 0, _transparent, 0);
+    empty->dispose();
+    return empty;
+  }
+  return std::make_shared<BitmapData>(cairo_surface_reference(_surface));
+}
+
+void BitmapData::ownPixels() {
+  if (cairo_surface_get_reference_count(_surface) <= 1) return;
+  cairo_surface_t* own = cairo_image_surface_create(cairo_image_surface_get_format(_surface), _width, _height);
+  if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
+    log("picture of " + std::to_string(_width) + "x" + std::to_string(_height) +
+        " pixels cannot be copied for a change: " + cairo_status_to_string(cairo_surface_status(own)));
+    cairo_surface_destroy(own);
+    return;
+  }
+  // The same format and width give the same row stride: the pixels copy as one block.
+  cairo_surface_flush(_surface);
+  std::memcpy(cairo_image_surface_get_data(own), cairo_image_surface_get_data(_surface),
+              static_cast<std::size_t>(cairo_image_surface_get_stride(_surface)) * static_cast<std::size_t>(_height));
+  cairo_surface_mark_dirty(own);
+  cairo_surface_destroy(_surface);
+  _surface = own;
 }
 
 void BitmapData::dispose() {

@@ -15,7 +15,8 @@ struct BlurFilter;
 
 // A picture in memory: 32-bit pixels (0xAARRGGBB to callers), shared by every Bitmap that shows it.
 // Opaque pictures have no alpha channel. After dispose() the picture is 0x0 and every operation on it
-// does nothing.
+// does nothing. Pictures made by sharedCopy() share one pixel buffer until one of them is written
+// to, which first gives that one pixels of its own; disposing one leaves the others whole.
 class BitmapData {
  public:
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
@@ -50,8 +51,11 @@ class BitmapData {
   // Blurs a rectangle of `source` into this picture at `dest`.
   void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest, const BlurFilter& blur);
   std::shared_ptr<BitmapData> clone() const;
+  // A new, independent picture with the same pixels, sharing them until either is changed.
+  std::shared_ptr<BitmapData> sharedCopy() const;
   void dispose();
 
+  // For reading (drawing from); the picture's own operations do the writing.
   cairo_surface_t* surface() const { return _surface; }
   std::uint64_t id() const { return _id; }
   // Changes on every pixel change; call markChanged() after writing to surface() directly.
@@ -59,6 +63,10 @@ class BitmapData {
   void markChanged();
 
  private:
+  // Before a write: pixels still shared with another picture are copied first.
+  void ownPixels();
+
+
   cairo_surface_t* _surface = nullptr;
   int _width = 0, _height = 0;
   bool _transparent = true;

@@ -90,6 +90,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool buttonMode() const { return _buttonMode; }
   void setButtonMode(bool v) { _buttonMode = v; }
 
+  // Drawing settings that copies of an object carry over: keep the drawn result (the renderer keeps
+  // unchanged results in any case), a colour behind the content, a nine-slice scaling grid. No
+  // object of the game sets the last two and the renderer draws neither.
+  bool cacheAsBitmap() const { return _cacheAsBitmap; }
+  void setCacheAsBitmap(bool v) { _cacheAsBitmap = v; }
+  const std::optional<std::uint32_t>& opaqueBackground() const { return _opaqueBackground; }
+  void setOpaqueBackground(std::optional<std::uint32_t> colour) { _opaqueBackground = colour; }
+  const std::optional<Rectangle>& scale9Grid() const { return _scale9Grid; }
+  void setScale9Grid(std::optional<Rectangle> grid) { _scale9Grid = grid; }
+
   // Parent space <- own space.
   Matrix matrix() const;
   // Own drawing and children space -> parent space (the matrix plus the scroll offset).
@@ -148,6 +158,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
   bool _visible = true;
   bool _mouseEnabled = true;
+  bool _cacheAsBitmap = false;
+  std::optional<std::uint32_t> _opaqueBackground;
+  std::optional<Rectangle> _scale9Grid;
   bool _buttonMode = false;
   int _maskUsers = 0;
   std::string _name;

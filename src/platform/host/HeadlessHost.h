@@ -19,9 +19,12 @@ class HeadlessHost : public Host {
   // failed (an unknown key, a screenshot that cannot be written or falls after the end).
   int run(const Script& script);
 
- private:
+  // Plays on until the game's clock reads `end` (without one, until the game asks to exit) or the
+  // game asks to exit, whichever comes first: what `run` does between its scripted steps, for a
+  // caller that steps the game itself.
   void runUntil(std::optional<Millis> end);
 
+ private:
   bool _realTime;
 };
 

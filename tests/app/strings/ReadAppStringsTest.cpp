@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +92,45 @@ TEST_F(ReadAppStringsTest, UnreadableFilesEndInOneErrorAndChangeNothing) {
   EXPECT_EQ(STable::translate("RAS BROKEN"), "RAS BROKEN");
   EXPECT_TRUE(logs.contains("Translation File " + (folder / "bad.xml").string() + " is not well-formed XML: "))
       << "the reason is logged";
+}
+
+// A loader whose reads fail with a given system error, as a file the system keeps from the game.
+class RefusingReadAppStrings : public ReadAppStrings {
+ public:
+  explicit RefusingReadAppStrings(int error) : _error(error) {}
+
+ protected:
+  std::optional<std::string> readFile(const std::filesystem::path&, int& error) override {
+    error = _error;
+    return std::nullopt;
+  }
+
+ private:
+  int _error;
+};
+
+// Access refused is fatal and ends in neither event; any other failed read is the plain error.
+TEST_F(ReadAppStringsTest, AccessRefusedIsFatalAndOtherFailedReadsAreAnError) {
+  struct Case {
+    int error;
+    std::vector<std::string> events;
+    bool fatal;
+  };
+  for (const Case& c : {Case{EACCES, {}, true}, Case{EPERM, {}, true},
+                        Case{EIO, {"App strings IO error"}, false}}) {
+    SCOPED_TRACE(c.error);
+    RefusingReadAppStrings refusing(c.error);
+    std::vector<std::string> raised;
+    for (const auto* type : {&IReadAppStrings::APP_STRINGS_LOADED, &IReadAppStrings::APP_STRINGS_IO_ERROR})
+      refusing.addEventListener(*type, [&raised](Event& e) { raised.push_back(e.type()); });
+    logs.clear();
+    refusing.loadXMLFile("Vantrello-translations-ENG.xml");
+    sched.settle();
+    EXPECT_EQ(raised, c.events);
+    EXPECT_EQ(logs.contains("!!!!!!!!Error trying to access Vantrello-translations-ENG.xml " + std::to_string(c.error) +
+                            " " + std::strerror(c.error)),
+              c.fatal);
+  }
 }
 
 TEST_F(ReadAppStringsTest, StartUpGoesOnAfterGoodAndBadFilesAlike) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/util/Utility.h"
+#include "platform/clip/Clip.h"
+#include "platform/core/Scheduler.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
@@ -52,6 +54,52 @@ TEST(UtilityDisplayTest, FullRemoveEmptiesTheTreeDepthFirst) {
   Utility::fullRemoveChildDisObjects(nullptr);
 }
 
+// A loader of outside content that records its unloading.
+class RecordingLoader : public Container, public ContentLoader {
+ public:
+  int unloads = 0;
+  void unloadAndStop() override { ++unloads; }
+};
+
+// An animated clip of one frame with one named child picture.
+ClipPtr oneFrameClip() {
+  ClipParts parts;
+  parts.descriptor.frameWidth = 4;
+  parts.descriptor.frameHeight = 2;
+  parts.descriptor.frameCount = 1;
+  parts.descriptor.frameRate = 10;
+  parts.descriptor.children = {ClipChildTrack{"shine", "Shine.png", {ClipPlacement{}}}};
+  parts.sheet = std::make_shared<BitmapData>(4, 2);
+  parts.childImages = {std::make_shared<BitmapData>(1, 1)};
+  return std::make_shared<Clip>(parts);
+}
+
+// A clip shown by a game is the catalogue's one instance: a teardown takes it out of the tree and
+// leaves its own children inside it. Loaders are unloaded only when asked, and only at the top.
+TEST(UtilityDisplayTest, FullRemoveKeepsAClipsChildrenAndUnloadsTopLevelLoadersWhenAsked) {
+  VirtualScheduler scheduler;
+  for (const bool removeLoaders : {false, true}) {
+    SCOPED_TRACE(removeLoaders);
+    auto root = std::make_shared<Container>();
+    auto clip = oneFrameClip();
+    auto top = std::make_shared<RecordingLoader>();
+    auto nested = std::make_shared<RecordingLoader>();
+    auto holder = std::make_shared<Container>();
+    holder->addChild(nested);
+    root->addChild(clip);
+    root->addChild(top);
+    root->addChild(holder);
+
+    Utility::fullRemoveChildDisObjects(root.get(), removeLoaders);
+    EXPECT_EQ(root->numChildren(), 0);
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_EQ(clip->numChildren(), 1) << "the clip keeps its children";
+    EXPECT_EQ(top->unloads, removeLoaders ? 1 : 0);
+    EXPECT_EQ(nested->unloads, 0) << "deeper levels keep their loaders";
+    EXPECT_EQ(holder->numChildren(), 0);
+  }
+}
+
 TEST(UtilityDisplayTest, DuplicateCopiesPlacementAndLooksButNotContent) {
   auto layer = std::make_shared<Container>();
   auto source = std::make_shared<Shape>();
@@ -64,6 +112,9 @@ TEST(UtilityDisplayTest, DuplicateCopiesPlacementAndLooksButNotContent) {
   source->setColorTransform(ColorTransform::brightness(40));
   source->setFilters({BlurFilter{2, 3, 1}});
   source->setName("original");
+  source->setCacheAsBitmap(true);
+  source->setOpaqueBackground(0x336699);
+  source->setScale9Grid(Rectangle{40, 60, 200, 100});
   layer->addChild(source);
   layer->addChild(std::make_shared<Shape>());
 
@@ -74,12 +125,18 @@ TEST(UtilityDisplayTest, DuplicateCopiesPlacementAndLooksButNotContent) {
   EXPECT_DOUBLE_EQ(copy->rotation(), 30);
   EXPECT_EQ(copy->colorTransform(), ColorTransform::brightness(40));
   EXPECT_EQ(copy->filters(), source->filters());
+  EXPECT_TRUE(copy->cacheAsBitmap());
+  EXPECT_EQ(copy->opaqueBackground(), 0x336699u);
+  EXPECT_EQ(copy->scale9Grid(), (Rectangle{2, 3, 10, 5})) << "each side divided by 20";
   EXPECT_EQ(copy->name(), "");                 // only what its class builds
   EXPECT_EQ(copy->localBounds(), Rectangle{});  // no drawing carried over
   EXPECT_EQ(layer->getChildIndex(copy), 2);    // on top of the source's container
 
   const auto loose = Utility::duplicateDisplayObject(Shape{}, true);
   EXPECT_EQ(loose->parent(), nullptr);
+  EXPECT_FALSE(loose->cacheAsBitmap());
+  EXPECT_EQ(loose->opaqueBackground(), std::nullopt);
+  EXPECT_EQ(loose->scale9Grid(), std::nullopt) << "no grid on the source, none on the copy";
 }
 
 TEST(UtilityDisplayTest, DisposeObjectAndButtonFaces) {

@@ -77,6 +77,40 @@ TEST(FontManager, FileNamesAndFormats) {
   EXPECT_EQ(font->toString(), "Font :: id = 0 :: name = Sans :: weight =  bold :: style = normal :: character set = latin");
 }
 
+// A font's name parts become its file name, which is split back at "_" and "." and must stay in the
+// fonts' folder: only those two, "/" and control characters are refused. Any script is welcome.
+TEST(FontManager, FontNamePartsAreRefusedOnlyWhenUnsafeAsFileNames) {
+  const struct {
+    const char* name;
+    const char* attributes;
+    bool kept;
+  } cases[] = {
+      {"plain", R"(name="Sans")", true},
+      {"blanks and hyphens", R"(name="Noto Sans-Mono")", true},
+      {"letters of other scripts", "name=\"\u041D\u043E\u0442\u043E \u65E5\u672C\u8A9E \u00C9t\u00E9\"", true},
+      {"marks and brackets", R"(name="Sans+ (Pro) &amp; 2")", true},
+      {"no name", R"(id="0")", true},
+      {"an underscore", R"(name="My_Font")", false},
+      {"a full stop", R"(name="Font.v2")", false},
+      {"a parent folder", R"(name="../evil")", false},
+      {"a slash", R"(name="fonts/evil")", false},
+      {"a tab", "name=\"Sans&#9;Serif\"", false},
+      {"a control character of the second block", "name=\"Sans\u0085\"", false},
+      {"in the style", R"(name="Sans" style="it_alic")", false},
+      {"in the weight", R"(name="Sans" weight="bold.")", false},
+  };
+  for (const auto& c : cases) {
+    auto g = generate(std::string("<c><Font ") + c.attributes + "/></c>", "en");
+    EXPECT_EQ(g.manager->getAllFiles().size(), c.kept ? 1u : 0u) << c.name;
+  }
+  auto kept = generate("<c><Languages languages=\"ru\" set=\"\u043A\u0438\u0440\"><Font name=\"\u041D\u043E\u0442\u043E\"/>"
+                       "</Languages></c>", "ru");
+  ASSERT_EQ(kept.manager->getAllFiles().size(), 1u);
+  const std::string file = kept.manager->getAllFiles().front();
+  EXPECT_EQ(kept.manager->getFontByFileName(file.substr(0, file.rfind('.'))), kept.manager->getFontByID("0"))
+      << "the file name splits back into its entry";
+}
+
 TEST(FontManager, NoFontsForTheLanguage) {
   auto g = generate(R"(<c><Languages languages="ja"><Font name="Cjk"/></Languages></c>)", "en");
   EXPECT_EQ(g.events, (std::vector<std::string>{FontManager::NO_FONTS_FOUND}));

@@ -142,7 +142,7 @@ TEST_F(EffectSlotDispatch, TheAfterSpinWaitCoversTheLongestStartedChain) {
     const char* name;
     std::function<void(EffectSlotRound&)> spin;
     Millis wait;
-    int lastStarted;  // foreground slot the free spin waits for; -1 none
+    int lastStarted;  // foreground slot the free spin waits for, the last one started; -1 none
   } cases[] = {
       {"a losing spin", [](EffectSlotRound&) {}, 0, -1},
       {"a winning base spin", [](EffectSlotRound& r) { r.win = Money(500); }, 2001, -1},
@@ -158,7 +158,7 @@ TEST_F(EffectSlotDispatch, TheAfterSpinWaitCoversTheLongestStartedChain) {
          r.freeSpinModeActive = r.inFreeSpin = true;
          r.freeSpins = 3;
        },
-       2001, 14},
+       2001, 21},
       {"the last free spin with a win",
        [](EffectSlotRound& r) {
          r.win = Money(500);

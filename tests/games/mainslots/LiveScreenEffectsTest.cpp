@@ -48,7 +48,7 @@ TEST_F(LiveScreenEffectsTest, TheFreeSpinWaitEndsWhenTheEffectFinishesOrIsStoppe
     ASSERT_TRUE(effects->whenLastAfterSpinTweenEnds([&] { ++calls; }));
     advance(500);
     EXPECT_EQ(calls, 0) << "the effect still plays";
-    c.meanwhile(*effects, *effects->slots().foreground(14).tween);
+    c.meanwhile(*effects, *effects->slots().foreground(21).tween);  // the last one started
     advance(c.advanceMs);
     EXPECT_EQ(calls, c.calls);
     advance(3000);

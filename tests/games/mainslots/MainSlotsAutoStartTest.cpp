@@ -79,5 +79,45 @@ TEST_F(MainSlotsAutoStartTest, WithFreeSpinsPendingTheScreenOpensInsideThem) {
   EXPECT_FALSE(maths().freeSpinModeActive());
 }
 
+// This machine's maths with limits on autoplay, as none of this game has.
+class LimitedAutoplayMaths : public MainSlotsMaths {
+ public:
+  LimitedAutoplayMaths(Money balance, Money bonus, PayTablePtr table) : MainSlotsMaths(balance, bonus, std::move(table)) {}
+  std::optional<AutoplaySettings> autoplaySettings() const override { return limits; }
+  static inline AutoplaySettings limits;
+};
+
+// The screen applies the maths' autoplay limits when it is first shown: a lock keeps the button
+// off through every later change of the controls, and the bounds set the spins a press asks for.
+TEST_F(MainSlotsAutoStartTest, TheMathsAutoplayLimitsLockOrBoundTheAutoplayButton) {
+  struct Case {
+    const char* what;
+    AutoplaySettings limits;
+    bool usable;
+    int spinsAsked;
+  };
+  for (const Case& c : {Case{"locked", {false, std::nullopt, std::nullopt}, false, 0},
+                        Case{"at most 20 spins", {true, 20, std::nullopt}, true, 20},
+                        Case{"at least 80 spins", {true, std::nullopt, 80}, true, 80}}) {
+    SCOPED_TRACE(c.what);
+    LimitedAutoplayMaths::limits = c.limits;
+    newMaths = [](Money balance) -> std::shared_ptr<SlotsMaths> {
+      return SlotsMaths::create<LimitedAutoplayMaths>(balance, Money::zero,
+                                                      PayTablePtr(PayTable::create<MainSlotsPayTable>()));
+    };
+    build(20000);
+    EXPECT_TRUE(screen->autoplayButton()->enabled()) << "nothing applies before the screen is shown";
+    show();
+    EXPECT_EQ(screen->autoplayButton()->enabled(), c.usable);
+    playRound(LOSING);  // the controls change state and come back between bets
+    EXPECT_EQ(screen->autoplayButton()->enabled(), c.usable);
+    queueSpin(LOSING);
+    click(screen->autoplayButton());
+    EXPECT_EQ(screen->autoPlaysLeft(), c.spinsAsked);
+    stage->removeChild(screen);
+    dropScreen();
+  }
+}
+
 }  // namespace
 }  // namespace vt::test

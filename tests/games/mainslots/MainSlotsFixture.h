@@ -149,6 +149,8 @@ class MainSlotsFixture : public ::testing::Test {
   std::deque<std::pair<std::vector<int>, int>> draws;
   // Results after which the flow shows another game: the test brings play back with comeBack.
   bool away = false;
+  // Further results after which the flow shows another game.
+  std::set<std::string> alsoAway;
   double flowTotal = 0;
 
   void build(double balance = 20000, int level = 1) {
@@ -255,7 +257,8 @@ class MainSlotsFixture : public ::testing::Test {
       flowTotal = finished.totalWin().value();
       screen->slotsMaths()->addWin(finished.totalWin());
       const std::string& result = finished.results();
-      if (result.find("BonusSymbol") != std::string::npos || result == "BigWin" || result == "ShowHelp") {
+      if (result.find("BonusSymbol") != std::string::npos || result == "BigWin" || result == "ShowHelp" ||
+          alsoAway.contains(result)) {
         away = true;
         return;
       }

@@ -25,22 +25,22 @@ class MainSlotsMusicTest : public MainSlotsFixture {
   }
 };
 
-// The background loop plays between rounds and stops for each report; a free-spin series plays
-// its own music instead, without spin sounds, and the background loop comes back at its end.
-TEST_F(MainSlotsMusicTest, TheBackgroundLoopRestsDuringReportsAndFreeSpinsPlayTheirOwnMusic) {
+// The background loop plays between rounds and rests from each spin's start; a free-spin series
+// plays its own music instead, without spin sounds, and the background loop comes back at its end.
+TEST_F(MainSlotsMusicTest, TheBackgroundLoopRestsDuringSpinsAndFreeSpinsPlayTheirOwnMusic) {
   build();
   EXPECT_EQ(playing("BackgroundSound"), ScreenMusic::BACKGND_VOLUME);
   EXPECT_EQ(playing("FreeSpinBackSound"), std::nullopt);
-  // A win waits before its report: the loop rests from the wait's start.
   queueSpin(FOUR_TWOS);
   pressSpin();
-  bool restedBeforeTheReport = false;
+  EXPECT_EQ(playing("BackgroundSound"), std::nullopt) << "the loop stops as the spin starts";
+  bool playedBeforeTheReport = false;
   for (Millis t = 0; t < 20000 && reports.empty(); t += 10) {
     sched.advance(10);
-    if (reports.empty() && !playing("BackgroundSound")) restedBeforeTheReport = true;
+    if (reports.empty() && playing("BackgroundSound")) playedBeforeTheReport = true;
   }
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(restedBeforeTheReport);
+  EXPECT_FALSE(playedBeforeTheReport);
   runUntilIdle();
   EXPECT_EQ(playing("BackgroundSound"), ScreenMusic::BACKGND_VOLUME) << "back at idle";
   reports.clear();

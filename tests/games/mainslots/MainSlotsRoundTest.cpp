@@ -3,7 +3,13 @@
 namespace vt::test {
 namespace {
 
-using MainSlotsRoundTest = MainSlotsFixture;
+class MainSlotsRoundTest : public MainSlotsFixture {
+ protected:
+  bool cashSoundPlays() {
+    const auto sound = MSoundControl::get_sound(assets->sound("CashSound"));
+    return sound && sound->channel();
+  }
+};
 
 TEST_F(MainSlotsRoundTest, ALineWinIsPresentedCountedIntoTheMetersAndReportedAfterItsWait) {
   build();
@@ -86,12 +92,14 @@ TEST_F(MainSlotsRoundTest, TheGambleTakesTheRoundTotalOnceAndItsResultJoinsTheTo
     double net;  // the gamble's report
     std::vector<std::string> results;
     std::string totalWin;
+    bool cashAtGambleBooking;  // any net result but zero sounds the cash, a loss included
   };
   const std::vector<Case> cases = {
-      {"off: no gamble", false, FOUR_TWOS, 0, {"FourInARow"}, "400"},
-      {"on, doubled and collected", true, FOUR_TWOS, 400, {"FourInARow", "BigWin"}, "800"},
-      {"on, lost", true, FOUR_TWOS, -400, {"FourInARow", "BigWin"}, "0"},
-      {"on, below twice the bet", true, LOSING, 0, {"NoWin"}, "0"},
+      {"off: no gamble", false, FOUR_TWOS, 0, {"FourInARow"}, "400", false},
+      {"on, doubled and collected", true, FOUR_TWOS, 400, {"FourInARow", "BigWin"}, "800", true},
+      {"on, lost", true, FOUR_TWOS, -400, {"FourInARow", "BigWin"}, "0", true},
+      {"on, collected before any pick", true, FOUR_TWOS, 0, {"FourInARow", "BigWin"}, "400", false},
+      {"on, below twice the bet", true, LOSING, 0, {"NoWin"}, "0", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,7 +109,9 @@ TEST_F(MainSlotsRoundTest, TheGambleTakesTheRoundTotalOnceAndItsResultJoinsTheTo
     if (away) {
       EXPECT_EQ(reports.back().bonus, 400) << "the round total is the gamble's stake";
       EXPECT_FALSE(screen->isIdle()) << "the round stays open while the gamble plays";
+      ASSERT_FALSE(cashSoundPlays()) << "the first booking's cash has ended";
       comeBack(c.net);
+      EXPECT_EQ(cashSoundPlays(), c.cashAtGambleBooking);
       runUntilIdle();
     }
     std::vector<std::string> results;
@@ -114,6 +124,45 @@ TEST_F(MainSlotsRoundTest, TheGambleTakesTheRoundTotalOnceAndItsResultJoinsTheTo
     reports.clear();
     analytics->clear();
   }
+}
+
+// A jackpot won by a spin goes back to its start at the spin's booking and again at the booking of
+// the gamble that follows, whatever it grew to in between.
+TEST_F(MainSlotsRoundTest, AJackpotIsResetAtEachBookingOfTheRoundThatWonIt) {
+  static const std::vector<int> JACKPOT_LINE = {4, 11, 37, 3, 10};  // five jackpot symbols in the middle row
+  build();
+  maths().setStake(Money(200));  // a total bet of 1800 opens the jackpot
+  maths().updateProgressive(Money(250000), 0, 0);
+  click(screen->gambleToggle());
+  playRound(JACKPOT_LINE, 10000);
+  ASSERT_TRUE(away);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].result, "FiveJackpotSymbol");
+  EXPECT_EQ(maths().progressiveJackpots().front().value(), 100000) << "reset at the spin's booking";
+  maths().updateProgressive(Money(123456), 0, 0);  // the jackpot grows while the gamble plays
+  comeBack(-reports[1].bonus);
+  EXPECT_EQ(maths().progressiveJackpots().front().value(), 100000) << "reset again at the gamble's booking";
+  runUntilIdle();
+  EXPECT_TRUE(screen->isIdle());
+}
+
+// A spin that awards free spins and leads to the bonus game as well: on return the whole returned
+// total is logged as the bonus win, and the bonus game's part joins the running win.
+TEST_F(MainSlotsRoundTest, TheBonusGameOfAFreeSpinAwardLogsTheReturnedTotal) {
+  build();
+  alsoAway.insert("ThreeScatter");  // as if the awarding spin also showed three bonus symbols
+  queueSpin(THREE_SCATTERS);
+  pressSpin();
+  runUntilReports(1, 20000);
+  ASSERT_TRUE(away);
+  comeBack(180 + 270);
+  ASSERT_NE(lastEvent("Bonus Game Win"), nullptr);
+  EXPECT_EQ(lastEvent("Bonus Game Win")->params.at("bonusWin"), "450");
+  EXPECT_EQ(lastEvent("Bonus Game Win")->params.at("totalBet"), "90");
+  EXPECT_EQ(screen->interimWin().value(), 450);
+  runUntilIdle(200000);
+  EXPECT_EQ(countEvents("Bonus Game Win"), 1);
+  EXPECT_EQ(lastEvent("Win At Free spins End")->params.at("finalWin"), "450");
 }
 
 TEST_F(MainSlotsRoundTest, ThreeBonusSymbolsLeaveForTheBonusGameAndItsWinIsBookedOnReturn) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game/GameSettings.h"
+#include "app/strings/STable.h"
 #include "CatalogueStub.h"
 #include "machine/MainSlotsPayTable.h"
 #include "machine/paytable/MainSlotsPayTableScreen.h"
@@ -263,6 +264,15 @@ TEST_F(PayTableSymbolTest, TextTemplateByReelCountAndPairPays) {
     EXPECT_DOUBLE_EQ(tile.payText().y(), c.y) << c.name;
     EXPECT_EQ(tile.payText().x(), 144) << c.name;
   }
+}
+
+// The pay text is filled in, not translated: a string table that knows every text leaves it alone.
+TEST_F(PayTableSymbolTest, ThePayTextIsFilledInWithoutTranslation) {
+  STable::setExternalLookUp([](const std::string&) { return std::string("TRANSLATED"); });
+  PayTableSymbol tile(std::make_shared<BitmapData>(10, 10), nullptr, SymbolPays({0, 0, 25, 75, 250}), 5, 0xFFFFFF,
+                      "Wild");
+  STable::setExternalLookUp(nullptr);
+  EXPECT_EQ(tile.payText().plainText(), "5 - 250x\n4 - 75x\n3 - 25x\nWild");
 }
 
 TEST_F(PayTableSymbolTest, BackgroundTextThenSymbolScaledToNinetySixOnTop) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -106,6 +107,45 @@ TEST(BitmapData, SharedPicturesShowChangesAndDisposeLeavesNothing) {
   EXPECT_EQ(shared->getPixel32(0, 0), 0u);
   shared->fillRect({0, 0, 1, 1}, 0xFF000000);  // no effect, no crash
   EXPECT_TRUE(a.contentBounds().isEmpty());
+}
+
+// Shared copies show the same pixels without holding their own until one of them changes: each
+// way of writing gives the writer pixels of its own, and disposing one copy leaves the rest whole.
+TEST(BitmapData, SharedCopiesSplitOnTheFirstWriteAndOutliveEachOther) {
+  Shape dot;
+  dot.graphics().beginFill(0x0000FF);
+  dot.graphics().drawRect(0, 0, 1, 1);
+  const BitmapData other(1, 1, true, 0xFF00FF00);
+  const struct {
+    const char* name;
+    std::function<void(BitmapData&)> write;
+  } writes[] = {
+      {"setPixel32", [](BitmapData& d) { d.setPixel32(0, 0, 0xFF000000); }},
+      {"fillRect", [](BitmapData& d) { d.fillRect({0, 0, 1, 1}, 0xFF000000); }},
+      {"copyPixels", [&](BitmapData& d) { d.copyPixels(other, {0, 0, 1, 1}, {0, 0}); }},
+      {"draw an object", [&](BitmapData& d) { d.draw(dot); }},
+      {"draw a picture", [&](BitmapData& d) { d.draw(other); }},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.name);
+    const auto original = std::make_shared<BitmapData>(2, 2, true, 0xFFFF0000);
+    const auto copy = original->sharedCopy();
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->surface(), original->surface()) << "no pixels of its own yet";
+    EXPECT_EQ(copy->getPixel32(1, 1), 0xFFFF0000u);
+    w.write(*copy);
+    EXPECT_NE(copy->surface(), original->surface());
+    EXPECT_NE(copy->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(copy->getPixel32(1, 1), 0xFFFF0000u) << "the rest of the picture came along";
+    EXPECT_EQ(original->getPixel32(0, 0), 0xFFFF0000u) << "the original is untouched";
+  }
+  const auto original = std::make_shared<BitmapData>(2, 2, false, 0xFF336699);
+  const auto copy = original->sharedCopy();
+  original->dispose();
+  EXPECT_EQ(copy->width(), 2);
+  EXPECT_EQ(copy->getPixel32(0, 0), 0xFF336699u);
+  EXPECT_FALSE(copy->transparent());
+  EXPECT_TRUE(original->sharedCopy()->disposed()) << "a copy of nothing is nothing";
 }
 
 TEST(BitmapData, LoadsPngAndJpegAndReportsBadFiles) {

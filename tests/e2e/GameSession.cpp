@@ -1,0 +1,251 @@
+#include "GameSession.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/flow/LiveAppMaths.h"
+#include "app/game/GameBase.h"
+#include "app/store/FreeBonus.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/store/SqliteStore.h"
+#include "shell/StartVantrello.h"
+#include "shell/VantrelloMain.h"
+
+namespace vt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Keeps the session's log lines, and still shows them on standard error so that a failing test's
+// output tells what the game said.
+class SessionLog final : public LogSink {
+ public:
+  explicit SessionLog(std::shared_ptr<std::vector<std::string>> lines) : _lines(std::move(lines)) {
+    _previous = setLogSink(this);
+  }
+  ~SessionLog() override { setLogSink(_previous); }
+  void write(std::string_view line) override {
+    _lines->emplace_back(line);
+    if (_previous)
+      _previous->write(line);
+    else
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> _lines;
+  LogSink* _previous = nullptr;
+};
+
+// The one log of the process's sessions: sessions do not overlap, each points it at its own lines.
+std::unique_ptr<SessionLog>& sessionLog() {
+  static std::unique_ptr<SessionLog> log;
+  return log;
+}
+
+template <typename Visit>
+void walk(const DisplayObject& object, bool shown, const Visit& visit) {
+  const bool visible = shown && object.visible() && object.alpha() > 0;
+  visit(object, visible);
+  for (const auto& child : object.displayedChildren()) walk(*child, visible, visit);
+}
+
+// The text of a JSON string that starts at `at` (just after its opening quote); `at` ends after
+// the closing quote.
+std::string jsonString(const std::string& line, std::size_t& at) {
+  std::string text;
+  while (at < line.size() && line[at] != '"') {
+    if (line[at] == '\\' && at + 1 < line.size()) ++at;
+    text += line[at++];
+  }
+  ++at;
+  return text;
+}
+
+// The value of `"key":"..."` in a line of the event file, if it has one.
+std::optional<std::string> jsonField(const std::string& line, const std::string& key) {
+  const std::string opening = "\"" + key + "\":\"";
+  std::size_t at = line.find(opening);
+  if (at == std::string::npos) return std::nullopt;
+  at += opening.size();
+  return jsonString(line, at);
+}
+
+// The members of the flat `"params":{...}` object of a line, all written as strings.
+std::map<std::string, std::string> jsonParameters(const std::string& line) {
+  std::map<std::string, std::string> parameters;
+  std::size_t at = line.find("\"params\":{");
+  if (at == std::string::npos) return parameters;
+  at += 10;
+  while (at < line.size() && line[at] == '"') {
+    ++at;
+    std::string key = jsonString(line, at);
+    at += 1;  // the colon
+    if (at < line.size() && line[at] == '"') {
+      ++at;
+      parameters[key] = jsonString(line, at);
+    } else {
+      const std::size_t end = line.find_first_of(",}", at);
+      parameters[key] = line.substr(at, end - at);
+      at = end;
+    }
+    if (at < line.size() && line[at] == ',') ++at;
+  }
+  return parameters;
+}
+
+}  // namespace
+
+SessionFolder::SessionFolder() {
+  std::string pattern = (fs::temp_directory_path() / "vantrello-session-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the session");
+  _path = pattern;
+}
+
+SessionFolder::~SessionFolder() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+GameSession::GameSession() : GameSession(Options{}) {}
+
+GameSession::GameSession(Options options)
+    : _folder(std::move(options.dataFolder)), _log(std::make_shared<std::vector<std::string>>()) {
+  if (_folder.empty()) {
+    _ownFolder = std::make_unique<SessionFolder>();
+    _folder = _ownFolder->path();
+  }
+  sessionLog().reset();
+  sessionLog() = std::make_unique<SessionLog>(_log);
+  FreeBonus::setWallClock(std::move(options.wallClock));
+  Random::setShared(std::make_shared<SeededRandom>(options.seed));
+  _host = std::make_unique<HeadlessHost>();
+  startVantrello(_host->stage(), StartOptions{true, _folder.string()});
+}
+
+GameSession::~GameSession() {
+  if (_host) _host->close();
+  _host.reset();
+  FreeBonus::setWallClock(nullptr);
+  sessionLog().reset();
+}
+
+Millis GameSession::now() const { return _host->scheduler().now(); }
+
+void GameSession::runTo(Millis at) {
+  if (at > now()) _host->runUntil(at);
+}
+
+bool GameSession::runUntil(const std::function<bool()>& done, Millis limit) {
+  const Millis end = now() + limit;
+  while (!done()) {
+    if (now() >= end || exitRequested()) return false;
+    // One tick at a time: the next thing the scheduler has to do, or the end.
+    _host->runUntil(std::min(end, std::max(now() + 1, _host->scheduler().nextWakeTime())));
+  }
+  return true;
+}
+
+void GameSession::click(double x, double y) {
+  _host->pointer(PointerAction::Down, x, y);
+  _host->pointer(PointerAction::Up, x, y);
+}
+
+void GameSession::key(const std::string& name) {
+  const auto codes = keyCodesForName(name);
+  if (!codes) throw std::invalid_argument("no key is named " + name);
+  _host->key(true, *codes);
+  runFor(HeadlessHost::KEY_HOLD_MS);
+  _host->key(false, *codes);
+}
+
+void GameSession::deactivate() { _host->focus(false); }
+void GameSession::activate() { _host->focus(true); }
+void GameSession::close() { _host->close(); }
+std::optional<int> GameSession::exitRequested() const { return _host->lifecycle().exitRequested(); }
+
+VantrelloMain* GameSession::main() const {
+  VantrelloMain* found = nullptr;
+  walk(_host->stage(), true, [&](const DisplayObject& object, bool) {
+    if (!found) found = dynamic_cast<VantrelloMain*>(const_cast<DisplayObject*>(&object));
+  });
+  return found;
+}
+
+GameBase* GameSession::currentGame() const {
+  auto* application = main();
+  return application ? application->currentGame().get() : nullptr;
+}
+
+GameBase* GameSession::slotGame() const {
+  auto* application = main();
+  return application ? application->defaultGame().get() : nullptr;
+}
+
+std::string GameSession::currentGameName() const {
+  auto* application = main();
+  return application && application->appMaths() ? application->appMaths()->gameName() : std::string();
+}
+
+std::vector<GameSession::ShownText> GameSession::shownTexts() const {
+  std::vector<ShownText> texts;
+  const Stage& stage = _host->stage();
+  walk(stage, true, [&](const DisplayObject& object, bool visible) {
+    const auto* field = dynamic_cast<const TextField*>(&object);
+    if (field && visible && !field->text().empty())
+      texts.push_back({field->text(), field->getBounds(&stage), field});
+  });
+  return texts;
+}
+
+bool GameSession::showsText(const std::string& part) const {
+  for (const auto& shown : shownTexts())
+    if (shown.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+DisplayObject* GameSession::find(const std::string& name) const {
+  DisplayObject* found = nullptr;
+  walk(_host->stage(), true, [&](const DisplayObject& object, bool) {
+    if (!found && object.name() == name) found = const_cast<DisplayObject*>(&object);
+  });
+  return found;
+}
+
+std::optional<double> GameSession::stored(const std::string& key) const {
+  if (!fs::exists(_folder / SqliteStore::FILE_NAME)) return std::nullopt;
+  LogCapture quiet;  // a second reader of the file says nothing the test needs
+  SqliteStore file(_folder);
+  return file.get(key);
+}
+
+std::vector<GameSession::AnalyticsEvent> GameSession::analytics() const {
+  std::vector<AnalyticsEvent> events;
+  std::ifstream in(_folder / "analytics-events.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const auto type = jsonField(line, "type");
+    if (type == "event")
+      events.push_back({jsonField(line, "name").value_or(""), jsonParameters(line)});
+    else if (type)
+      events.push_back({*type, {}});
+  }
+  return events;
+}
+
+std::vector<GameSession::AnalyticsEvent> GameSession::analytics(const std::string& name) const {
+  std::vector<AnalyticsEvent> named;
+  for (auto& event : analytics())
+    if (event.name == name) named.push_back(std::move(event));
+  return named;
+}
+
+}  // namespace vt
