@@ -114,6 +114,12 @@ void MTween::reset() {
   if (_soundPlayer) _soundPlayer->stop();
 }
 
+void resetAndStop(const MTweenPtr& player) {
+  if (!player) return;
+  if (player->isRunning()) player->reset();
+  player->stop();
+}
+
 void MTween::dispose() {
   if (_disposed) return;
   // The memory goes at the end of the tick, so that a call that disposed the player from one of its

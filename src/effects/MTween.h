@@ -164,4 +164,9 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
 
 using MTweenPtr = std::shared_ptr<MTween>;
 
+// Stops a player, first forcing it to its end when it runs, so that its item gets back the state
+// it had before the effect (a plain stop leaves the item where the effect had moved it). Nothing
+// happens without a player.
+void resetAndStop(const MTweenPtr& player);
+
 }  // namespace vt

@@ -215,11 +215,18 @@ void SimpleScreen::report(const std::string& result) {
 
 void SimpleScreen::raiseEvent(int number) { report("Button" + std::to_string(number)); }
 
+// The page listens until it has handled the back key; other keys pass it by.
 void SimpleScreen::handleNativeKeys(Event& event) {
-  // The page hears one key press only, whatever the key.
-  stopKeyListening();
   auto* key = dynamic_cast<AppKeyEvent*>(&event);
-  if (key && key->keyCode() == BACK_KEY_CODE) report(BACK_KEY);
+  if (!key || key->keyCode() != BACK_KEY_CODE) return;
+  stopKeyListening();
+  report(BACK_KEY);
+}
+
+// A page that the flow leads back to itself carries on, and hears the back key again.
+void SimpleScreen::returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) {
+  GameBase::returnToGame(finalWin, resultTable, std::move(maths));
+  if (!_disposed) listenForKeys();
 }
 
 void SimpleScreen::timerHit(Event&) { report(TIMEOUT); }

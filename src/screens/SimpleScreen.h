@@ -19,8 +19,8 @@ class M2TextField;
 
 // A full-screen help, story or hub page built from its record: background, version label, page
 // sound, picture buttons, overlays, a link button, value windows and the journey map. It changes
-// no money and ends by reporting "Button<N>" for a touch on button N, or "BackKey" when the back
-// key is the first key the page receives, always with a win of zero.
+// no money and ends by reporting "Button<N>" for a touch on button N, or "BackKey" for the back
+// key, always with a win of zero.
 class SimpleScreen : public GameBase {
  public:
   static constexpr int FLASH_MS = 500;
@@ -41,6 +41,7 @@ class SimpleScreen : public GameBase {
   void updateDisplay() override;
   // Stops the page sound.
   void stopEffects() override;
+  void returnToGame(Money finalWin, const std::any& resultTable, std::shared_ptr<GameMaths> maths) override;
   void dispose() override;
 
   const SimpleScreenSettings& settings() const { return _settings; }

@@ -1,8 +1,11 @@
 #include "shell/GameFactoryTable.h"
 
+#include <limits>
+
 #include "app/strings/STable.h"
 #include "games/mainslots/LiveReelSet.h"
 #include "games/mainslots/MainSlots.h"
+#include "games/mainslots/MainSlotsLayout.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick3/SubAdvancedPick3.h"
 #include "journey/SupportGame.h"
@@ -25,10 +28,14 @@ GameFactory factoryOf() {
 // The "More Games" link's address is a setting; the browser opens it only on its allow-list.
 std::string moreGamesUrl() { return STable::getSetting("MORE_GAMES_URL").value_or(""); }
 
-// The slot screen plays on this machine's reel window and its win presentation.
-// It opens on the stops the maths holds.
+// The slot screen plays on this machine's reel window and its win presentation, which dims the
+// cells around a win with the screen's win tint (no hold tint, no back colour). It opens on the
+// stops the maths holds.
 SlotReelSetPtr mainSlotsReels(IAssetAccess& assets, const SlotsMaths& maths) {
-  return LiveReelSet::openingOn(std::make_shared<MainSlotsReels>(assets, *maths.currentPaytable()), maths);
+  constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+  auto reels =
+      std::make_shared<MainSlotsReels>(assets, *maths.currentPaytable(), NONE, MainSlotsLayout::WIN_TINT, NONE);
+  return LiveReelSet::openingOn(std::move(reels), maths);
 }
 
 // The pay-table pages this machine lays over the slot screen.

@@ -47,6 +47,8 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
     _firstStartTime = FreeBonus::UTCMinutes();
     _data->saveValue(StoreKeys::FIRST_START_UP_TIME, _firstStartTime);
     balance = STARTING_BALANCE;
+  } else {
+    balance = AppMaths::settleOpenRound(*_data, balance);
   }
   _appMaths = std::make_shared<LiveAppMaths>(balance, _data);
   if (_services.registerMaths) _services.registerMaths(*_appMaths);
@@ -211,10 +213,13 @@ void VantrelloMain::startFirstGame() {
   trySetStageBackground();
   dispatchEvent(Event(Stage::RESIZE, true));
 
-  _services.analytics->startSession(_services.analyticsKey);
+  openAnalyticsSession();
   _services.analytics->logEvent("Game Loaded", {{"gameName", name},
                                                 {"balance", cents(maths->balance())},
                                                 {"gameLevel", level(maths->gameLevel())}});
+  // In the background already: the session ends as a deactivation would have ended it, and the
+  // activation opens the next one.
+  if (!_active) closeAnalyticsSession();
   startFreeBonusPoll();
 }
 

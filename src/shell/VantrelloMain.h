@@ -154,6 +154,8 @@ class VantrelloMain : public Container, public ApplicationRoot {
   void disableApp();
   void enableApp();
   void logLifecycleEvent(const std::string& name);
+  void openAnalyticsSession();
+  void closeAnalyticsSession();
   void startFreeBonusPoll();
   void idleCheckForFreeBonus();
   void tryEnableFreeBonus();
@@ -207,6 +209,7 @@ class VantrelloMain : public Container, public ApplicationRoot {
   bool _initStarted = false;
   bool _gameStarted = false;
   bool _active = true;
+  bool _analyticsSessionOpen = false;
   bool _soundOn = true;
   bool _fatalError = false;
   bool _alwaysRestart = false;

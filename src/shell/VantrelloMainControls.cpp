@@ -65,11 +65,24 @@ void VantrelloMain::logLifecycleEvent(const std::string& name) {
                                        {"gameLevel", level(maths->gameLevel())}});
 }
 
+// Sessions pair up: one opens only when none is open, and only an open one ends.
+void VantrelloMain::openAnalyticsSession() {
+  if (_analyticsSessionOpen) return;
+  _analyticsSessionOpen = true;
+  _services.analytics->startSession(_services.analyticsKey);
+}
+
+void VantrelloMain::closeAnalyticsSession() {
+  if (!_analyticsSessionOpen) return;
+  _analyticsSessionOpen = false;
+  _services.analytics->endSession();
+}
+
 void VantrelloMain::destroyApp() {
   if (_fatalError) return;
   if (_gameStarted) {
     logLifecycleEvent("Game Exit");
-    _services.analytics->endSession();
+    closeAnalyticsSession();
   }
   if (auto* mixer = SoundMixer::installed()) mixer->stopAll();
   AppLifecycle::current().exit();
@@ -82,7 +95,7 @@ void VantrelloMain::disableApp() {
   _active = false;
   if (_gameStarted) {
     logLifecycleEvent("Game Disable");
-    _services.analytics->endSession();
+    closeAnalyticsSession();
   }
   if (_extCreditTimer) _extCreditTimer->stop();
   setGlobalVolume(0);
@@ -95,7 +108,7 @@ void VantrelloMain::enableApp() {
   if (_fatalError) return;
   _active = true;
   if (_gameStarted) {
-    _services.analytics->startSession(_services.analyticsKey);
+    openAnalyticsSession();
     logLifecycleEvent("Game Enabled");
   }
   const double stored = _data->readValue(StoreKeys::VOLUME);

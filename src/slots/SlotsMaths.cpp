@@ -224,7 +224,7 @@ void SlotsMaths::updateProgressive(Money newValue, std::int32_t updatePeriod, st
   dispatchEvent(event);
 }
 
-void SlotsMaths::resetProgressive() { updateProgressive(Money(50000), 0, 0); }
+void SlotsMaths::resetProgressive() { updateProgressive(PROGRESSIVE_RESET, 0, 0); }
 
 bool SlotsMaths::progressiveAvailable() const { return std::floor(totalBet().value()) >= 100; }
 

@@ -85,6 +85,8 @@ class SlotsMaths : public GameMaths {
   void askForEndOfBet();
 
   // --- jackpots and status ---------------------------------------------------------------------
+  // The value the first jackpot starts again from once it is won.
+  static inline const Money PROGRESSIVE_RESET{50000};
   virtual void resetProgressive();
   void updateProgressive(Money newValue, std::int32_t updatePeriod, std::int32_t jackpotID) override;
   bool progressiveAvailable() const override;

@@ -67,6 +67,9 @@ std::int32_t AdvPickMaths::itemClicked(std::int32_t itemNum) {
   }
   _wasLastResultWin = counted && v != 0;
   _pickingQuantity = !_pickingQuantity;
+  // A counted pick decides at once what the game stands on: the win a collect would keep now,
+  // which is the final win once the game is over.
+  if (counted) decideWin(finalWin());
   serverSavePick(itemNum, v);
   return v;
 }

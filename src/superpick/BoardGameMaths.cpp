@@ -45,6 +45,8 @@ std::int32_t BoardGameMaths::itemClicked(std::int32_t itemNum) {
     _winTimes = PickMoney::foldValue(winType(), _winTimes, prize);
   }
   _lastLandingPaid = prize != 0;
+  // Each landing decides at once what the game stands on.
+  decideWin(finalWin());
   return prize;
 }
 

@@ -8,7 +8,9 @@
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
+#include "app/game/GameSettings.h"
 #include "app/store/FreeBonus.h"
+#include "assets/MediaFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/Container.h"
@@ -118,6 +120,13 @@ SessionFolder::~SessionFolder() {
 
 GameSession::GameSession() : GameSession(Options{}) {}
 
+GameSession::GameSession(std::uint64_t seed, fs::path dataFolder) : GameSession([&] {
+  Options options;
+  options.seed = seed;
+  options.dataFolder = std::move(dataFolder);
+  return options;
+}()) {}
+
 GameSession::GameSession(Options options)
     : _folder(std::move(options.dataFolder)), _log(std::make_shared<std::vector<std::string>>()) {
   if (_folder.empty()) {
@@ -126,6 +135,10 @@ GameSession::GameSession(Options options)
   }
   sessionLog().reset();
   sessionLog() = std::make_unique<SessionLog>(_log);
+  // A new start of the program begins with the process-wide settings at their defaults and no
+  // decoded media: an earlier session's teardown releases pictures it was given.
+  GameSettings::setCurrentSoundLevel(1);
+  MediaFolder::clearCache();
   FreeBonus::setWallClock(std::move(options.wallClock));
   Random::setShared(std::make_shared<SeededRandom>(options.seed));
   _host = std::make_unique<HeadlessHost>();
@@ -219,6 +232,21 @@ DisplayObject* GameSession::find(const std::string& name) const {
     if (!found && object.name() == name) found = const_cast<DisplayObject*>(&object);
   });
   return found;
+}
+
+std::vector<DisplayObject*> GameSession::shownObjects(const std::function<bool(const DisplayObject&)>& test) const {
+  std::vector<DisplayObject*> found;
+  walk(_host->stage(), true, [&](const DisplayObject& object, bool visible) {
+    if (visible && test(object)) found.push_back(const_cast<DisplayObject*>(&object));
+  });
+  return found;
+}
+
+void GameSession::copyDataFolder(const fs::path& to) const {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(_folder))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 std::optional<double> GameSession::stored(const std::string& key) const {

@@ -65,6 +65,8 @@ class GameSession {
 
   GameSession();
   explicit GameSession(Options options);
+  // A session with that seed, on the given data folder (empty: a new one of its own).
+  explicit GameSession(std::uint64_t seed, std::filesystem::path dataFolder = {});
   // Ends the run as the end of a headless run does (the lifecycle's close), then tears it down.
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -104,10 +106,15 @@ class GameSession {
   bool showsText(const std::string& part) const;
   // The first object of that name in the tree (visible or not), or null.
   DisplayObject* find(const std::string& name) const;
+  // Every object drawn now (visible all the way up, not fully transparent) that `test` accepts.
+  std::vector<DisplayObject*> shownObjects(const std::function<bool(const DisplayObject&)>& test) const;
 
   const std::filesystem::path& dataFolder() const { return _folder; }
   // A value of the store file as it is on disk now (what a new start would read).
   std::optional<double> stored(const std::string& key) const;
+  // Copies the data folder's files as they are on disk now into `to` (made if missing): what a
+  // kill of the program at this moment would leave for the next start.
+  void copyDataFolder(const std::filesystem::path& to) const;
   // The analytics events written so far, in order.
   std::vector<AnalyticsEvent> analytics() const;
   std::vector<AnalyticsEvent> analytics(const std::string& name) const;

@@ -129,6 +129,33 @@ TEST_F(PickRuleSetsTest, GambleDoublesUntilALossOrACollect) {
   EXPECT_FALSE(logs.contains(AdvPickMaths::EMPTY_SLOTS_WARNING));
 }
 
+TEST_F(PickRuleSetsTest, EachPickDecidesAtOnceWhatTheGameStandsOn) {
+  // What the round owes the balance after each pick, before any report: the win a collect would
+  // keep then, which is the final win once the game is over.
+  scriptShuffle(*random, CARDS, {2, 2, -1, 2});
+  SubAdvancedPick3Maths gamble(Money(25000), Money(5000));
+  int decisions = 0;
+  gamble.addEventListener(GameMaths::WIN_DECIDED, [&](Event&) { ++decisions; });
+  EXPECT_EQ(gamble.owed().value(), 0) << "the stake was credited before the gamble";
+  const std::pair<std::int32_t, double> cards[] = {{0, 5000}, {1, 15000}, {2, -5000}};
+  for (const auto& [card, owed] : cards) {
+    gamble.itemClicked(card);
+    EXPECT_EQ(gamble.owed().value(), owed) << "card " << card;
+  }
+  EXPECT_EQ(decisions, 3);
+  gamble.itemClicked(3);
+  EXPECT_EQ(gamble.owed().value(), -5000) << "a card after the loss changes nothing";
+
+  scriptShuffle(*random, PRIZES, {0, 7, 0, 3});
+  SubAdvancedPick2Maths zuv(Money(20000), Money(90));
+  const std::pair<std::int32_t, double> picks[] = {{0, 0}, {1, 630}, {3, 900}};
+  for (const auto& [item, owed] : picks) {
+    zuv.itemClicked(item);
+    EXPECT_EQ(zuv.owed().value(), owed) << "item " << item;
+  }
+  EXPECT_EQ(zuv.owed().value(), zuv.finalWin().value());
+}
+
 TEST_F(PickRuleSetsTest, ResultsTablesOfBothRuleSets) {
   const PickResultsTable zuv = SubAdvancedPick2Maths::rules().resultsMap;
   const PickResultsTable gamble = SubAdvancedPick3Maths::rules().resultsMap;

@@ -88,23 +88,28 @@ TEST_F(PageFlowTest, OneBackPressMovesExactlyOneStepEvenWhenTheNextPageListens) 
                                                "SubSimpleScreen5:BackKey"}));
 }
 
-TEST_F(PageFlowTest, OnlyTheFirstKeyPressCanBeTheBackKey) {
-  // A first key other than back: the page no longer answers the back key, its buttons still work.
+TEST_F(PageFlowTest, OtherKeysPassThePageByAndItHearsTheBackKeyUntilItHasHandledIt) {
+  // Keys other than back change nothing: the page still answers the back key afterwards.
   auto hub = open("SubSimpleScreen13");
   pressKey('S', 'S');
-  EXPECT_FALSE(hub->listensForKeys());
-  pressBack();
+  pressKey('V', 'V');
+  EXPECT_TRUE(hub->listensForKeys());
   EXPECT_TRUE(results.empty());
-  touch(22 + 40, 490 + 35);
-  EXPECT_EQ(results, std::vector<std::string>{"SubSimpleScreen13:Button2"});
+  pressBack();
+  EXPECT_EQ(results, std::vector<std::string>{"SubSimpleScreen13:BackKey"});
   hub->dispose();
 
-  // On a page whose back key leads to itself, a second press does nothing.
+  // On a page whose back key leads to itself, a second press before the flow has answered does
+  // nothing; once the flow carries the page on, the back key is heard again.
   results.clear();
   auto story = open("SubSimpleScreen15");
   pressBack();
   pressBack();
   EXPECT_EQ(results, std::vector<std::string>{"SubSimpleScreen15:BackKey"});
+  EXPECT_FALSE(story->listensForKeys());
+  story->returnToGame(Money::zero, {}, story->maths());
+  pressBack();
+  EXPECT_EQ(results, (std::vector<std::string>{"SubSimpleScreen15:BackKey", "SubSimpleScreen15:BackKey"}));
   story->dispose();
 }
 

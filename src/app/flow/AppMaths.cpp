@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "app/events/BalanceChangedEvent.h"
 #include "app/events/BetFinishedEvent.h"
@@ -75,6 +77,7 @@ void AppMaths::hockEvents(GameMaths& maths) {
   maths.addEventListener(StakeChangedEvent::STAKE_CHANGED, [this](Event& e) { dispatchEvent(*e.clone()); },
                          {this, "stake"});
   maths.addEventListener(REQUEST_SPIN, [this](Event&) { _betSinceLastPoll = _isInBet = true; }, {this, "spin"});
+  maths.addEventListener(GameMaths::WIN_DECIDED, [this](Event&) { saveDecision(); }, {this, "decided"});
   maths.addEventListener(SaveStateEvent::SERVER_SAVE_STATE, [](Event&) {}, {this, "save"});
 }
 
@@ -146,6 +149,8 @@ void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
 
   auto next = createMaths(_currentGame, balance, bonus);
   if (!next) Loging::fail("No maths could be made for game " + _currentGame);
+  // Every maths knows the game it runs, also the one handed back to a game that carries on.
+  next->setGameName(_currentGame);
   if (stake) {
     next->setTotalStake(stake);
     next->setBetLines(lines);
@@ -188,7 +193,7 @@ void AppMaths::balanceChanged(Event& event) {
   }
   Loging::log(" Balanced changed to " + numberText(balance) + ", current Game Level = " +
               std::to_string(_currentGameLevel));
-  save("balance", balance);
+  saveBalance(balance);
   dispatchEvent(*event.clone());
 }
 
@@ -281,6 +286,30 @@ void AppMaths::dispose() {
     _pollTimer->removeListenersOf(this);
     _pollTimer->stop();
   }
+}
+
+void AppMaths::saveBalance(double balance) {
+  if (_data) _data->saveValues({{BALANCE_KEY, balance}, {ROUND_OWES_KEY, _currentMaths->owed().value()}});
+}
+
+// A won jackpot starts again in the store at once, with the win the round now owes, so that it is
+// never paid twice.
+void AppMaths::saveDecision() {
+  if (!_data) return;
+  std::vector<std::pair<std::string, double>> values = {{ROUND_OWES_KEY, _currentMaths->owed().value()}};
+  if (const auto& jackpot = _currentMaths->decidedJackpot()) values.emplace_back(PROGRESSIVE_KEY, jackpot->value());
+  _data->saveValues(values);
+}
+
+double AppMaths::settleOpenRound(DataStore& data, double storedBalance) {
+  const double owed = data.readValue(ROUND_OWES_KEY);
+  if (!std::isfinite(owed) || owed == 0) return storedBalance;
+  // Nothing a round owes takes the balance below zero, whatever a damaged store says.
+  const double settled = std::max(0.0, storedBalance + owed);
+  Loging::log("The round left open by the last run owed " + numberText(owed) + "; the balance is now " +
+              numberText(settled));
+  data.saveValues({{BALANCE_KEY, settled}, {ROUND_OWES_KEY, 0}});
+  return settled;
 }
 
 void AppMaths::save(const std::string& key, double value, bool onlyIfGreater) {

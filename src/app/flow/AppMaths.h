@@ -35,9 +35,18 @@ class AppMaths : public EventDispatcher {
   static inline const std::string COMPLETE = "complete";
   // Raised by the slot maths when a spin starts.
   static inline const std::string REQUEST_SPIN = "REQUEST_SPIN";
+  // The store keys of the balance and of what the open round owes it (`owed` of the maths).
+  static inline const std::string BALANCE_KEY = "balance";
+  static inline const std::string ROUND_OWES_KEY = "roundOwes";
+  static inline const std::string PROGRESSIVE_KEY = "progressive";
 
   AppMaths(std::string defaultGame, double initialBalance = 10000, std::shared_ptr<DataStore> data = nullptr);
   ~AppMaths() override;
+
+  // The balance a start continues from: the stored balance plus what a round left open by the
+  // last run owes it (a stake whose outcome was never drawn, a win decided but not credited).
+  // The settled balance is written back with the record cleared, both at once.
+  static double settleOpenRound(DataStore& data, double storedBalance);
 
   // --- read accessors --------------------------------------------------------------------------
   std::int32_t gameLevel() const { return _currentGameLevel; }
@@ -110,6 +119,10 @@ class AppMaths : public EventDispatcher {
   std::string nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const;
   bool winCapReached(bool inDefaultGame) const;
   void save(const std::string& key, double value, bool onlyIfGreater = false);
+  // The balance and what the round owes, written together so that a win is never held twice.
+  void saveBalance(double balance);
+  // What an outcome has decided: the win the round owes and a won jackpot's new start.
+  void saveDecision();
 
   std::shared_ptr<IReadAppStrings> _stringsLoader;
   std::string _translationFile;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/EventDispatcher.h"
+
 namespace vt {
 
 // The process-wide display settings that the main class fills at start-up and every screen reads.
@@ -41,7 +43,19 @@ struct GameSettings {
   static void setPlayMode(std::string mode) { _playMode = std::move(mode); }
   // 1 with the sound on, 0 with it off.
   static double currentSoundLevel() { return _currentSoundLevel; }
-  static void setCurrentSoundLevel(double level) { _currentSoundLevel = level; }
+  // A change of the level raises "SOUND_LEVEL_CHANGED" on soundLevelNotices, so that whatever
+  // shows the sound's state follows it, whoever changed it.
+  static void setCurrentSoundLevel(double level) {
+    if (level == _currentSoundLevel) return;
+    _currentSoundLevel = level;
+    Event changed(SOUND_LEVEL_CHANGED);
+    soundLevelNotices().dispatchEvent(changed);
+  }
+  static inline const std::string SOUND_LEVEL_CHANGED = "SOUND_LEVEL_CHANGED";
+  static EventDispatcher& soundLevelNotices() {
+    static EventDispatcher notices;
+    return notices;
+  }
 
  private:
   static inline std::string _playMode = DEMO_PLAY_MODE;

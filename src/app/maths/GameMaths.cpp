@@ -8,14 +8,27 @@ namespace vt {
 
 GameMaths::GameMaths(Money balance) : _balance(balance) {}
 
+// The credit of the game's report settles whatever the round owed.
 void GameMaths::addWin(Money win) {
   _balance = Money(_balance.value() + win.value());
+  _owed = Money::zero;
   reportNewBalance(win);
 }
 
 void GameMaths::removeStake(Money stake) {
   _balance = Money(_balance.value() - stake.value());
+  _owed = stake;
   reportNewBalance(Money(-stake.value()));
+}
+
+void GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter) {
+  const bool sameJackpot = jackpotAfter.has_value() == _decidedJackpot.has_value() &&
+                           (!jackpotAfter || jackpotAfter->value() == _decidedJackpot->value());
+  if (win.value() == _owed.value() && sameJackpot) return;
+  _owed = win;
+  _decidedJackpot = jackpotAfter;
+  Event decided(WIN_DECIDED);
+  dispatchEvent(decided);
 }
 
 void GameMaths::addDemoMoney(Money amount) {

@@ -21,6 +21,8 @@ namespace vt {
 class GameMaths : public EventDispatcher {
  public:
   static inline const Money DEMO_MONEY{1000};
+  // Raised when an outcome decides what the open round owes the balance (see `owed`).
+  static inline const std::string WIN_DECIDED = "WIN_DECIDED";
 
   explicit GameMaths(Money balance);
   ~GameMaths() override = default;
@@ -34,6 +36,17 @@ class GameMaths : public EventDispatcher {
   virtual void collect();
   // Raises the balance event with no win; the slot maths adds its stake event.
   virtual void raiseStatusEvents();
+
+  // --- the open round --------------------------------------------------------------------------
+  // What the game's open round owes the balance beyond it: the stake while the outcome it paid
+  // for is not drawn, then the win that an outcome has decided until the report credits it; zero
+  // otherwise. Kept beside the balance, it lets a game that ends in between lose nothing.
+  Money owed() const { return _owed; }
+  // An outcome has decided the win `win` (negative for a loss) ahead of its report: the round
+  // owes it from now on. `jackpotAfter`, for an outcome that takes the first jackpot, is the
+  // value the jackpot starts again from. Raises "WIN_DECIDED" when that changes what is decided.
+  void decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt);
+  const std::optional<Money>& decidedJackpot() const { return _decidedJackpot; }
 
   // --- ending the game -------------------------------------------------------------------------
   // Raises "GAME_FINISHED"; a missing bonus takes the win, an explicit zero stays zero.
@@ -113,6 +126,8 @@ class GameMaths : public EventDispatcher {
   static constexpr double NO_BOUND = std::numeric_limits<double>::quiet_NaN();
 
   Money _balance;
+  Money _owed;
+  std::optional<Money> _decidedJackpot;
   std::int32_t _gameLevel = 1;
   std::int32_t _maxNumGameLevels = 1;
   std::int32_t _lastGameLevel = 1;

@@ -36,6 +36,21 @@ double DataStore::saveValue_If_Greater(const std::string& keyName, double value)
   }
 }
 
+bool DataStore::saveValues(const std::vector<std::pair<std::string, double>>& values) {
+  if (values.empty()) return true;
+  try {
+    // A value the store refuses is refused before any other is put, so none of them is left pending.
+    for (const auto& [key, value] : values)
+      if (!std::isfinite(value)) _store->set(key, value);
+    for (const auto& [key, value] : values) _store->set(key, value);
+    _store->flush();
+    return true;
+  } catch (const std::exception& error) {
+    failed(values.front().first, error);
+    return false;
+  }
+}
+
 double DataStore::readValue(const std::string& keyName) const { return _store->get(keyName).value_or(NONE); }
 
 double DataStore::readQuantity(const std::string& keyName) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vt {
 
@@ -20,6 +22,9 @@ class DataStore {
   // Puts the value only when nothing is stored or it is greater; always writes the store and
   // answers the value now held (the greater one); NaN after a failed write.
   double saveValue_If_Greater(const std::string& keyName, double value);
+  // Puts every value and writes them together: the store holds all of them or, after a failed
+  // write (logged), none. Answers whether they were written.
+  bool saveValues(const std::vector<std::pair<std::string, double>>& values);
   // The stored value, NaN when there is none.
   double readValue(const std::string& keyName) const;
   // A quantity: an amount of money, a time or a count. A stored value that is not a finite number

@@ -170,6 +170,7 @@ void MainSlots::dispose() {
   }
   stopListeningToMaths();
   removeListenersOf(this);
+  soundLevelNotices().removeListenersOf(this);
   if (_music) _music->dispose();
   if (_effects) _effects->dispose();
   if (_winWindowTween) _winWindowTween->dispose();

@@ -131,6 +131,8 @@ class MainSlots : public GameBase {
   std::shared_ptr<Sound> loadSound(const std::string& name);
   void playSound(const std::shared_ptr<Sound>& sound, int loops = 0);
   void swapFaces(SimpleButton& button);
+  // The sound toggle shows the sound level's state.
+  void showSoundLevel();
   void listenToMaths();
   void stopListeningToMaths();
 
@@ -147,6 +149,7 @@ class MainSlots : public GameBase {
   void revealOverlaySymbols();
   Millis showStickyStartMessage();
   void updateWin(bool dontUpdateFreeSpinValues);
+  void decideSpinWin();
   void listenToReels();
   void removeReelListeners();
 
@@ -312,6 +315,8 @@ class MainSlots : public GameBase {
   bool _gameLevelChangedDuringFS = false;
   bool _bigWinBonusEnabled = false;
   bool _bigWinBonusWasTriggered = false;
+  // The sound toggle shows sound off (its pictures are swapped).
+  bool _soundToggleShowsOff = false;
   int _gameLevelBeforeGamble = 0;
 
   // Autoplay and the free bonus.

@@ -54,6 +54,13 @@ void MainSlots::swapFaces(SimpleButton& toggle) {
   toggle.setDownState(oldUp);
 }
 
+void MainSlots::showSoundLevel() {
+  const bool off = currentSoundLevel() == 0;
+  if (!_soundToggle || off == _soundToggleShowsOff) return;
+  swapFaces(*_soundToggle);
+  _soundToggleShowsOff = off;
+}
+
 void MainSlots::buildToggles() {
   _alwaysButtons = std::make_unique<ButtonManager>(_buttonSound, 0, false, false, 0.5);
   const bool soundOff = currentSoundLevel() == 0;
@@ -65,12 +72,14 @@ void MainSlots::buildToggles() {
     _soundToggle->setX(L::SOUND_TOGGLE_X);
     _soundToggle->setY(L::SOUND_TOGGLE_Y);
     addChild(_soundToggle);
+    // The press sends the "S" key; the picture follows the sound level, whichever way it changed.
     _alwaysButtons->addButton(_soundToggle, [this](Event&) {
       KeyboardEvent key(KeyboardEvent::KEY_DOWN, static_cast<unsigned>(C::SOUND_KEY_CODE),
                         static_cast<unsigned>(C::SOUND_KEY_CODE));
       if (auto* root = stage()) root->dispatchEvent(key);
-      swapFaces(*_soundToggle);
     });
+    _soundToggleShowsOff = soundOff;
+    soundLevelNotices().addEventListener(SOUND_LEVEL_CHANGED, [this](Event&) { showSoundLevel(); }, {this, "sound"});
   }
   _gambleToggle = M2GraphicUtils::createButton(*_assets, "GambleButton", "altGambleButton", C::GAME_NAME,
                                                &L::gameFont(0), caption("Gamble"), 0, std::nullopt, 0, true, 0, 33,

@@ -22,7 +22,7 @@ void MainSlots::doFreeSpinFX() {
 void MainSlots::setMetersForFreeSpins() {
   const auto& maths = *_slotsMaths;
   if (maths.freeSpins() == 0 || maths.inFreeSpin()) return;
-  if (_winWindowTween) _winWindowTween->stop();
+  resetAndStop(_winWindowTween);
   if (_autoPlayWindow) _autoPlayWindow->setVisible(false);
   // Free spins write to their own status line; without one the base line serves.
   _currentMessageWindow = _fsMessageWindow ? _fsMessageWindow : _messageWindow;

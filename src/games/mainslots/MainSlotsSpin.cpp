@@ -26,7 +26,7 @@ void MainSlots::startSpining() {
   _reels->normalDisplay();
   _buttonMng->enableSkipSpin(C::SKIP_SPIN_POSSIBLE);
   displayCurrentProgressive();
-  if (_winWindowTween) _winWindowTween->stop();
+  resetAndStop(_winWindowTween);
   if (_winWindow) _winWindow->setVisible(false);
   if (!_slotsMaths->inFreeSpin()) setWinDisplay(Money::zero);
   if (_messageWindow && !_slotsMaths->freeSpinModeActive()) _messageWindow->stopDisplay();
@@ -92,15 +92,24 @@ void MainSlots::stopsLoaded() {
   std::vector<int> stops;
   const auto& positions = *_slotsMaths->reelPositions();
   for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
-  if (_slotsMaths->skipWin()) {
+  const bool skip = _slotsMaths->skipWin();
+  if (skip) {
     _reels->setReelStrip(_slotsMaths->currentPaytable()->currentReels());
     _reels->setReelStops(stops);
-    updateWin(true);
-    endRound();
-    return;
+  } else {
+    _reels->setNewPositions(stops);
   }
-  _reels->setNewPositions(stops);
   updateWin(true);
+  decideSpinWin();
+  if (skip) endRound();
+}
+
+// The drawn stops decide the spin's win: from here on the round owes it to the balance, however
+// the game ends before the report credits it.
+void MainSlots::decideSpinWin() {
+  if (!_lastWin) return;
+  const bool jackpot = _lastWin->progressiveWin.value() > 0;
+  _slotsMaths->decideWin(_lastWin->amount, jackpot ? std::optional(SlotsMaths::PROGRESSIVE_RESET) : std::nullopt);
 }
 
 void MainSlots::stopsFailed() {
@@ -205,6 +214,7 @@ void MainSlots::finishedSpining() {
   if (!_stopsFailed) {
     if (_slotsMaths->hiddenEnabled()) _slotsMaths->resetReelsForHiddenSymbols();
     updateWin(false);
+    decideSpinWin();
   }
   _buttonMng->reelsFinished();
   if (_spinDelaySound)

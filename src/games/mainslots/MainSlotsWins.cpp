@@ -131,8 +131,8 @@ Money MainSlots::addWinDisplay(Money amount, double lineNum, Millis displayTime)
       _winWindow->setAmount(shown, 25, 10);
     if (shown.value() > 0 && _winWindowFxParams)
       dropWinBanner(displayTime > 0 ? displayTime : DEFAULT_PART_TIME);
-    else if (_winWindowTween)
-      _winWindowTween->stop();
+    else
+      resetAndStop(_winWindowTween);
   }
   return _interimWinAmount;
 }
@@ -218,7 +218,7 @@ void MainSlots::skipWin() {
   _interimWinAmount = Money(_winBeforePresentation.value() + _lastWin->amount.value());
   _reels->skipWinDisplay();
   setWinDisplay(_interimWinAmount);
-  if (_winWindowTween) _winWindowTween->stop();
+  resetAndStop(_winWindowTween);
 }
 
 void MainSlots::disableWinSkip() {

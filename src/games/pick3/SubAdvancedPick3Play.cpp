@@ -197,6 +197,8 @@ void SubAdvancedPick3::lastWin() {
   setEndTimer(REPORT_DELAY, &SubAdvancedPick3::gameFinished);
   _endTimer->reset();
   _endTimer->start();
+  // The result is shown: no card takes a touch any more.
+  enableCards(false);
   _playButtons->disableAll();
   stopAutoTimeOut();
   _backDrops->dispatch(PickFxMoments::gameEnd());

@@ -164,11 +164,7 @@ void PickLayers::stopInPlay() {
   for (int i = _rules.firstInPlay; i < _rules.endInPlay; ++i) stopTween(_slots[i].tween);
 }
 
-void PickLayers::stopTween(const MTweenPtr& player) {
-  if (!player) return;
-  if (player->isRunning()) player->reset();
-  player->stop();
-}
+void PickLayers::stopTween(const MTweenPtr& player) { resetAndStop(player); }
 
 void PickLayers::naturalClipSizes() {
   for (int i = 0; i < NUM_LAYERS; ++i) {

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "app/events/BetFinishedEvent.h"
 #include "app/flow/FlowFixture.h"
@@ -45,6 +48,77 @@ TEST_F(AppMathsTest, CreditComesBeforeFinishAndBothSeeTheNextGame) {
   sched.tick();
   EXPECT_TRUE(oldMaths.expired());
   EXPECT_EQ(stored("balance"), 20500);
+}
+
+TEST_F(AppMathsTest, WhatTheOpenRoundOwesIsStoredWithTheBalanceFromTheStakeToTheCredit) {
+  start(20000);
+  EXPECT_EQ(app->maths()->gameName(), "MainSlots");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    double balance, owes;
+  };
+  const Step steps[] = {
+      {"the stake is taken", [&] { slots()->removeStake(Money(90)); }, 19910, 90},
+      {"the stops decide a win", [&] { slots()->decideWin(Money(250)); }, 19910, 250},
+      {"the report credits it", [&] { report("ThreeInARow", 250); }, 20160, 0},
+      {"the round goes to the gamble", [&] { app->maths()->showBigWinBonus(Money(250)); }, 20160, 0},
+      {"a card loses the stake", [&] { app->maths()->decideWin(Money(-250)); }, 20160, -250},
+      {"the gamble reports the loss", [&] { report("NoWin", -250); }, 19910, 0},
+  };
+  for (const Step& step : steps) {
+    const int flushes = memory->flushCount();
+    step.act();
+    EXPECT_EQ(memory->flushed().at("balance"), step.balance) << step.what;
+    EXPECT_EQ(memory->flushed().at("roundOwes"), step.owes) << step.what;
+    EXPECT_GT(memory->flushCount(), flushes) << step.what;
+  }
+  // Every maths the flow builds knows its game, also the one handed back to the slot game.
+  EXPECT_EQ(app->gameName(), "MainSlots");
+  EXPECT_EQ(app->maths()->gameName(), "MainSlots");
+}
+
+TEST_F(AppMathsTest, AWonJackpotStartsAgainInTheStoreWithTheWinItDecides) {
+  start(20000);
+  store->saveValue("progressive", 130000);
+  slots()->removeStake(Money(900));
+  const int flushes = memory->flushCount();
+  slots()->decideWin(Money(130500), Money(50000));
+  EXPECT_EQ(memory->flushCount(), flushes + 1) << "one write";
+  EXPECT_EQ(memory->flushed().at("roundOwes"), 130500);
+  EXPECT_EQ(memory->flushed().at("progressive"), 50000);
+  slots()->decideWin(Money(130500), Money(50000));
+  EXPECT_EQ(memory->flushCount(), flushes + 1) << "the same decision again writes nothing";
+}
+
+TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
+  struct Case {
+    const char* name;
+    double balance;
+    std::optional<double> owes;
+    double settled;
+  };
+  const Case cases[] = {
+      {"nothing recorded", 20000, std::nullopt, 20000},
+      {"nothing owed", 20000, 0, 20000},
+      {"a stake never drawn", 19910, 90, 20000},
+      {"a decided win", 19910, 250, 20160},
+      {"a decided loss", 20160, -250, 19910},
+      {"a damaged record cannot take the balance below zero", 100, -500, 0},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, double> stored{{"balance", c.balance}};
+    if (c.owes) stored["roundOwes"] = *c.owes;
+    auto device = std::make_shared<MemoryStore>(stored);
+    DataStore data(device);
+    EXPECT_EQ(AppMaths::settleOpenRound(data, c.balance), c.settled) << c.name;
+    EXPECT_EQ(data.readValue("balance"), c.settled) << c.name;
+    if (c.owes && *c.owes != 0) {
+      EXPECT_EQ(device->flushed().at("balance"), c.settled) << c.name;
+      EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
+    }
+    EXPECT_EQ(AppMaths::settleOpenRound(data, data.readValue("balance")), c.settled) << c.name << ": once only";
+  }
 }
 
 TEST_F(AppMathsTest, FollowsTheFlowAndTracksTheRound) {

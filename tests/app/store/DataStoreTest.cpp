@@ -56,6 +56,30 @@ TEST(DataStoreTest, FailedWriteIsLoggedAndAnswersNaN) {
   EXPECT_TRUE(std::isnan(store.saveValue("balance", std::numeric_limits<double>::infinity())));
 }
 
+TEST(DataStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{{"balance", 500}});
+  DataStore store(memory);
+  LogCapture logs;
+  const int flushes = memory->flushCount();
+  EXPECT_TRUE(store.saveValues({{"balance", 410}, {"roundOwes", 90}}));
+  EXPECT_EQ(memory->flushCount(), flushes + 1) << "one write for both";
+  EXPECT_EQ(memory->flushed().at("balance"), 410);
+  EXPECT_EQ(memory->flushed().at("roundOwes"), 90);
+
+  // A value the store refuses leaves the others unput: the next write does not carry them.
+  EXPECT_FALSE(store.saveValues({{"balance", 660}, {"roundOwes", std::numeric_limits<double>::quiet_NaN()}}));
+  store.saveValue("volume", 1);
+  EXPECT_EQ(memory->flushed().at("balance"), 410);
+  EXPECT_EQ(store.readValue("balance"), 410);
+
+  // A failed write keeps the earlier values on the device.
+  memory->setFlushFailure("disk full");
+  EXPECT_FALSE(store.saveValues({{"balance", 250}, {"roundOwes", 0}}));
+  EXPECT_EQ(memory->flushed().at("balance"), 410);
+  EXPECT_EQ(memory->flushed().at("roundOwes"), 90);
+  EXPECT_NE(logs.lines().back().find("disk full"), std::string::npos);
+}
+
 TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
   const double inf = std::numeric_limits<double>::infinity();
   auto memory = std::make_shared<MemoryStore>(
