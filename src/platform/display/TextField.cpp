@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/HtmlText.h"
+#include "platform/render/Renderer.h"
 
 namespace vt {
 
@@ -181,7 +182,10 @@ void setRgb(cairo_t* cr, std::uint32_t c) {
 
 void TextField::drawContent(cairo_t* cr, double alpha) const {
   if (alpha <= 0) return;
-  if (alpha < 1) cairo_push_group(cr);
+  if (alpha < 1) {
+    Renderer::drawLayer(cr, contentBounds(), alpha, [this](cairo_t* layer) { drawContent(layer, 1); });
+    return;
+  }
   if (_background) {
     setRgb(cr, _backgroundColor);
     cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);
@@ -194,10 +198,6 @@ void TextField::drawContent(cairo_t* cr, double alpha) const {
     cairo_stroke(cr);
   }
   drawText(cr);
-  if (alpha < 1) {
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  }
 }
 
 void TextField::drawText(cairo_t* cr) const {

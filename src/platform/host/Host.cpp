@@ -77,14 +77,14 @@ cairo_surface_t* Host::renderStage() {
       cairo_image_surface_get_height(_surface) != height) {
     if (_surface) cairo_surface_destroy(_surface);
     _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    _repainter.repaintAll();
   }
-  _stage->render(_surface, Matrix::translation(-box.stageX, -box.stageY));
-  cairo_surface_flush(_surface);
+  _repainter.repaint(*_stage, _surface, Matrix::translation(-box.stageX, -box.stageY));
   return _surface;
 }
 
 bool Host::writeScreenshot(const std::string& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(renderStage(), file.c_str());
+  const cairo_status_t status = cairo_surface_write_to_png(screenshotSurface(), file.c_str());
   if (status == CAIRO_STATUS_SUCCESS) return true;
   log("The screenshot \"" + file + "\" cannot be written: " + cairo_status_to_string(status));
   return false;

@@ -9,6 +9,7 @@
 #include "platform/host/KeyMap.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/SdlWindow.h"
+#include "platform/render/Repainter.h"
 #include "platform/sound/SoundMixer.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -22,9 +23,9 @@ class Stage;
 //
 // Every call the host makes into the game (input, focus, size and closing notices, scripted steps)
 // goes through callGuarded: a failure in the game ends that call with the game's error screen,
-// never the process. The run ends in the scheduler's teardown order (see Scheduler): shutDown() stops input,
-// takes the game off the stage while the scheduler still runs, then shuts the scheduler down; the
-// stage goes with the host, last.
+// never the process. The run ends in the scheduler's teardown order (see Scheduler): shutDown()
+// stops input, takes the game off the stage while the scheduler still runs, then shuts the
+// scheduler down; the stage goes with the host, last.
 class Host {
  public:
   static constexpr int STAGE_WIDTH = 960;
@@ -60,14 +61,21 @@ class Host {
   // Where the stage sits in that window, by the stage's scale mode and align.
   Letterbox layout() const;
 
-  // Draws the part of the stage the window shows, as it is now, at stage scale (the window scales
-  // it); the surface stays the host's.
+  // Brings the part of the stage the window shows up to date, at stage scale (the window scales
+  // it), repainting only what changed since the last call; the surface stays the host's.
   cairo_surface_t* renderStage();
-  // Writes the stage as it is now as a PNG; false with a logged reason when it cannot.
+  // The part of that surface the last renderStage() painted: empty when nothing visible changed.
+  const Region& changedRegion() const { return _repainter.changed(); }
+  // Writes the stage as a PNG (see screenshotSurface); false with a logged reason when it cannot.
   bool writeScreenshot(const std::string& file);
 
  protected:
   Host(std::unique_ptr<Scheduler> scheduler, bool speakers);
+
+  // The picture a screenshot writes: the stage drawn now, unless the host shows frames of its own.
+  virtual cairo_surface_t* screenshotSurface() { return renderStage(); }
+  // What the last renderStage() drew; null before the first.
+  cairo_surface_t* drawnSurface() const { return _surface; }
 
   // Arms the script's steps on the scheduler, at their times from now, for a run of `length` ms
   // (none: open-ended). False, with the reason logged, when the script cannot be played (an unknown
@@ -82,6 +90,7 @@ class Host {
   AppLifecycle _lifecycle;
   std::shared_ptr<Stage> _stage;
   cairo_surface_t* _surface = nullptr;
+  Repainter _repainter;
   bool _inputStopped = false;
   bool _scriptFailed = false;
 };

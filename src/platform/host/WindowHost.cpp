@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vt {
 
@@ -29,12 +30,22 @@ void WindowHost::showFrame() {
   _window->setLayout(stage().scaleMode(), stage().align());
   cairo_surface_t* surface = renderStage();
   _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                   std::exchange(_showWhole, false) ? nullptr : &changedRegion());
   ++_framesShown;
   if (lifecycle().keepAwake() != _screensaverHeld) {
     _screensaverHeld = lifecycle().keepAwake();
     _window->setScreensaverAllowed(!_screensaverHeld);
   }
+}
+
+// Between frames the surface holds the last frame shown. Before the first one the stage is drawn
+// for the picture; what that drawing painted is then missing from the window, so the next frame
+// shows the whole stage.
+cairo_surface_t* WindowHost::screenshotSurface() {
+  if (_framesShown > 0 && drawnSurface()) return drawnSurface();
+  _showWhole = true;
+  return renderStage();
 }
 
 int WindowHost::run(const HostScript& script) {

@@ -12,7 +12,7 @@ namespace vt {
 // scale mode and align, and told the window's size when it changes; between frames the host sleeps
 // in the window's event wait. Focus changes become deactivate/activate notices, closing the window
 // the exiting notice and the end of the run. A script plays in the window as it does headless, on
-// the real clock; its screenshots are the stage as drawn for the window.
+// the real clock; its screenshots are the last frame shown in the window.
 class WindowHost : public Host {
  public:
   // Null when no window can be opened; `error` says why.
@@ -24,8 +24,11 @@ class WindowHost : public Host {
   int run(const HostScript& script = {});
 
   SdlWindow& window() { return *_window; }
-  // Frames shown so far.
+  // Frames drawn so far (one that changed nothing visible puts nothing on the screen).
   std::uint64_t framesShown() const { return _framesShown; }
+
+ protected:
+  cairo_surface_t* screenshotSurface() override;
 
  private:
   explicit WindowHost(std::unique_ptr<SdlWindow> window);
@@ -35,6 +38,8 @@ class WindowHost : public Host {
   WindowEvents _events;
   std::uint64_t _framesShown = 0;
   bool _screensaverHeld = false;
+  // The stage was drawn outside a frame, so the next frame shows all of it.
+  bool _showWhole = false;
 };
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 
 #include "core/TeardownProbes.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/host/WindowHost.h"
 
@@ -123,6 +124,47 @@ TEST_F(WindowHostTest, AScriptPlaysInTheWindowOnTheRealClock) {
   HostScript unknownKey;
   unknownKey.keys = {{"NotAKey", 10}};
   EXPECT_EQ(host->run(unknownKey), 1);
+}
+
+// The colour of a pixel as the window shows it.
+std::uint32_t shownRgb(WindowHost& host, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(host.window().sdlWindow());
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+  const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(row + x * surface->format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+  return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+}
+
+TEST_F(WindowHostTest, AScreenshotIsTheLastFrameShownAndTheWindowKeepsUpAfterIt) {
+  // Two frames a second: one at 500 ms, one at 1000 ms of the run.
+  host->stage().setFrameRate(2);
+  auto square = std::make_shared<Shape>();
+  auto paint = [&](std::uint32_t rgb) {
+    square->graphics().clear();
+    square->graphics().beginFill(rgb);
+    square->graphics().drawRect(0, 0, 100, 100);
+    square->graphics().endFill();
+  };
+  paint(0xFF0000);
+  host->stage().addChild(square);
+  host->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { paint(0x0000FF); });
+  const auto shot = std::filesystem::temp_directory_path() / ("vt-window-frame-" + std::to_string(::getpid()) + ".png");
+  HostScript script;
+  script.clicks = {{300, 300, 700}};  // between the two frames the square turns blue
+  script.screenshots = {{shot.string(), 800}};
+  script.runMs = 1200;
+  EXPECT_EQ(host->run(script), 0);
+
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const auto* data = cairo_image_surface_get_data(png);
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(data + 50 * cairo_image_surface_get_stride(png) + 50 * 4),
+            0xFFFF0000u)
+      << "the picture is the frame the window showed";
+  cairo_surface_destroy(png);
+  std::filesystem::remove(shot);
+  EXPECT_EQ(shownRgb(*host, 50, 50), 0x0000FFu) << "the next frame shows the change the screenshot did not";
 }
 
 TEST_F(WindowHostTest, AFailureInAClickOfTheWindowIsReportedAndTheWindowPlaysOn) {
