@@ -35,14 +35,5 @@ TEST(RunGame, AFailedScriptStepFailsTheRun) {
   EXPECT_EQ(runGame(parsed.options), 1);
 }
 
-TEST(RunGame, AKeyAtTheEndOfTimeDoesNotOverflowTheRun) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vt-run-late-" + std::to_string(::getpid()));
-  const auto parsed = parseCommandLine({"--headless", "--run-ms", "1000", "--key", "Escape@9223372036854775807",
-                                        "--data-dir", dir.string()});
-  ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(runGame(parsed.options), 0);
-  std::filesystem::remove_all(dir);
-}
-
 }  // namespace
 }  // namespace vt

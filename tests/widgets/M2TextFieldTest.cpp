@@ -86,6 +86,10 @@ TEST(TextEffectsTest, TextKindsAndTheRefusedKind) {
   EXPECT_THROW(field.setText(MString(std::string("nope"), "other")), FatalError);
   EXPECT_EQ(field.plainText(), "hello") << "the text shown before stays";
   EXPECT_TRUE(logs.contains("!!!!!!!!M2TextField set text with invalid type of MString"));
+
+  // A default string is a missing message, as a pick item without one hands over: it shows nothing.
+  field.setText(MString());
+  EXPECT_EQ(field.plainText(), "");
 }
 
 TEST(TextEffectsTest, BackgroundBoxAddsRightAndBottomMarginsToTheTextSize) {

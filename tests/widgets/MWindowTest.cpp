@@ -128,8 +128,10 @@ TEST_F(MWindowTest, ZeroDigitsNegativeValuesAndPlainText) {
   EXPECT_EQ(shown(positive), "LINES ");
 
   LogCapture logs;
-  EXPECT_THROW(positive.setText(MString()), FatalError) << "a text of no kind is refused";
+  EXPECT_THROW(positive.setText(MString(std::string("x"), "other")), FatalError) << "a text of no kind is refused";
   EXPECT_EQ(shown(positive), "LINES ");
+  positive.setText(MString());
+  EXPECT_EQ(shown(positive), " ") << "a missing text shows nothing";
 }
 
 TEST_F(MWindowTest, WholeNumberStepsCountOneUnitPerTick) {
@@ -181,6 +183,25 @@ TEST_F(MWindowTest, BlinkEndsAtTheOriginalAlpha) {
   EXPECT_EQ(window.alpha(), 0.3);
   sched.advance(1000);
   EXPECT_EQ(window.alpha(), 0.3);
+}
+
+// A screen alerts again on every notice, also in the middle of an off phase: the blink keeps the
+// alphas of the first alert and still ends visible, with unalert as without it.
+TEST_F(MWindowTest, AlertDuringAnOffPhaseKeepsTheOnAlpha) {
+  MWindow window(settings());
+  window.alert(15, 120, 80);
+  sched.advance(40);
+  ASSERT_EQ(window.alpha(), 0);
+  window.alert(15, 120, 80);
+  sched.advance(100);
+  EXPECT_EQ(window.alpha(), 1) << "the on phase shows the window";
+  window.alert(2, 120, 80);
+  sched.advance(5000);
+  EXPECT_EQ(window.alpha(), 1) << "the blink ends visible";
+  window.alert(15, 120, 80);
+  sched.advance(40);
+  window.unalert();
+  EXPECT_EQ(window.alpha(), 1);
 }
 
 TEST_F(MWindowTest, WidthLimitShrinksALongAmountAndTheNextValueStartsAfresh) {

@@ -233,6 +233,9 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
       {"<b>open", "<b>open</b>"},
       {"stray</b>", "stray"},
       {"<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>"},
+      // Pango refuses a span that names an attribute twice: the first one counts.
+      {"<font color=\"#FF0000\" size='2' color=\"#00FF00\" size='3'>x</font>",
+       "<span foreground=\"#FF0000\" size=\"2048\">x</span>"},
   };
   for (auto [html, markup] : cases) EXPECT_EQ(HtmlText::toPangoMarkup(html), markup) << html;
   const std::pair<const char*, const char*> paragraphs[] = {
@@ -244,6 +247,25 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
   for (auto [html, plain] : paragraphs) EXPECT_EQ(HtmlText::toPlainText(html), plain) << html;
   EXPECT_EQ(HtmlText::toPangoMarkup("<font size='22'><p>x</p></font>"), "<span size=\"22528\">x</span>");
   EXPECT_EQ(HtmlText::toPlainText("<b>Win</b><br>&lt;3 <u>"), "Win\n<3 <u>");
+}
+
+// A close reopens the tags inside it, so nesting is held to a depth: tags beyond it are dropped
+// with their closing tags, and the markup grows with the text, not with its square.
+TEST(HtmlText, DeepNestingIsHeldToItsDepth) {
+  const std::size_t depth = HtmlText::MAX_NESTING;
+  std::string html;
+  for (std::size_t i = 0; i < 1000; ++i) html += "<b>";
+  for (std::size_t i = 0; i < 1000; ++i) html += "<i>";
+  html += "x";
+  for (std::size_t i = 0; i < 1000; ++i) html += "</b>";
+  const std::string markup = HtmlText::toPangoMarkup(html);
+  EXPECT_LT(markup.size(), 8 * html.size());
+  std::string expected;
+  for (std::size_t i = 0; i < depth; ++i) expected += "<b>";
+  expected += "x";
+  for (std::size_t i = 0; i < depth; ++i) expected += "</b>";
+  EXPECT_EQ(markup, expected) << "the first tags stay, the dropped ones take their closing tags with them";
+  EXPECT_EQ(HtmlText::toPangoMarkup("<b><i>x</b>y</i>"), "<b><i>x</i></b><i>y</i>") << "shallow nesting as before";
 }
 
 }  // namespace
