@@ -279,5 +279,27 @@ TEST_F(MWindowTest, TheRequiredFontWinsAndRaisesASmallSize) {
   EXPECT_EXIT(std::exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
+// A required minimum at its largest (200 points) still leaves a window's text inside the window's
+// picture, with or without a text area of its own, centred on the window's line.
+TEST_F(MWindowTest, ARaisedFontStaysInsideItsWindow) {
+  const auto check = [this] {
+    RequiredFont::setFontName("Arial");
+    RequiredFont::setMinFontSize(RequiredFont::MAX_MIN_FONT_SIZE);
+    bool inside = true;
+    for (const Point area : {Point{}, Point{150, 0}}) {
+      WindowSettings window = settings(area);
+      window.set("fontSize", 21);
+      MWindow raised(window);
+      raised.setAmount(Money(123456));
+      const auto& box = static_cast<M2TextField&>(*raised.getChildAt(1));
+      const Rectangle ink = box.field().concatenatedMatrix().apply(box.field().inkBounds());
+      const Rectangle picture{0, 0, 200, 40};
+      inside = inside && !ink.isEmpty() && picture.intersected(ink) == ink;
+    }
+    return inside;
+  };
+  EXPECT_EXIT(std::exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace vt

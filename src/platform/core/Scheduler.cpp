@@ -27,10 +27,13 @@ void Scheduler::install() {
 
 void Scheduler::shutDown() {
   _render = nullptr;
+  // What goes now was armed on this scheduler: it is the current one while it drops all that.
+  const std::shared_ptr<Scheduler* const> before = _current ? _current->_self : nullptr;
+  _current = this;
   while (dropEverything()) {
   }
-  if (ended()) return;
-  if (_current == this) _current = _previous ? *_previous : nullptr;
+  const bool wasCurrent = before && *before == this;
+  _current = wasCurrent ? (_previous ? *_previous : nullptr) : (before ? *before : nullptr);
   *_self = nullptr;
 }
 

@@ -22,8 +22,8 @@ namespace vt {
 //   1. the host stops input: no click, key or window notice reaches the game any more;
 //   2. the game is disposed while the scheduler is still installed (the host takes it off the stage);
 //   3. shutDown() empties the timers, the frame listeners and the kept objects, again and again until
-//      nothing is left: the callbacks dropped and the objects that die meanwhile may still use the
-//      scheduler (cancel, arm, keep alive), and what they arm is dropped in the next round;
+//      nothing is left, as the current scheduler: the callbacks dropped and the objects that die
+//      meanwhile may still use it (cancel, arm, keep alive), and what they arm goes in the next round;
 //   4. only then does the scheduler uninstall itself, and every SchedulerRef to it reads as ended;
 //   5. the stage goes last, with nothing of the game left on it.
 // Objects keep the scheduler they armed on as a SchedulerRef, never as a plain pointer, so one that

@@ -125,6 +125,48 @@ TEST(TextField, AWrappedLineStandsWhereItsAlignmentPutsIt) {
   }
 }
 
+// The ink box is where the glyphs are painted: it holds every painted pixel of a field that is large
+// enough, and runs past the box of one too small for its text, which is then cut off.
+TEST(TextField, TheInkBoxIsWhereTheGlyphsArePainted) {
+  struct Case {
+    TextAlign align;
+    bool wrap;
+    double width;
+  };
+  for (const Case& c : {Case{TextAlign::Left, false, 300}, Case{TextAlign::Center, false, 300},
+                        Case{TextAlign::Right, true, 300}, Case{TextAlign::Center, false, 40}}) {
+    auto f = field("");
+    TextFormat format = f->defaultTextFormat();
+    format.align = c.align;
+    f->setDefaultTextFormat(format);
+    f->setWordWrap(c.wrap);
+    f->setMultiline(c.wrap);
+    f->setWidth(c.width);
+    f->setHeight(40);
+    f->setText("Wiggly");
+    BitmapData picture(int(c.width), 40, true, 0);
+    picture.draw(*f);
+    Rectangle painted;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < int(c.width); ++x)
+        if (picture.getPixel32(x, y) >> 24 != 0) painted = painted.united({double(x), double(y), 1, 1});
+    const Rectangle ink = f->inkBounds();
+    ASSERT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(ink.inflated(1, 1).intersected(painted) == painted) << int(c.align) << " " << c.width;
+    if (c.width > 100) {
+      EXPECT_NEAR(ink.width, painted.width, 2);
+      EXPECT_NEAR(ink.x, painted.x, 1.5);
+    } else {
+      EXPECT_GT(ink.right(), c.width) << "a box too narrow for its text cuts it off";
+    }
+  }
+  EXPECT_TRUE(field("")->inkBounds().isEmpty());
+  // Blank lines carry no ink.
+  auto oneLine = field("Wiggly"), trailing = field("Wiggly\n\n");
+  EXPECT_EQ(trailing->inkBounds(), oneLine->inkBounds());
+  EXPECT_TRUE(field(" \n ")->inkBounds().isEmpty());
+}
+
 TEST(TextField, MarkupInPlainTextIsShownLiterally) {
   auto plain = field("<b>x</b>");
   auto bold = field("");
