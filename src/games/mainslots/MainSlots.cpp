@@ -2,6 +2,8 @@
 // application calls, and release.
 #include "games/mainslots/MainSlots.h"
 
+#include <cmath>
+
 #include "app/events/BalanceChangedEvent.h"
 #include "app/events/ProgressiveAlert.h"
 #include "app/events/ProgressiveEvent.h"
@@ -133,6 +135,7 @@ const std::shared_ptr<SimpleButton>& MainSlots::button(const std::string& name) 
   return it == _slotButtons.end() ? none : it->second;
 }
 
+// The amount in cents as a number, any fraction of a cent free coins left in the balance kept.
 std::string MainSlots::cents(Money amount) { return numberText(amount.value()); }
 
 bool MainSlots::inFreeGame() const {
