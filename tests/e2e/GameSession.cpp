@@ -222,6 +222,11 @@ bool GameSession::press(const std::string& buttonName) {
   return shown && clickOn(*shown);
 }
 
+bool GameSession::takesTouch(const std::string& buttonName) const {
+  const SimpleButton* shown = button(buttonName);
+  return shown && shown->enabled() && touchPoint(*shown);
+}
+
 void GameSession::key(const std::string& name) {
   const auto codes = keyCodesForName(name);
   if (!codes) throw std::invalid_argument("no key is named " + name);

@@ -99,6 +99,9 @@ class GameSession {
   // A touch on the shown button of that name (buttons are named by their up picture: "spin",
   // "AutoPlayBtn", "Button3_Up", ...); false when none is shown or none takes a touch.
   bool press(const std::string& buttonName);
+  // Whether a touch would reach the shown button of that name now: it is on, and nothing covers
+  // it (a celebration over the reels, say).
+  bool takesTouch(const std::string& buttonName) const;
   // A key pressed, held 100 ms (the clock moves on) and let go: a character or a key name
   // ("Escape", "Back", "Enter", ...).
   void key(const std::string& name);

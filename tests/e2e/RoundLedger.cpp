@@ -39,8 +39,8 @@ void RoundLedger::round(const GameSession::AnalyticsEvent& ended) {
   ++_rounds;
   const double stake = centsOf(ended, "totalBet"), win = centsOf(ended, "totalWin");
   const double expected = _balance - stake + win, shown = centsOf(ended, "balance");
-  // Rounded to the nearest cent, and a half cent either way.
-  if (std::abs(shown - expected) > 0.5 + 1e-6 || shown < 0)
+  // The same sums in another order may differ in their last bits, never by a millionth of a cent.
+  if (std::abs(shown - expected) > 1e-6 || shown < 0)
     _mismatches.push_back("round " + std::to_string(_rounds) + ": " + text(_balance) + " - " + text(stake) + " + " +
                           text(win) + " should be " + text(expected) + ", the game says " + text(shown));
   _balance = expected;

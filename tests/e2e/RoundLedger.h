@@ -13,8 +13,7 @@ namespace vt {
 // to it. The balance never goes below zero.
 //
 // The free coins are 5 % of the balance, not rounded, so the balance may carry a fraction of a
-// cent; the events show it rounded to whole cents. The ledger keeps the exact amount and holds
-// each round's shown balance to it.
+// cent; the events show it as it is, and the ledger holds each round's balance to the exact sum.
 class RoundLedger {
  public:
   explicit RoundLedger(const GameSession& session) : _session(session) {}

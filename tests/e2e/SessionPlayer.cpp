@@ -6,7 +6,6 @@
 #include "games/mainslots/MainSlots.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "games/pick3/SubAdvancedPick3.h"
-#include "platform/display/SimpleButton.h"
 #include "screens/SimpleScreen.h"
 #include "shell/VantrelloMain.h"
 #include "superpick/SuperPickItem.h"
@@ -55,11 +54,7 @@ bool SessionPlayer::waitForSlots(Millis limit) {
 bool SessionPlayer::playRound(Millis limit) {
   const std::size_t rounds = _session.analytics("Game Ended").size();
   // A celebration over the reels (a level rise, say) may hold the button for a while.
-  const auto takesTouch = [&] {
-    const SimpleButton* button = _session.button("spin");
-    return button && button->enabled() && _session.touchPoint(*button);
-  };
-  if (!_session.runUntil(takesTouch, limit, 100) || !spin()) return false;
+  if (!_session.runUntil([&] { return _session.takesTouch("spin"); }, limit, 100) || !spin()) return false;
   return _session.runUntil(
       [&] {
         if (bonus()) pickBonusItem();

@@ -33,6 +33,8 @@ constexpr double JACKPOT_RESET = 100000;
 // Longer than any round, bonus or gamble lasts: a game that stands still this long is stuck.
 constexpr Millis STUCK_MS = 10 * 60 * 1000;
 constexpr Millis POLL_MS = 100;
+// Longer than any celebration over the reels lasts.
+constexpr Millis CELEBRATION_MS = 60 * 1000;
 // 2023-11-14 22:13:20 UTC.
 constexpr Millis WALL_CLOCK_START = 1700000000000;
 // Enough wall-clock time for the next free coin bonus (offered 240 minutes after the last one).
@@ -221,6 +223,9 @@ class Soak {
   }
 
   void betweenAutoplays() {
+    // A celebration over the reels (a level rise with its map, say) holds the controls a while.
+    ASSERT_TRUE(_session.runUntil([this] { return _session.takesTouch("spin"); }, CELEBRATION_MS, POLL_MS))
+        << "the reels' controls stayed covered: " << state();
     if (_session.button("FreeBonusButton")) {
       ASSERT_TRUE(_player.takeFreeBonus());
       // The coins are counted in a few seconds, and the button goes.

@@ -2,8 +2,6 @@
 // application calls, and release.
 #include "games/mainslots/MainSlots.h"
 
-#include <cmath>
-
 #include "app/events/BalanceChangedEvent.h"
 #include "app/events/ProgressiveAlert.h"
 #include "app/events/ProgressiveEvent.h"
