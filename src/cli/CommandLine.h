@@ -11,6 +11,10 @@ namespace vt {
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
+  // Times of the game's clock up to a year: the host adds its own steps to them without running
+  // out of range.
+  static constexpr Millis MAX_MS = 365LL * 24 * 60 * 60 * 1000;
+
   using Screenshot = HeadlessScript::Screenshot;
   using Click = HeadlessScript::Click;
   using Key = HeadlessScript::Key;

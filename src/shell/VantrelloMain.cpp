@@ -136,7 +136,7 @@ void VantrelloMain::initSteps() {
     tryLoadGame();
   }, key("assets"));
   _loader->addEventListener(IOErrorEvent::IO_ERROR, [](Event& e) {
-    Loging::fail("Unable to Load the Assets" + e.as<IOErrorEvent>().text());
+    Loging::fail("Unable to Load the Assets " + e.as<IOErrorEvent>().text());
   }, key("assets"));
 
   _progressTimer = std::make_unique<Timer>(PROGRESS_TICK_MS, static_cast<int>(std::lround(1 / PROGRESS_STEP)));

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <stdexcept>
 
@@ -107,6 +109,28 @@ std::map<std::string, std::string> jsonParameters(const std::string& line) {
 
 }  // namespace
 
+// The seeded source of a session, with the stops of chosen spins put in place of their draws: a
+// spin draws the stops of its reels as one batch of ints, one per reel, which no other draw of the
+// game does with that count.
+class SessionRandom final : public Random {
+ public:
+  explicit SessionRandom(std::uint64_t seed) : _seeded(seed) {}
+  void queue(std::vector<int> stops) { _stops.push_back(std::move(stops)); }
+  double next() override { return _seeded.next(); }
+  void indices(const std::size_t* sizes, std::size_t count, std::size_t* out) override {
+    _seeded.indices(sizes, count, out);
+  }
+  void indices(const int* sizes, std::size_t count, int* out) override {
+    if (_stops.empty() || _stops.front().size() != count) return _seeded.indices(sizes, count, out);
+    for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(_stops.front()[i], 0, std::max(0, sizes[i] - 1));
+    _stops.pop_front();
+  }
+
+ private:
+  SeededRandom _seeded;
+  std::deque<std::vector<int>> _stops;
+};
+
 SessionFolder::SessionFolder() {
   std::string pattern = (fs::temp_directory_path() / "vantrello-session-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the session");
@@ -139,8 +163,15 @@ GameSession::GameSession(Options options)
   // decoded media: an earlier session's teardown releases pictures it was given.
   GameSettings::setCurrentSoundLevel(1);
   MediaFolder::clearCache();
+  if (!options.stored.empty()) {
+    LogCapture quiet;
+    SqliteStore file(_folder);
+    for (const auto& [key, value] : options.stored) file.set(key, value);
+    file.flush();
+  }
   FreeBonus::setWallClock(std::move(options.wallClock));
-  Random::setShared(std::make_shared<SeededRandom>(options.seed));
+  _random = std::make_shared<SessionRandom>(options.seed);
+  Random::setShared(_random);
   _host = std::make_unique<HeadlessHost>();
   startVantrello(_host->stage(), StartOptions{true, _folder.string()});
 }
@@ -180,6 +211,8 @@ void GameSession::key(const std::string& name) {
   runFor(HeadlessHost::KEY_HOLD_MS);
   _host->key(false, *codes);
 }
+
+void GameSession::setNextStops(std::vector<int> stops) { _random->queue(std::move(stops)); }
 
 void GameSession::deactivate() { _host->lifecycle().notify(AppLifecycle::DEACTIVATE); }
 void GameSession::activate() { _host->lifecycle().notify(AppLifecycle::ACTIVATE); }

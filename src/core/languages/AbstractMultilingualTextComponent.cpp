@@ -73,7 +73,7 @@ void AbstractMultilingualTextComponent::onIDChange(const LanguageUpdateEvent& no
   const std::string& changed = notice.id();
   if (_type == "dynamic" && _phraseApplied == changed) {
     setPhrase(*LanguagePack::getInstance().getPhrase(_phraseApplied, _args));
-  } else if (StringUtils::isNumeric(changed) && std::stod(changed) == _id) {
+  } else if (StringUtils::toNumber(changed) == _id) {  // NaN for an id that is not a number
     invalidate();
   }
 }

@@ -14,9 +14,22 @@ Scheduler* Scheduler::_current = nullptr;
 Scheduler::Scheduler(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _frameBase(_clock->now()) {}
 
 Scheduler::~Scheduler() {
-  if (_current == this) _current = _previous;
-  // Objects still kept alive are freed while the scheduler still exists.
-  releaseKeptObjects();
+  // What the pending timers, the frame listeners and the kept objects hold is freed while this
+  // scheduler is still the current one: a game torn down with them may stop its own timers as it
+  // goes. Freeing them may arm or keep more; free until nothing is left (a few rounds at most).
+  Scheduler* const before = _current;
+  _current = this;
+  for (int round = 0; round < 64 && (!_timers.empty() || !_frameListeners.empty() || !_kept.empty()); ++round) {
+    auto timers = std::move(_timers);
+    auto listeners = std::move(_frameListeners);
+    _timers.clear();
+    _timerKeys.clear();
+    _frameListeners.clear();
+    timers.clear();
+    listeners.clear();
+    releaseKeptObjects();
+  }
+  _current = before == this ? _previous : before;
 }
 
 Scheduler& Scheduler::current() {

@@ -30,10 +30,13 @@ void Bitmap::drawContent(cairo_t* cr, double alpha) const {
   cairo_set_source_surface(cr, _data->surface(), 0, 0);
   cairo_pattern_t* source = cairo_get_source(cr);
   cairo_pattern_set_filter(source, _smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-  // Pixels beyond the edge stay transparent rather than smeared.
-  cairo_rectangle(cr, 0, 0, _data->width(), _data->height());
+  // Pixels beyond the edge stay transparent rather than smeared. Unsmoothed, nothing beyond the edge
+  // is sampled at all, and a turned picture is best left without a clip (cairo would build a mask).
   cairo_save(cr);
-  cairo_clip(cr);
+  if (_smoothing) {
+    cairo_rectangle(cr, 0, 0, _data->width(), _data->height());
+    cairo_clip(cr);
+  }
   if (alpha >= 1)
     cairo_paint(cr);
   else

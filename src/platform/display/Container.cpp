@@ -48,7 +48,6 @@ DisplayObjectPtr Container::addChildAt(DisplayObjectPtr child, int index) {
 void Container::attach(const DisplayObjectPtr& child, int index) {
   _children.insert(_children.begin() + index, child);
   child->setHolder(this, this);
-  changed();
   if (stage()) notifyStageChange(*child, ADDED_TO_STAGE);
 }
 
@@ -60,7 +59,6 @@ DisplayObjectPtr Container::detachAt(int index) {
   if (now >= 0) {
     _children.erase(_children.begin() + now);
     child->setHolder(nullptr, nullptr);
-    changed();
   }
   return child;
 }
@@ -98,14 +96,12 @@ void Container::setChildIndex(const DisplayObjectPtr& child, int index) {
   if (from == index) return;
   _children.erase(_children.begin() + from);
   _children.insert(_children.begin() + index, child);
-  changed();
 }
 
 void Container::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
   const int ia = getChildIndex(a.get()), ib = getChildIndex(b.get());
   if (ia < 0 || ib < 0) throw std::invalid_argument("swapChildren: not a child of this container");
   std::swap(_children[ia], _children[ib]);
-  changed();
 }
 
 DisplayObjectPtr Container::getChildByName(const std::string& name) const {

@@ -19,6 +19,7 @@ class DisplayObject;
 class Graphics;
 class Stage;
 struct RenderCache;
+struct RepaintRecord;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
 enum class BlendMode { Normal, Multiply, Add };
@@ -141,9 +142,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // True while this object is set as another one's mask: masks are not drawn themselves.
   bool isMask() const { return _maskUsers > 0; }
   std::shared_ptr<RenderCache>& renderCache() const { return _renderCache; }
+  // What the repainter of the surface this object is shown on saw of it in the last frame.
+  std::shared_ptr<RepaintRecord>& repaintRecord() const { return _repaintRecord; }
 
  protected:
-  // Marks the object as changed so that cached images of it and its ancestors are redrawn.
+  // Marks the object's own pixels as changed, so that cached images of it and its ancestors are
+  // redrawn. Changes to the list of children need not: the images know their children.
   void changed() { ++_revision; }
 
  private:
@@ -172,6 +176,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   ColorTransform _colorTransform;
   BlendMode _blendMode = BlendMode::Normal;
   mutable std::shared_ptr<RenderCache> _renderCache;
+  mutable std::shared_ptr<RepaintRecord> _repaintRecord;
 };
 
 }  // namespace vt

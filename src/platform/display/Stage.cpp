@@ -6,8 +6,7 @@
 
 #include "platform/display/MouseEvent.h"
 #include "platform/display/PointerHit.h"
-#include "platform/render/CairoMatrix.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/BandPainter.h"
 
 namespace vt {
 
@@ -96,12 +95,8 @@ void Stage::dispatchKey(bool down, unsigned charCode, unsigned keyCode) {
 }
 
 void Stage::render(cairo_surface_t* surface, const Matrix& toSurface) const {
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, ((_color >> 16) & 0xFF) / 255.0, ((_color >> 8) & 0xFF) / 255.0, (_color & 0xFF) / 255.0);
-  cairo_paint(cr);
-  setMatrix(cr, toSurface);
-  Renderer::drawUntransformed(cr, *this);
-  cairo_destroy(cr);
+  BandPainter::paint(surface, *this, _color, toSurface,
+                     BandPainter::allBands(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
 }
 
 }  // namespace vt

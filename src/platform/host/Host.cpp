@@ -51,9 +51,9 @@ cairo_surface_t* Host::renderStage() {
       cairo_image_surface_get_height(_surface) != height) {
     if (_surface) cairo_surface_destroy(_surface);
     _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    _repainter.repaintAll();
   }
-  _stage->render(_surface, Matrix::translation(-box.stageX, -box.stageY));
-  cairo_surface_flush(_surface);
+  _repainter.repaint(*_stage, _surface, Matrix::translation(-box.stageX, -box.stageY));
   return _surface;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/host/KeyMap.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/SdlWindow.h"
+#include "platform/render/Repainter.h"
 #include "platform/sound/SoundMixer.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -43,9 +44,11 @@ class Host {
   // Where the stage sits in that window, by the stage's scale mode and align.
   Letterbox layout() const;
 
-  // Draws the part of the stage the window shows, as it is now, at stage scale (the window scales
-  // it); the surface stays the host's.
+  // Brings the part of the stage the window shows up to date, at stage scale (the window scales
+  // it), repainting only what changed since the last call; the surface stays the host's.
   cairo_surface_t* renderStage();
+  // The part of that surface the last renderStage() painted: empty when nothing visible changed.
+  const Region& changedRegion() const { return _repainter.changed(); }
   // Writes the stage as it is now as a PNG; false with a logged reason when it cannot.
   bool writeScreenshot(const std::string& file);
 
@@ -58,6 +61,7 @@ class Host {
   AppLifecycle _lifecycle;
   std::shared_ptr<Stage> _stage;
   cairo_surface_t* _surface = nullptr;
+  Repainter _repainter;
 };
 
 }  // namespace vt

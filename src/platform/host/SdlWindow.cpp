@@ -3,8 +3,32 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Log.h"
 
 namespace vt {
+
+namespace {
+
+// Whether a renderer draws on a graphics card. SDL reports OpenGL as accelerated even when Mesa
+// draws it on the processor (llvmpipe, softpipe), as it does under Xvfb or without a driver.
+bool drawnByHardware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return true;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GL_RENDERER = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return true;
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, software)) return false;
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -15,11 +39,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std:
   window->_window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stageWidth, stageHeight,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window->_window) window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  bool ready = false;
   if (window->_renderer) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->makeTexture(stageWidth, stageHeight);
+    window->_accelerated = drawnByHardware(window->_renderer);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window->_renderer, &info);
+    log(std::string("The window's renderer is ") + (info.name ? info.name : "unknown") +
+        (window->_accelerated ? ", on the graphics card" : ", drawn in software: frames are copied to the window directly"));
+    ready = window->_accelerated ? window->makeTexture(stageWidth, stageHeight) : window->useSoftwarePath(true);
   }
-  if (!window->_texture) {
+  if (!ready) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -48,24 +78,121 @@ void SdlWindow::setLayout(StageScaleMode mode, StageAlign align) {
   _align = align;
 }
 
-void SdlWindow::present(const std::uint8_t* pixels, int stride, int width, int height) {
-  if ((width != _textureWidth || height != _textureHeight) && !makeTexture(width, height)) return;
-  SDL_UpdateTexture(_texture, nullptr, pixels, stride);
+SdlWindow::Placement SdlWindow::place() const {
   // The layout is in window pixels; a high-density screen has more output pixels to each.
   int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
   SDL_GetWindowSize(_window, &windowW, &windowH);
-  SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
+  if (_renderer)
+    SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
+  else
+    SDL_GetWindowSizeInPixels(_window, &outputW, &outputH);
   const Letterbox box = letterbox();
   const double densityX = windowW > 0 ? static_cast<double>(outputW) / windowW : 1;
   const double densityY = windowH > 0 ? static_cast<double>(outputH) / windowH : 1;
-  const SDL_Rect place{static_cast<int>(std::lround(box.offsetX * densityX)),
-                       static_cast<int>(std::lround(box.offsetY * densityY)),
-                       static_cast<int>(std::lround(box.width * densityX)),
-                       static_cast<int>(std::lround(box.height * densityY))};
+  return {static_cast<int>(std::lround(box.offsetX * densityX)), static_cast<int>(std::lround(box.offsetY * densityY)),
+          static_cast<int>(std::lround(box.width * densityX)), static_cast<int>(std::lround(box.height * densityY))};
+}
+
+bool SdlWindow::useSoftwarePath(bool straight) {
+  if (_texture) SDL_DestroyTexture(_texture);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  _texture = nullptr, _renderer = nullptr, _textureWidth = _textureHeight = 0;
+  _straight = straight;
+  _redrawAll = true;
+  // SDL would otherwise keep the window's surface in an OpenGL texture, drawn in software too.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (straight) return SDL_GetWindowSurface(_window) != nullptr;
+  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+  return _renderer != nullptr;
+}
+
+bool SdlWindow::present(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed) {
+  if (_accelerated) return presentRendered(pixels, stride, width, height, changed, place());
+  // Shown at its own size when the window's pixels and the frame's match one to one.
+  Placement at = place();
+  const bool straight = at.width == width && at.height == height;
+  if ((straight != _straight || (!straight && !_renderer)) && !useSoftwarePath(straight)) return false;
+  if (!straight) at = place();  // now measured on the renderer
+  return straight ? presentStraight(pixels, stride, width, height, changed, at)
+                  : presentRendered(pixels, stride, width, height, changed, at);
+}
+
+bool SdlWindow::presentRendered(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
+                                const Placement& at) {
+  bool all = _redrawAll || !changed;
+  if (width != _textureWidth || height != _textureHeight) {
+    if (!makeTexture(width, height)) return false;
+    all = true;
+  }
+  if (!all && changed->isEmpty()) return false;
+  if (all) {
+    SDL_UpdateTexture(_texture, nullptr, pixels, stride);
+  } else {
+    for (const auto& r : changed->rects()) {
+      const PixelRect part = r.intersected({0, 0, width, height});
+      if (part.isEmpty()) continue;
+      const SDL_Rect rect{part.x, part.y, part.width, part.height};
+      SDL_UpdateTexture(_texture, &rect, pixels + std::ptrdiff_t(part.y) * stride + part.x * 4, stride);
+    }
+  }
+  const SDL_Rect to{at.x, at.y, at.width, at.height};
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  SDL_RenderCopy(_renderer, _texture, nullptr, &place);
+  SDL_RenderCopy(_renderer, _texture, nullptr, &to);
   SDL_RenderPresent(_renderer);
+  _redrawAll = false;
+  return true;
+}
+
+bool SdlWindow::presentStraight(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
+                                const Placement& at) {
+  const bool all = _redrawAll || !changed;
+  if (!all && changed->isEmpty()) return false;
+  SDL_Surface* target = SDL_GetWindowSurface(_window);
+  if (!target) return false;
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, stride,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+  if (!frame) return false;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);  // the stage is opaque: a plain copy
+  std::vector<SDL_Rect> shown;
+  if (all) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_Rect to{at.x, at.y, width, height};
+    SDL_BlitSurface(frame, nullptr, target, &to);
+  } else {
+    for (const auto& r : changed->rects()) {
+      const PixelRect part = r.intersected({0, 0, width, height});
+      if (part.isEmpty()) continue;
+      SDL_Rect from{part.x, part.y, part.width, part.height};
+      SDL_Rect to{at.x + part.x, at.y + part.y, part.width, part.height};
+      SDL_BlitSurface(frame, &from, target, &to);
+      shown.push_back(to);
+    }
+  }
+  SDL_FreeSurface(frame);
+  const bool ok = all ? SDL_UpdateWindowSurface(_window) == 0
+                      : SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size())) == 0;
+  _redrawAll = !ok;
+  return ok;
+}
+
+std::uint32_t SdlWindow::shownColour(int x, int y) const {
+  std::uint32_t read = 0;
+  if (_renderer) {
+    SDL_Rect at{x, y, 1, 1};
+    SDL_RenderReadPixels(_renderer, &at, SDL_PIXELFORMAT_ARGB8888, &read, 4);
+    return read & 0xFFFFFF;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+  SDL_LockSurface(surface);
+  std::memcpy(&read, static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch +
+                         x * surface->format->BytesPerPixel,
+              std::min<int>(4, surface->format->BytesPerPixel));
+  SDL_UnlockSurface(surface);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(read, surface->format, &r, &g, &b);
+  return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
 }
 
 Letterbox SdlWindow::letterbox() const {
@@ -102,6 +229,9 @@ void SdlWindow::handle(const SDL_Event& event, const WindowEvents& events) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && events.focus) events.focus(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && events.focus) events.focus(false);
+      // The window's pixels are gone or moved: the next frame is shown whole.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        _redrawAll = true;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && events.resize)
         events.resize(event.window.data1, event.window.data2);
       break;

@@ -6,10 +6,12 @@
 
 #include "platform/host/KeyMap.h"
 #include "platform/host/Letterbox.h"
+#include "platform/render/Region.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace vt {
@@ -29,6 +31,11 @@ struct WindowEvents {
 
 // The game's desktop window: resizable, titled "Vantrello", showing the stage's pixels placed by
 // the stage's scale mode and align (by default scaled to fit with black bars, aligned to the top).
+// With an accelerated renderer the stage is a streamed texture scaled by the graphics card. Without
+// one (SDL's own software renderer, or OpenGL drawn in software such as llvmpipe) scaling through
+// OpenGL would cost more than the game: the stage is then copied straight onto the window's surface
+// when it is shown at its own size, and scaled by SDL's software renderer otherwise. Either way only
+// the changed rows go to the screen, and a frame that changed nothing shows nothing.
 class SdlWindow {
  public:
   static inline const char* TITLE = "Vantrello";
@@ -43,8 +50,14 @@ class SdlWindow {
   // How the stage is placed from now on.
   void setLayout(StageScaleMode mode, StageAlign align);
   // Shows one frame: premultiplied ARGB pixels of the shown part of the stage, `width` x `height`,
-  // `stride` bytes to a row.
-  void present(const std::uint8_t* pixels, int stride, int width, int height);
+  // `stride` bytes to a row, of which only `changed` differs from the last frame (all of it when
+  // null). Returns whether anything was put on the screen: nothing is when nothing changed and the
+  // window needs no redraw of its own (exposed, resized).
+  bool present(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed = nullptr);
+  // The RGB colour the window shows at an output pixel (tests).
+  std::uint32_t shownColour(int x, int y) const;
+  // Whether frames are scaled by an accelerated renderer, or drawn in software.
+  bool accelerated() const { return _accelerated; }
   // Hands every waiting event to `events`, first waiting up to `timeoutMs` for one (0: none).
   void pumpEvents(int timeoutMs, const WindowEvents& events);
   void setScreensaverAllowed(bool allowed);
@@ -52,11 +65,23 @@ class SdlWindow {
   // The stage's place in window coordinates (those of pointer events).
   Letterbox letterbox() const;
   SDL_Window* sdlWindow() const { return _window; }
+  // Null while frames are copied straight onto the window's surface.
   SDL_Renderer* sdlRenderer() const { return _renderer; }
 
  private:
   SdlWindow(int stageWidth, int stageHeight) : _stageWidth(stageWidth), _stageHeight(stageHeight) {}
   bool makeTexture(int width, int height);
+  // Where a frame of this size goes in output pixels.
+  struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Placement place() const;
+  // In software: the window's own surface when the frame is shown at its size, else a renderer.
+  bool useSoftwarePath(bool straight);
+  bool presentStraight(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
+                       const Placement& at);
+  bool presentRendered(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
+                       const Placement& at);
   void handle(const SDL_Event& event, const WindowEvents& events);
   void pointerAt(PointerAction action, double windowX, double windowY, const WindowEvents& events);
 
@@ -69,6 +94,9 @@ class SdlWindow {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   SDL_Texture* _texture = nullptr;
+  bool _accelerated = true;
+  bool _straight = false;      // frames go straight onto the window surface
+  bool _redrawAll = true;      // the window shows nothing of the last frame (new, exposed, resized)
 };
 
 }  // namespace vt

@@ -30,7 +30,7 @@ void WindowHost::showFrame() {
   _window->setLayout(stage().scaleMode(), stage().align());
   cairo_surface_t* surface = renderStage();
   _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), &changedRegion());
   ++_framesShown;
   if (lifecycle().keepAwake() != _screensaverHeld) {
     _screensaverHeld = lifecycle().keepAwake();

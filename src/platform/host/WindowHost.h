@@ -21,7 +21,7 @@ class WindowHost : public Host {
   int run(std::optional<Millis> runMs = std::nullopt);
 
   SdlWindow& window() { return *_window; }
-  // Frames shown so far.
+  // Frames drawn so far (one that changed nothing visible puts nothing on the screen).
   std::uint64_t framesShown() const { return _framesShown; }
 
  private:

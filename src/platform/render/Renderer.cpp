@@ -4,12 +4,14 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "platform/display/Graphics.h"
 #include "platform/render/CairoMatrix.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/MultiplyBlend.h"
 #include "platform/render/RenderCache.h"
+#include "platform/render/RepaintRecord.h"
 
 namespace vt {
 
@@ -17,6 +19,48 @@ namespace {
 
 // Off while probing single pixels, so that a probe does not replace an object's kept image.
 bool keepImages = true;
+// The part of the current target, in its pixels, that can show anything: the target less the scroll
+// rectangles and outline masks drawn through so far.
+Rectangle showable;
+// The partial repaint under way on the outermost target, if any.
+const Renderer::RepaintArea* repaint = nullptr;
+
+// Sets what the drawing below may show, and what it repaints, until the end of the scope.
+class DrawScope {
+ public:
+  DrawScope(const Rectangle& area, const Renderer::RepaintArea* part)
+      : _area(std::exchange(showable, area)), _part(std::exchange(repaint, part)) {}
+  ~DrawScope() {
+    showable = _area;
+    repaint = _part;
+  }
+  DrawScope(const DrawScope&) = delete;
+  DrawScope& operator=(const DrawScope&) = delete;
+
+ private:
+  Rectangle _area;
+  const Renderer::RepaintArea* _part;
+};
+
+// The part of the target that the context's clip lets through, in device pixels.
+Rectangle deviceClip(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+// Whether a partial repaint may leave the object out: its recorded bounds miss the repainted part.
+bool outsideRepaint(const DisplayObject& o) {
+  if (!repaint) return false;
+  const auto& record = o.repaintRecord();
+  if (!record || record->repainter != repaint->repainter || record->frame != repaint->frame || !record->drawn)
+    return false;
+  const PixelRect bounds = PixelRect::covering(record->bounds);
+  return !repaint->region->bounds().intersects(bounds) || !repaint->region->intersects(bounds);
+}
 
 // A mask that is a plain vector drawing cuts by its outline, with no offscreen image.
 bool masksByOutline(const DisplayObject& mask) {
@@ -71,6 +115,7 @@ void clipToMask(cairo_t* cr, const DisplayObject& o, const DisplayObject& mask) 
   cairo_save(cr);
   transform(cr, maskToObject(o, mask));
   mask.vectorDrawing()->addFillPath(cr);
+  showable = showable.intersected(currentMatrix(cr).apply(mask.vectorDrawing()->bounds()));
   cairo_restore(cr);  // the path stays where it was built
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
@@ -83,31 +128,25 @@ void drawPlain(cairo_t* cr, const DisplayObject& o, double alpha, bool clipByMas
   const bool hasContent = !o.contentBounds().isEmpty();
   const bool group = alpha < 1 && (children.size() + (hasContent ? 1 : 0)) > 1;
   cairo_save(cr);
+  DrawScope scope(showable, repaint);
   if (clipByMask && o.mask()) clipToMask(cr, o, *o.mask());
   if (const auto& scroll = o.scrollRect()) {
     cairo_rectangle(cr, 0, 0, scroll->width, scroll->height);
     cairo_clip(cr);
+    showable = showable.intersected(currentMatrix(cr).apply(Rectangle{0, 0, scroll->width, scroll->height}));
     cairo_translate(cr, -scroll->x, -scroll->y);
   }
-  if (group) cairo_push_group(cr);
-  const double inner = group ? 1.0 : alpha;
-  if (hasContent) o.drawContent(cr, inner);
-  for (const auto& child : children) drawChild(cr, *child, inner);
-  if (group) {
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
-  }
+  auto drawParts = [&](cairo_t* target) {
+    const double inner = group ? 1.0 : alpha;
+    if (hasContent) o.drawContent(target, inner);
+    for (const auto& child : children) drawChild(target, *child, inner);
+  };
+  if (group)
+    Renderer::drawLayer(cr, o.scrollRect() ? Rectangle{0, 0, o.scrollRect()->width, o.scrollRect()->height} : o.localBounds(),
+                        alpha, drawParts);
+  else
+    drawParts(cr);
   cairo_restore(cr);
-}
-
-// The part of the target that can show anything, in device pixels.
-Rectangle deviceClip(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double x1, y1, x2, y2;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_restore(cr);
-  return {x1, y1, x2 - x1, y2 - y1};
 }
 
 cairo_surface_t* renderProcessed(const DisplayObject& o, const Matrix& world, int left, int top, int width,
@@ -117,6 +156,8 @@ cairo_surface_t* renderProcessed(const DisplayObject& o, const Matrix& world, in
     cairo_surface_destroy(image);
     return nullptr;
   }
+  // The image is whole whatever part of the target is being repainted.
+  DrawScope scope(Rectangle{0, 0, double(width), double(height)}, nullptr);
   cairo_t* cr = cairo_create(image);
   setMatrix(cr, world.concat(Matrix::translation(-left, -top)));
   drawPlain(cr, o, 1.0, false);
@@ -147,7 +188,7 @@ void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
   if (area.isEmpty()) return;
   area = {area.x - reach.left, area.y - reach.top, area.width + reach.left + reach.right,
           area.height + reach.top + reach.bottom};
-  const Rectangle visible = deviceClip(cr);
+  const Rectangle& visible = showable;
   area = area.intersected({visible.x - reach.left, visible.y - reach.top, visible.width + reach.left + reach.right,
                            visible.height + reach.top + reach.bottom});
   if (area.isEmpty()) return;
@@ -157,10 +198,7 @@ void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
   const double wholeX = std::floor(world.tx), wholeY = std::floor(world.ty);
   const Matrix linear{world.a, world.b, world.c, world.d, world.tx - wholeX, world.ty - wholeY};
   std::uint64_t sig = signature(o);
-  if (o.mask()) {
-    const Matrix m = maskToObject(o, *o.mask());
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) sig = mixDouble(sig, v);
-  }
+  if (o.mask()) sig = mix(sig, Renderer::maskState(o));
   auto& cache = o.renderCache();
   const int offsetX = left - int(wholeX), offsetY = top - int(wholeY);
   if (!cache || cache->signature != sig || !(cache->linear == linear) || cache->offsetX != offsetX ||
@@ -201,7 +239,7 @@ void drawBody(cairo_t* cr, const DisplayObject& o, double alpha) {
 }
 
 void drawChild(cairo_t* cr, const DisplayObject& o, double alpha) {
-  if (!o.visible() || o.isMask()) return;
+  if (!o.visible() || o.isMask() || outsideRepaint(o)) return;
   alpha *= o.alpha();
   if (alpha <= 0) return;
   cairo_save(cr);
@@ -212,9 +250,60 @@ void drawChild(cairo_t* cr, const DisplayObject& o, double alpha) {
 
 }  // namespace
 
-void Renderer::draw(cairo_t* cr, const DisplayObject& object) { drawChild(cr, object, 1.0); }
+void Renderer::draw(cairo_t* cr, const DisplayObject& object) {
+  DrawScope scope(deviceClip(cr), nullptr);
+  drawChild(cr, object, 1.0);
+}
 
-void Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, bool) { drawBody(cr, object, 1.0); }
+void Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, bool) {
+  DrawScope scope(deviceClip(cr), nullptr);
+  drawBody(cr, object, 1.0);
+}
+
+void Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, const RepaintArea& area) {
+  const PixelRect& s = area.surface;
+  DrawScope scope(Rectangle{double(s.x), double(s.y), double(s.width), double(s.height)}, &area);
+  drawBody(cr, object, 1.0);
+}
+
+void Renderer::drawLayer(cairo_t* cr, const Rectangle& userBounds, double alpha,
+                         const std::function<void(cairo_t*)>& draw) {
+  const Rectangle held = currentMatrix(cr).apply(userBounds).inflated(1, 1).intersected(showable);
+  const Rectangle needed = held.intersected(deviceClip(cr));
+  if (needed.isEmpty()) return;
+  // The layer starts at the corner of what it holds whatever part of it is drawn now.
+  const int left = int(std::floor(held.x)), top = int(std::floor(held.y));
+  const int width = int(std::ceil(needed.right())) - left, height = int(std::ceil(needed.bottom())) - top;
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(layer);
+    return;
+  }
+  {
+    const Rectangle& s = showable;
+    DrawScope scope(Rectangle{s.x - left, s.y - top, s.width, s.height}, repaint);
+    cairo_t* lc = cairo_create(layer);
+    setMatrix(lc, currentMatrix(cr).concat(Matrix::translation(-left, -top)));
+    draw(lc);
+    cairo_destroy(lc);
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, layer, left, top);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  cairo_surface_destroy(layer);
+}
+
+bool Renderer::drawsOffscreen(const DisplayObject& object) { return needsOffscreen(object); }
+
+std::uint64_t Renderer::maskState(const DisplayObject& object) {
+  if (!object.mask()) return 0;
+  std::uint64_t state = signature(*object.mask());
+  const Matrix m = maskToObject(object, *object.mask());
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) state = mixDouble(state, v);
+  return state | 1;
+}
 
 bool Renderer::coversPoint(const DisplayObject& object, Point global) {
   cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -222,7 +311,10 @@ bool Renderer::coversPoint(const DisplayObject& object, Point global) {
   const Matrix toRoot = object.holder() ? object.matrix().concat(object.holder()->concatenatedMatrix()) : object.matrix();
   setMatrix(cr, toRoot.concat(Matrix::translation(0.5 - global.x, 0.5 - global.y)));
   keepImages = false;
-  drawBody(cr, object, 1.0);
+  {
+    DrawScope scope(Rectangle{0, 0, 1, 1}, nullptr);
+    drawBody(cr, object, 1.0);
+  }
   keepImages = true;
   cairo_destroy(cr);
   cairo_surface_flush(probe);

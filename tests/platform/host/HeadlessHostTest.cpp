@@ -124,6 +124,23 @@ TEST(HeadlessHost, ScriptedClicksAndKeysArriveOnTimeInStageCoordinates) {
   EXPECT_EQ(host.scheduler().now(), 2000);
 }
 
+TEST(HeadlessHost, RunUntilStepsTheGameAPieceAtATimeWithInputAndFramesInBetween) {
+  HeadlessHost host;
+  TestButton button(host);
+  std::vector<Millis> frames;
+  host.scheduler().setRenderHook([&] { frames.push_back(host.scheduler().now()); });
+  host.runUntil(100);
+  EXPECT_EQ(host.scheduler().now(), 100);
+  EXPECT_EQ(frames, (std::vector<Millis>{33, 66, 100}));
+  host.pointer(PointerAction::Down, 250, 120);
+  host.pointer(PointerAction::Up, 250, 120);
+  EXPECT_EQ(button.clicks, (std::vector<std::vector<double>>{{100, 250, 120}}));
+  host.scheduler().schedule(50, [&] { host.lifecycle().exit(3); });
+  host.runUntil(1100);
+  EXPECT_EQ(host.scheduler().now(), 150) << "the game asked to exit on the way";
+  EXPECT_EQ(frames.back(), 133);
+}
+
 TEST(HeadlessHost, RunEndsWhenTheGameExitsOrTheBackKeyIsLeftToItsDefault) {
   {
     HeadlessHost host;

@@ -26,13 +26,7 @@ class SdlWindowTest : public ::testing::Test {
 
   static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
   // The RGB colour the window shows at an output pixel.
-  std::uint32_t shownColour(int x, int y) const {
-    std::uint32_t read = 0;
-    SDL_Rect at{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(window->sdlRenderer(), &at, SDL_PIXELFORMAT_ARGB8888, &read, 4), 0)
-        << SDL_GetError();
-    return read & 0xFFFFFF;
-  }
+  std::uint32_t shownColour(int x, int y) const { return window->shownColour(x, y); }
   static SDL_Event mouseButton(Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
@@ -59,6 +53,32 @@ TEST_F(SdlWindowTest, DrawsTheStagePixels) {
   std::vector<std::uint32_t> pixels(96 * 48, 0xFF2040C0);
   window->present(reinterpret_cast<const std::uint8_t*>(pixels.data()), 96 * 4, 96, 48);
   EXPECT_EQ(shownColour(48, 24), 0x2040C0u);
+}
+
+// SDL's dummy driver has no graphics card: frames are drawn in software, straight onto the window
+// at the stage's own size and through SDL's software renderer when scaled; either way a frame puts
+// only its changed rows on the screen, and one that changed nothing puts nothing.
+TEST_F(SdlWindowTest, InSoftwareOnlyTheChangedPartOfAFrameReachesTheScreen) {
+  EXPECT_FALSE(window->accelerated());
+  for (const bool scaled : {false, true}) {
+    SCOPED_TRACE(scaled ? "scaled by the software renderer" : "straight onto the window");
+    if (scaled) {
+      SDL_SetWindowSize(window->sdlWindow(), 192, 96);
+      window->pumpEvents(0, events);
+    }
+    const int k = scaled ? 2 : 1;
+    std::vector<std::uint32_t> blue(96 * 48, 0xFF2040C0), red(96 * 48, 0xFFC02010);
+    EXPECT_TRUE(window->present(reinterpret_cast<const std::uint8_t*>(blue.data()), 96 * 4, 96, 48));
+    EXPECT_EQ(window->sdlRenderer() == nullptr, !scaled);
+    Region top;
+    top.add({0, 0, 96, 16});
+    EXPECT_TRUE(window->present(reinterpret_cast<const std::uint8_t*>(red.data()), 96 * 4, 96, 48, &top));
+    EXPECT_EQ(shownColour(40 * k, 8 * k), 0xC02010u) << "the changed rows";
+    EXPECT_EQ(shownColour(40 * k, 30 * k), 0x2040C0u) << "rows said to be unchanged are not sent again";
+    const Region none;
+    EXPECT_FALSE(window->present(reinterpret_cast<const std::uint8_t*>(blue.data()), 96 * 4, 96, 48, &none));
+    EXPECT_EQ(shownColour(40 * k, 8 * k), 0xC02010u);
+  }
 }
 
 TEST_F(SdlWindowTest, ReportsInputInStageCoordinatesAndSkipsTheBars) {

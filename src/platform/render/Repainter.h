@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/display/Geometry.h"
+#include "platform/render/ChangeFinder.h"
+#include "platform/render/Region.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace vt {
+
+class Stage;
+
+// Keeps a surface showing a stage by repainting, each frame, only what changed since the frame
+// before: nothing at all when nothing visible changed. The pixels are those a whole repaint
+// (Stage::render) would give. The first frame, a new surface, a new transform or stage colour
+// repaint everything.
+class Repainter {
+ public:
+  Repainter();
+
+  // Brings the surface up to date with the stage drawn through `toSurface` and returns the part
+  // of it that was painted (empty when nothing changed).
+  const Region& repaint(const Stage& stage, cairo_surface_t* surface, const Matrix& toSurface);
+  // The next repaint paints the whole surface (its pixels were lost or changed elsewhere).
+  void repaintAll() { _all = true; }
+  // The part painted by the last repaint.
+  const Region& changed() const { return _changed; }
+
+ private:
+  std::uint64_t _id;
+  std::uint64_t _frame = 0;
+  cairo_surface_t* _surface = nullptr;
+  int _width = 0, _height = 0;
+  Matrix _toSurface;
+  std::uint32_t _color = 0;
+  bool _all = true;
+  Region _changed;
+};
+
+}  // namespace vt
