@@ -25,7 +25,11 @@ constexpr std::uint64_t SEED = 6;
 constexpr double WINNING_CARD_X = 140, LOSING_CARD_X = 594;
 constexpr double START = 20000, STAKED = 19910, WON = 20160, DOUBLED = 20410;
 
-double balanceAtNextStart(const fs::path& folder) { return nextStart(folder).balance; }
+double balanceAtNextStart(const fs::path& folder) {
+  const NextStart start = nextStart(folder);
+  EXPECT_TRUE(start.meterShowsBalance) << "the credit meter shows " << start.balance;
+  return start.balance;
+}
 
 // Plays `play` in a session of its own, ends the program at `at` in the given way, and answers the
 // balance of the start that follows.

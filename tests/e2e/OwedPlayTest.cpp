@@ -73,6 +73,7 @@ Outcome exitAt(std::uint64_t seed, const std::function<void(GameSession&)>& play
 // decided and what it played out, and a second start books nothing more.
 void expectBookedOnce(const Outcome& outcome) {
   EXPECT_EQ(outcome.first.balance, outcome.storedBalance + outcome.storedOwes + outcome.first.playedOutWin);
+  EXPECT_TRUE(outcome.first.meterShowsBalance) << "the credit meter shows " << outcome.first.balance;
   EXPECT_EQ(outcome.second.balance, outcome.first.balance) << "a second start counts nothing again";
   EXPECT_TRUE(outcome.second.playedOut.empty());
 }

@@ -1,7 +1,6 @@
 #include "SessionExit.h"
 
-#include <gtest/gtest.h>
-
+#include "SessionPlay.h"
 #include "app/money/MoneyFormatting.h"
 #include "shell/VantrelloMain.h"
 
@@ -21,7 +20,7 @@ std::filesystem::path leave(GameSession& session, Exit exit, const std::filesyst
   switch (exit) {
     case Exit::BackKey:
       session.key("Escape");
-      EXPECT_EQ(session.exitRequested(), 0) << "the back key leaves at once";
+      play::require(session.exitRequested() == 0, "the back key leaves at once");
       break;
     case Exit::CloseWindow: session.close(); break;
     case Exit::EndOfRun: break;
@@ -36,7 +35,7 @@ std::filesystem::path leave(GameSession& session, Exit exit, const std::filesyst
 NextStart nextStart(const std::filesystem::path& folder) {
   GameSession next(1, folder);
   NextStart start;
-  EXPECT_TRUE(next.runUntil([&] { return next.main() && next.main()->gameStarted(); }, 10000));
+  play::require(next.runUntil([&] { return next.main() && next.main()->gameStarted(); }, 10000), "the next start");
   const std::string opening = "Owed play of ", wins = " wins ";
   for (const auto& line : next.logLines()) {
     const auto at = line.find(opening), win = line.rfind(wins);
@@ -49,8 +48,7 @@ NextStart nextStart(const std::filesystem::path& folder) {
   if (loaded.empty()) return start;
   start.balance = std::stod(loaded.back().parameters.at("balance"));
   next.runFor(2000);
-  const std::string shown = MoneyFormatting::format(Money(start.balance));
-  EXPECT_TRUE(next.showsText(shown)) << "the credit meter shows " << shown;
+  start.meterShowsBalance = next.showsText(MoneyFormatting::format(Money(start.balance)));
   return start;
 }
 

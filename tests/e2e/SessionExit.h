@@ -13,15 +13,17 @@ enum class Exit { BackKey, CloseWindow, EndOfRun, Kill };
 
 const char* exitName(Exit exit);
 
-// Ends the run of `session` now in that way; a kill copies the data folder into `killedCopy`,
+// Ends the run of `session` now in that way (the back key must leave at once); a kill copies the data folder into `killedCopy`,
 // and the session itself must then be dropped without reaching its own end. Answers the folder
 // the next start continues from.
 std::filesystem::path leave(GameSession& session, Exit exit, const std::filesystem::path& killedCopy);
 
 // What a start that continues from a data folder makes of what the last run left.
 struct NextStart {
-  // The balance it loads with, in cents (-1 when it never loaded); its credit meter shows it.
+  // The balance it loads with, in cents (-1 when it never loaded), and whether its credit meter
+  // shows it.
   double balance = -1;
+  bool meterShowsBalance = false;
   // The parts of owed play it played out before loading, by result name, and what they won.
   std::vector<std::string> playedOut;
   double playedOutWin = 0;
