@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/host/HeadlessScript.h"
+#include "platform/host/HostScript.h"
 
 namespace vt {
 
@@ -15,9 +15,9 @@ struct CommandLine {
   // out of range.
   static constexpr Millis MAX_MS = 365LL * 24 * 60 * 60 * 1000;
 
-  using Screenshot = HeadlessScript::Screenshot;
-  using Click = HeadlessScript::Click;
-  using Key = HeadlessScript::Key;
+  using Screenshot = HostScript::Screenshot;
+  using Click = HostScript::Click;
+  using Key = HostScript::Key;
 
   bool help = false;
   bool version = false;

@@ -245,13 +245,12 @@ void MTween::trace(bool on, const std::string& what) const {
 
 void MTween::frameLoop(bool on) {
   if (!on) {
-    if (_frameListener != 0 && _scheduler != nullptr && Scheduler::installed() == _scheduler)
-      _scheduler->removeFrameListener(_frameListener);
+    _scheduler.removeFrameListener(_frameListener);
     _frameListener = 0;
     return;
   }
   if (_frameListener != 0 || _disposed) return;
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _frameListener = _scheduler->addFrameListener([weak = weak_from_this()] {
     if (auto self = weak.lock()) self->frameStep();
   });

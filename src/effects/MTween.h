@@ -6,7 +6,7 @@
 #include "effects/TweenStageParams.h"
 #include "effects/TweenWorkingValues.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/core/Timer.h"
 #include "platform/display/DisplayObject.h"
 
@@ -147,7 +147,7 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
   std::shared_ptr<Timer> _repeatTimer;
   std::shared_ptr<Timer> _delayTimer;
   Scheduler::Handle _frameListener = 0;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   double _posX = 0, _posY = 0;
   bool _isVisible = true;
 

@@ -63,9 +63,10 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
 }
 
 VantrelloMain::~VantrelloMain() {
-  if (_stage) _stage->removeListenersOf(this);
+  if (auto stage = heldStage()) stage->removeListenersOf(this);
   if (auto* lifecycle = AppLifecycle::installed()) lifecycle->removeListenersOf(this);
-  if (_errorToken) Loging::errorReporter().removeListener(_errorToken);
+  // The built-in fatal-error listener and a handler given to catchFatalError.
+  Loging::errorReporter().removeListenersOf(this);
 }
 
 bool VantrelloMain::gameActive() const { return _currentGame && contains(_currentGame.get()); }
@@ -74,7 +75,7 @@ std::shared_ptr<IAssetAccess> VantrelloMain::applicationAssets() const { return 
 
 void VantrelloMain::addedToStage() {
   removeEventListener(ADDED_TO_STAGE, key("added"));
-  _stage = stage();
+  _stage = std::static_pointer_cast<Stage>(stage()->shared_from_this());
   if (!_handlerInstalled) {
     _handlerInstalled = true;
     _errorToken = Loging::errorReporter().addEventListener(
@@ -146,7 +147,7 @@ void VantrelloMain::initSteps() {
   _loader->load();
   _gameCreation = _services.games;
   listenToAppMaths();
-  _stage->addEventListener(GameBase::FREE_BONUS_EVENT, [this](Event&) { applyFreeBonus(); }, key("bonus"));
+  heldStage()->addEventListener(GameBase::FREE_BONUS_EVENT, [this](Event&) { applyFreeBonus(); }, key("bonus"));
 
   _appMathsReady = true;
   tryLoadAppMaths();
@@ -195,7 +196,7 @@ void VantrelloMain::tryLoadGame() {
 }
 
 void VantrelloMain::startFirstGame() {
-  _stage->addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) { stageKeyDown(e); }, key("keys"));
+  heldStage()->addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) { stageKeyDown(e); }, key("keys"));
   if (_progressBar) {
     _progressBar->parent()->removeChild(_progressBar);
     _progressBar.reset();
@@ -239,7 +240,7 @@ void VantrelloMain::applyStoredProgress(GameMaths& maths) {
 }
 
 void VantrelloMain::setFrameRate(double framesPerSecond) {
-  _stage->setFrameRate(framesPerSecond);
+  if (auto stage = heldStage()) stage->setFrameRate(framesPerSecond);
   Scheduler::current().setFrameRate(framesPerSecond);
 }
 

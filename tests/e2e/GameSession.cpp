@@ -177,7 +177,7 @@ GameSession::GameSession(Options options)
 }
 
 GameSession::~GameSession() {
-  if (_host && !_host->lifecycle().exitRequested()) _host->lifecycle().close();
+  if (_host) _host->close();
   _host.reset();
   FreeBonus::setWallClock(nullptr);
   sessionLog().reset();
@@ -214,9 +214,9 @@ void GameSession::key(const std::string& name) {
 
 void GameSession::setNextStops(std::vector<int> stops) { _random->queue(std::move(stops)); }
 
-void GameSession::deactivate() { _host->lifecycle().notify(AppLifecycle::DEACTIVATE); }
-void GameSession::activate() { _host->lifecycle().notify(AppLifecycle::ACTIVATE); }
-void GameSession::close() { _host->lifecycle().close(); }
+void GameSession::deactivate() { _host->focus(false); }
+void GameSession::activate() { _host->focus(true); }
+void GameSession::close() { _host->close(); }
 std::optional<int> GameSession::exitRequested() const { return _host->lifecycle().exitRequested(); }
 
 VantrelloMain* GameSession::main() const {

@@ -83,7 +83,7 @@ void ClipLoader::loadBytes(std::vector<std::uint8_t> bytes, const std::filesyste
 
 void ClipLoader::start(std::function<ClipPtr()> decode) {
   unloadAndStop();
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   std::weak_ptr<bool> alive = _alive;
   _pending = _scheduler->callLater([this, alive, decode = std::move(decode)] {
     if (alive.expired()) return;
@@ -105,7 +105,7 @@ void ClipLoader::start(std::function<ClipPtr()> decode) {
 }
 
 void ClipLoader::cancelPending() {
-  if (_pending && Scheduler::installed() == _scheduler) _scheduler->cancel(_pending);
+  _scheduler.cancel(_pending);
   _pending = 0;
 }
 

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/core/FatalError.h"
-#include "platform/core/Log.h"
+#include "platform/core/CallBoundary.h"
 
 namespace vt {
 
@@ -13,24 +12,7 @@ Scheduler* Scheduler::_current = nullptr;
 
 Scheduler::Scheduler(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _frameBase(_clock->now()) {}
 
-Scheduler::~Scheduler() {
-  // What the pending timers, the frame listeners and the kept objects hold is freed while this
-  // scheduler is still the current one: a game torn down with them may stop its own timers as it
-  // goes. Freeing them may arm or keep more; free until nothing is left (a few rounds at most).
-  Scheduler* const before = _current;
-  _current = this;
-  for (int round = 0; round < 64 && (!_timers.empty() || !_frameListeners.empty() || !_kept.empty()); ++round) {
-    auto timers = std::move(_timers);
-    auto listeners = std::move(_frameListeners);
-    _timers.clear();
-    _timerKeys.clear();
-    _frameListeners.clear();
-    timers.clear();
-    listeners.clear();
-    releaseKeptObjects();
-  }
-  _current = before == this ? _previous : before;
-}
+Scheduler::~Scheduler() { shutDown(); }
 
 Scheduler& Scheduler::current() {
   if (!_current) throw std::logic_error("no scheduler is installed");
@@ -38,13 +20,38 @@ Scheduler& Scheduler::current() {
 }
 
 void Scheduler::install() {
-  if (_current == this) return;
-  _previous = _current;
+  if (_current == this || ended()) return;
+  _previous = _current ? _current->_self : nullptr;
   _current = this;
 }
 
+void Scheduler::shutDown() {
+  _render = nullptr;
+  // What goes now was armed on this scheduler: it is the current one while it drops all that.
+  const std::shared_ptr<Scheduler* const> before = _current ? _current->_self : nullptr;
+  _current = this;
+  while (dropEverything()) {
+  }
+  const bool wasCurrent = before && *before == this;
+  _current = wasCurrent ? (_previous ? *_previous : nullptr) : (before ? *before : nullptr);
+  *_self = nullptr;
+}
+
+bool Scheduler::dropEverything() {
+  // Taken out first, so that what runs while they are destroyed finds consistent tables.
+  std::map<TimerKey, std::pair<Handle, Callback>> timers;
+  timers.swap(_timers);
+  _timerKeys.clear();
+  std::vector<std::shared_ptr<FrameListener>> listeners;
+  listeners.swap(_frameListeners);
+  for (const auto& listener : listeners) listener->removed = true;
+  std::vector<std::shared_ptr<void>> kept;
+  kept.swap(_kept);
+  return !timers.empty() || !listeners.empty() || !kept.empty();
+}
+
 Scheduler::Handle Scheduler::schedule(Millis delay, Callback callback) {
-  const TimerKey key{now() + std::max<Millis>(delay, 0), _nextSequence++};
+  const TimerKey key{later(now(), delay), _nextSequence++};
   const Handle handle = key.sequence;
   _timers.emplace(key, std::make_pair(handle, std::move(callback)));
   _timerKeys.emplace(handle, key);
@@ -81,14 +88,6 @@ void Scheduler::setFrameRate(double framesPerSecond) {
 
 void Scheduler::keepAlive(std::shared_ptr<void> object) { _kept.push_back(std::move(object)); }
 
-void Scheduler::guarded(const Callback& callback) {
-  try {
-    callback();
-  } catch (const FatalError&) {
-    // Already reported by whoever threw it; this callback simply ends here.
-  }
-}
-
 Millis Scheduler::frameTime(std::uint64_t index) const {
   return _frameBase + static_cast<Millis>(std::floor(static_cast<double>(index) * 1000.0 / _frameRate));
 }
@@ -102,7 +101,7 @@ void Scheduler::fireDueTimers(Millis now) {
     Callback callback = std::move(first->second.second);
     _timerKeys.erase(first->second.first);
     _timers.erase(first);
-    guarded(callback);
+    callGuarded(callback);
   }
 }
 
@@ -113,7 +112,7 @@ bool Scheduler::runFrameIfDue(Millis now) {
   ++_frameCount;
   const auto snapshot = _frameListeners;
   for (const auto& listener : snapshot)
-    if (!listener->removed) guarded(listener->callback);
+    if (!listener->removed) callGuarded(listener->callback);
   return true;
 }
 
@@ -130,7 +129,7 @@ void Scheduler::tick() {
   fireDueTimers(time);
   const bool frame = runFrameIfDue(time);
   releaseKeptObjects();
-  if (frame && _render) guarded(_render);
+  if (frame && _render) callGuarded(_render);
 }
 
 Millis Scheduler::nextWakeTime() const {
@@ -144,7 +143,7 @@ Millis Scheduler::nextWakeTime() const {
 VirtualScheduler::VirtualScheduler() : Scheduler(std::make_unique<VirtualClock>()) { install(); }
 
 void VirtualScheduler::advance(Millis ms) {
-  const Millis target = now() + std::max<Millis>(ms, 0);
+  const Millis target = later(now(), ms);
   for (;;) {
     const Millis wake = std::max(nextWakeTime(), now());
     if (wake > target) break;

@@ -137,15 +137,15 @@ void LocalChannel::close() {
 
 void LocalChannel::startPolling() {
   if (_frameHandle) return;
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _frameHandle = _scheduler->addFrameListener([this] { poll(); });
 }
 
 void LocalChannel::stopPollingWhenIdle() {
   if (listening() || !_sent.empty()) return;
-  if (_scheduler && _frameHandle && Scheduler::installed() == _scheduler) _scheduler->removeFrameListener(_frameHandle);
+  _scheduler.removeFrameListener(_frameHandle);
   _frameHandle = 0;
-  _scheduler = nullptr;
+  _scheduler = {};
 }
 
 void LocalChannel::send(const std::string& destination, const std::string& method, const PlainData& argument) {

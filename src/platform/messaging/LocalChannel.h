@@ -10,7 +10,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/messaging/ChannelCodec.h"
 
 namespace vt {
@@ -139,7 +139,7 @@ class LocalChannel : public EventDispatcher {
   std::vector<Caller> _callers;
   std::vector<Sent> _sent;
   Client _client;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameHandle = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
