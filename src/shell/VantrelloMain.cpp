@@ -43,15 +43,16 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
   _data = std::make_shared<DataStore>(_services.store);
   _firstStartTime = std::nan("");
   double balance = _data->readQuantity(StoreKeys::BALANCE);
-  if (std::isnan(balance)) {
+  const bool firstStart = std::isnan(balance);
+  if (firstStart) {
     _firstStartTime = FreeBonus::UTCMinutes();
     _data->saveValue(StoreKeys::FIRST_START_UP_TIME, _firstStartTime);
     balance = STARTING_BALANCE;
-  } else {
-    balance = AppMaths::settleOpenRound(*_data, balance);
   }
   _appMaths = std::make_shared<LiveAppMaths>(balance, _data);
   if (_services.registerMaths) _services.registerMaths(*_appMaths);
+  // A start that continues from the last run first books the round that run left open.
+  if (!firstStart) _appMaths->settleOpenRound();
   _freeBonus = std::make_shared<FreeBonus>(_data, _firstStartTime);
   if (_data->readValue(StoreKeys::VOLUME) <= 0) toggleGlobalSound(false);
   _appMaths->setTranslationFile(TRANSLATION_FILE);

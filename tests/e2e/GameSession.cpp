@@ -381,12 +381,14 @@ void GameSession::copyDataFolder(const fs::path& to) const {
       fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
-std::optional<double> GameSession::stored(const std::string& key) const {
-  if (!fs::exists(_folder / SqliteStore::FILE_NAME)) return std::nullopt;
+std::optional<double> storedIn(const fs::path& folder, const std::string& key) {
+  if (!fs::exists(folder / SqliteStore::FILE_NAME)) return std::nullopt;
   LogCapture quiet;  // a second reader of the file says nothing the test needs
-  SqliteStore file(_folder);
+  SqliteStore file(folder);
   return file.get(key);
 }
+
+std::optional<double> GameSession::stored(const std::string& key) const { return storedIn(_folder, key); }
 
 const std::vector<GameSession::AnalyticsEvent>& GameSession::analytics() const {
   std::ifstream in(_folder / "analytics-events.jsonl");

@@ -34,6 +34,9 @@ class SessionFolder {
   std::filesystem::path _path;
 };
 
+// A value of the store file in `folder` as it is on disk now (what a new start would read).
+std::optional<double> storedIn(const std::filesystem::path& folder, const std::string& key);
+
 // One session of the real game, played in this process: the program's own start (the launcher,
 // the main object, the real factory table, the catalogue with the generated media, the store and
 // the analytics file in a data folder of the session's own) on the headless host and its virtual
