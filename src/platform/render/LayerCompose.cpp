@@ -11,13 +11,7 @@ namespace vt {
 
 namespace {
 
-struct UnitBytes {
-  float of[256];
-  UnitBytes() {
-    for (int v = 0; v < 256; ++v) of[v] = v / 255.0f;
-  }
-};
-const UnitBytes unit;
+const UnitBytes& unit = UNIT_BYTES;
 
 // One pixel, plainly.
 void composePixel(std::uint32_t& p, float spread, float objectAlpha, const LayerLook& look) {
@@ -169,8 +163,6 @@ void composeBevelRow(std::uint32_t* pixels, const BevelRow& row, const BevelLook
                       look.knockout);
   }
 }
-
-float unitOf(std::uint32_t byte) { return unit.of[byte & 0xFF]; }
 
 std::uint32_t pack(float r, float g, float b, float a) {
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); };

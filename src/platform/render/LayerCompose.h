@@ -62,7 +62,14 @@ void composeBevelRow(std::uint32_t* pixels, const BevelRow& row, const BevelLook
 // 0..1 values as bytes, each colour held to the alpha (premultiplied).
 std::uint32_t pack(float r, float g, float b, float a);
 
-// A byte as a 0..1 float: v / 255.0f, looked up rather than divided.
-float unitOf(std::uint32_t byte);
+// Bytes as 0..1 floats: v / 255.0f, looked up rather than divided.
+struct UnitBytes {
+  float of[256];
+  constexpr UnitBytes() : of{} {
+    for (int v = 0; v < 256; ++v) of[v] = float(v) / 255.0f;
+  }
+};
+inline constexpr UnitBytes UNIT_BYTES{};
+inline float unitOf(std::uint32_t byte) { return UNIT_BYTES.of[byte & 0xFF]; }
 
 }  // namespace vt
