@@ -36,15 +36,23 @@ void drawClipFrame(Canvas& c, const ClipRow& row, int frame, double x, double y)
   Colour colour = Colour::hex(row.colour);
   int n = row.frameCount;
   switch (row.motion) {
-    case Motion::ChasingLights:
-      c.panel(x + 4, y + 4, w - 8, h - 8, 20, colour.darker(0.5).withAlpha(0.6), colour.darker(0.8).withAlpha(0.6),
-              colour, 3);
-      for (int i = 0; i < 10; ++i) {
-        bool lit = (i + frame) % 5 == 0 || i <= frame / 2;
-        double by = y + h - 30 - i * (h - 60) / 9;
-        c.radialGlow(cx, by, lit ? 26 : 12, (lit ? colour.lighter(0.6) : colour.darker(0.4)).withAlpha(0.95));
+    case Motion::ChasingLights: {
+      // Bulbs chasing round the level meter, which the clip covers from (-21, 31): the meter
+      // stands at (39, 67) and is 72 x 330, so the ring runs 8 px outside it, inside the stage.
+      const double left = x + 52, top = y + 28, right = x + 140, bottom = y + 374;
+      const int bulbs = 24;
+      const double perimeter = 2 * ((right - left) + (bottom - top));
+      for (int i = 0; i < bulbs; ++i) {
+        double d = perimeter * i / bulbs, bx = left, by = top;
+        if (d < right - left) bx = left + d;
+        else if ((d -= right - left) < bottom - top) bx = right, by = top + d;
+        else if ((d -= bottom - top) < right - left) bx = right - d, by = bottom;
+        else by = bottom - (d - (right - left));
+        const bool lit = (i + frame) % 4 == 0;
+        c.radialGlow(bx, by, lit ? 14 : 7, (lit ? colour.lighter(0.6) : colour.darker(0.3)).withAlpha(0.95));
       }
       break;
+    }
     case Motion::CoinShower:
       for (int i = 0; i < 36; ++i) {
         double px = x + std::fmod(i * 97.3, w - 40) + 20;
@@ -58,19 +66,24 @@ void drawClipFrame(Canvas& c, const ClipRow& row, int frame, double x, double y)
       c.star(cx, cy, w * (0.38 + 0.06 * wave(frame, n)), w * 0.16, 5, frame * 2 * PI / (5 * n));
       cairo_fill(c.cr());
       break;
-    case Motion::LevelUp:
-      c.radialGlow(cx, cy, w / 2, Colour::hex(0xFFD24A, 0.4));
-      c.panel(x + 40, y + 60, w - 80, h - 120, 30, colour.lighter(0.3), colour.darker(0.4),
-              Colour::hex(0xFFD24A), 4);
-      c.text("LEVEL UP!", x + 60, y + 70, w - 120, 90, 64, Colour::hex(0xFFFFFF), Align::Centre, true,
+    case Motion::LevelUp: {
+      // The game writes the level's description at (200, 180) in 550 x 230 and its number at
+      // (440, 85) in 70 x 70: the panel frames both, the title sits above the number.
+      const double left = x + 170, top = y + 8, width = 620, height = h - 16;
+      c.radialGlow(left + width / 2, top + height / 2, width / 2, Colour::hex(0xFFD24A, 0.4));
+      c.panel(left, top, width, height, 30, colour.lighter(0.3), colour.darker(0.4), Colour::hex(0xFFD24A), 4);
+      c.text("LEVEL UP!", left + 30, top + 8, width - 60, 66, 52, Colour::hex(0xFFFFFF), Align::Centre, true,
              colour.darker(0.7), 5);
+      // Stars twinkle on the rim, at the corners and the middles of the sides, clear of the texts.
       for (int i = 0; i < 8; ++i) {
-        double a = (i + frame / static_cast<double>(n)) * PI / 4;
+        const double across[] = {0, 0.5, 1, 1, 1, 0.5, 0, 0}, down[] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
+        const double size = 9 + 5 * ((i + frame) % 2);
         c.setColour(Colour::hex(0xFFF2B0, 0.9));
-        c.star(cx + std::cos(a) * (w / 2 - 30), cy + std::sin(a) * (h / 2 - 24), 12, 4, 4);
+        c.star(left + across[i] * width, top + down[i] * height, size, size / 3, 4);
         cairo_fill(c.cr());
       }
       break;
+    }
     case Motion::CoinSpin:
       coin(c, cx, cy, w / 2 - 3, std::cos(frame * 2 * PI / n), colour);
       break;

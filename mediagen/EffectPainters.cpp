@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "Canvas.h"
 #include "Look.h"
@@ -44,6 +45,20 @@ void paintBurst(Canvas& c, const PaintJob& job) {
 void paintGlow(Canvas& c, const PaintJob& job) {
   Colour colour = Colour::hex(job.row.colour);
   double w = c.width(), h = c.height();
+  if (std::string_view(job.row.caption) == "column") {
+    // A string of lights down the middle, clear of the picture's edges: it stands at the edge of
+    // the screen, where a frame would look cut off.
+    c.radialGlow(w / 2, h / 2, w * 0.45, colour.withAlpha(0.18));
+    const int bulbs = std::max(3, static_cast<int>(h / 36));
+    for (int i = 0; i < bulbs; ++i) {
+      const double y = h * (i + 0.5) / bulbs;
+      c.radialGlow(w / 2, y, w * 0.22, colour.lighter(0.6).withAlpha(0.85));
+      c.setColour(colour.lighter(0.85));
+      cairo_arc(c.cr(), w / 2, y, w * 0.06, 0, 2 * std::numbers::pi);
+      cairo_fill(c.cr());
+    }
+    return;
+  }
   double t = std::max(3.0, std::min(w, h) / 12);
   // A frame of light: bright rim fading inwards, clear in the middle.
   for (int i = 0; i < 6; ++i) {

@@ -103,14 +103,35 @@ void paintDiagram(Canvas& c, const PaintJob& job) {
     for (int i = 0; i < PAY_LINE_COUNT; ++i)
       drawPayLine(c, i, ox + PAY_LINES[i].x * scale, oy + PAY_LINES[i].y * scale, scale, 5);
   } else if (kind == "paytable") {
-    // Symbols 0 to 9 left of where the page writes their pays.
-    const double at[10][2] = {{201, 85}, {475, 85}, {760, 85}, {201, 225}, {475, 225},
-                              {760, 225}, {175, 372}, {380, 372}, {565, 372}, {782, 372}};
-    const int ids[10] = {2, 0, 9, 4, 1, 3, 6, 5, 7, 8};
-    for (int i = 0; i < 10; ++i) drawSymbol(c, ids[i], at[i][0] - 51 - 86, at[i][1] - 70 - 12, 76);
+    // Each pay text of the page lists what a run of 5, 4 and 3 of one symbol pays; that symbol is
+    // drawn left of the text. The page writes its texts at these stage points; the picture stands
+    // at (51, 70).
+    struct Pairing {
+      double textX, textY;
+      int symbol;  // whose pays the text lists
+    };
+    static constexpr Pairing PAIRS[] = {
+        {201, 85, 8},   // "5 - 5x", "4 - 3x", "3 - 1x": the bonus symbol, over "SCATTER BONUS"
+        {475, 85, 1},   // "5 - 250x", "4 - 75x", "3 - 25x": the jackpot symbol, over "LINE JACKPOT BONUS"
+        {760, 85, 9},   // "5 - 5x", "4 - 3x", "3 - 2x": the scatter, over "SCATTER BONUS"
+        {201, 225, 4},  // "5 - 50x", "4 - 20x", "3 - 12x": the bell
+        {475, 225, 0},  // "5 - 250x", "4 - 75x", "3 - 25x": the wild, over "WILD FOR ALL EXCEPT SCATTERS"
+        {760, 225, 2},  // "5 - 100x", "4 - 40x", "3 - 20x": the seven
+        {175, 372, 6},  // "5 - 40x", "4 - 15x", "3 - 10x": the diamond
+        {380, 372, 5},  // "5 - 50x", "4 - 20x", "3 - 12x": the cherries
+        {565, 372, 7},  // "5 - 40x", "4 - 15x", "3 - 10x": the clover
+        {782, 372, 3},  // "5 - 60x", "4 - 25x", "3 - 15x": the bar
+    };
+    for (const Pairing& pair : PAIRS) drawSymbol(c, pair.symbol, pair.textX - 51 - 86, pair.textY - 70 - 12, 76);
   } else if (kind == "scatter") {
+    // "3" before the page's "OR MORE" at (190, 150); the picture stands at (51, 72).
+    c.text("3", 92, 66, 46, 70, 64, Colour::hex(0xFFFF80), Align::Centre, true, base.darker(0.6), 3);
     diagramSymbols(c, {9, 9, 9}, 20, 110);
   } else if (kind == "bonus") {
+    // "3" and a bonus symbol in the gap the page leaves between "GET AT LEAST" at (270, 115) and
+    // "SCATTERED ANYWHERE" at (530, 115); the picture stands at (54, 71).
+    c.text("3", 372, 34, 40, 48, 40, Colour::hex(0xFFFF80), Align::Centre, true, base.darker(0.6), 3);
+    drawSymbol(c, 8, 416, 32, 50);
     diagramSymbols(c, {8, 8, 8}, 200, 110);
   } else if (kind == "jackpot") {
     diagramSymbols(c, {1, 1, 1, 1, 1}, 20, 100);
@@ -123,10 +144,14 @@ void paintDiagram(Canvas& c, const PaintJob& job) {
       if (i % 2 == 0) c.text(i == 0 ? "K\u2665" : "Q\u2666", x + 6, 90, 96, 138, 40, Colour::hex(0xC8322F));
     }
   } else {
-    // The slot screen in small: reels of symbols and the console.
+    // The slot screen in small: reels of symbols and the console, across the picture's width.
+    constexpr double SIZE = 88, GAP = 8;
+    const double left = (w - (5 * SIZE + 4 * GAP)) / 2;
     for (int r = 0; r < 5; ++r)
-      for (int row = 0; row < 3; ++row) drawSymbol(c, (r * 3 + row * 2) % 10, 190 + r * 98, 40 + row * 98, 92);
-    c.panel(150, 340, 560, 26, 8, Colour::hex(0x3A2070), Colour::hex(0x1A0C38), Colour::hex(0xD4A017), 2);
+      for (int row = 0; row < 3; ++row)
+        drawSymbol(c, (r * 3 + row * 2) % 10, left + r * (SIZE + GAP), 24 + row * (SIZE + GAP), SIZE);
+    c.panel(left, 322, 5 * SIZE + 4 * GAP, 26, 8, Colour::hex(0x3A2070), Colour::hex(0x1A0C38),
+            Colour::hex(0xD4A017), 2);
   }
 }
 

@@ -33,6 +33,17 @@ enum class Look {
   Diagram,       // a picture of the game itself for the help pages
 };
 
+// The part of a picture its look is drawn in; the rest stays transparent, so that what the layout
+// puts beside or under the picture there shows (a button beside a window's text, a caption below
+// a bar). Empty: the whole picture.
+struct DrawnPart {
+  int x = 0, y = 0, width = 0, height = 0;
+  // A picture without transparency (a JPEG) that stands at (pageX, pageY) on its page shows the
+  // piece of the page's own background it covers wherever its look leaves it clear.
+  int pageX = 0, pageY = 0;
+  bool whole() const { return width <= 0 || height <= 0; }
+};
+
 // One row of the look table: which entries it covers, their size and look, and why.
 struct LookRow {
   const char* game;     // a game key, or "*" for every game
@@ -43,6 +54,7 @@ struct LookRow {
   const char* caption;  // text or icon name ("icon:home"); may be empty
   std::uint32_t colour; // main colour 0xRRGGBB
   const char* why;      // where the size and look come from
+  DrawnPart drawn = {};
 };
 
 std::span<const LookRow> lookRows();

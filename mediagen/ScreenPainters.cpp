@@ -53,8 +53,10 @@ void skyline(Canvas& c, int salt, const Colour& colour) {
   cairo_fill(c.cr());
 }
 
+// A scene's caption is its faint title, then after a line break an instruction for the player.
 std::string sceneTitle(const PaintJob& job) {
   std::string caption = job.row.caption;
+  caption = caption.substr(0, caption.find('\n'));
   if (caption != "level") return caption;
   if (job.number <= 0) return "LEVEL 0 - HOME";
   return "LEVEL " + std::to_string(job.number) + " - " + CITIES[(job.number - 1) % 20].name;
@@ -79,6 +81,11 @@ void paintScene(Canvas& c, const PaintJob& job) {
   if (c.height() >= 200) skyline(c, job.number + 11, base.darker(0.75).withAlpha(0.85));
   c.text(sceneTitle(job), 20, c.height() * 0.2, c.width() - 40, c.height() * 0.25, c.height() / 7.0,
          Colour::hex(0xFFFFFF, 0.22), Align::Centre, true);
+  // The instruction stands in the top band, between the corner windows of the screens.
+  const std::string caption = job.row.caption;
+  if (const auto lineBreak = caption.find('\n'); lineBreak != std::string::npos)
+    c.text(caption.substr(lineBreak + 1), 200, 10, c.width() - 400, 40, 30, Colour::hex(0xFFFFFF), Align::Centre, true,
+           base.darker(0.7), 4);
 }
 
 void paintSlotScreen(Canvas& c, const PaintJob& job) {

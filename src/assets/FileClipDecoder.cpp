@@ -1,8 +1,10 @@
 #include "assets/FileClipDecoder.h"
 
+#include <utility>
+
 #include "assets/MediaFolder.h"
 #include "platform/clip/ClipLoader.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 
 namespace vt {
 namespace {
@@ -24,7 +26,8 @@ class FileClipLoad : public ClipLoad {
       _loader.load(*path);
     } else {
       // Reported like any other failed load: later, from the scheduler.
-      _missing = Scheduler::current().callLater([this, fileName] {
+      _scheduler = SchedulerRef::current();
+      _missing = _scheduler->callLater([this, fileName] {
         _missing = 0;
         if (_handlers.error) _handlers.error("clip file " + fileName + " is missing from the media folder");
       });
@@ -36,16 +39,14 @@ class FileClipLoad : public ClipLoad {
     if (const ClipPtr& clip = _loader.content()) clip->setSoundVolume(0);
   }
   void unload() override {
-    if (_missing) {
-      if (Scheduler* scheduler = Scheduler::installed()) scheduler->cancel(_missing);
-      _missing = 0;
-    }
+    _scheduler.cancel(std::exchange(_missing, 0));
     _loader.unloadAndStop();
   }
 
  private:
   ClipLoadHandlers _handlers;
   ClipLoader _loader;
+  SchedulerRef _scheduler;
   Scheduler::Handle _missing = 0;
 };
 

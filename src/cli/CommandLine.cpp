@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -21,7 +22,7 @@ bool splitAt(const std::string& text, std::string& what, Millis& at) {
   const auto sign = text.rfind('@');
   if (sign == std::string::npos || sign == 0) return false;
   what = text.substr(0, sign);
-  return parseNumber(text.substr(sign + 1), at) && at >= 0;
+  return parseNumber(text.substr(sign + 1), at) && at >= 0 && at <= CommandLine::MAX_MS;
 }
 
 bool parseClick(const std::string& text, CommandLine::Click& click) {
@@ -29,7 +30,24 @@ bool parseClick(const std::string& text, CommandLine::Click& click) {
   if (!splitAt(text, where, click.at)) return false;
   const auto comma = where.find(',');
   if (comma == std::string::npos) return false;
-  return parseNumber(where.substr(0, comma), click.x) && parseNumber(where.substr(comma + 1), click.y);
+  // A click is at a point of the stage: "nan" and "inf", which the number reader takes, are not.
+  return parseNumber(where.substr(0, comma), click.x) && parseNumber(where.substr(comma + 1), click.y) &&
+         std::isfinite(click.x) && std::isfinite(click.y);
+}
+
+// An argument as an error message quotes it: control characters written as \xNN, so that the
+// message stays one line whatever was typed.
+std::string shown(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F) {
+      static const char* const HEX = "0123456789abcdef";
+      out += std::string("\\x") + HEX[c >> 4] + HEX[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
 }
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
@@ -51,7 +69,7 @@ const std::map<std::string, Flag>& flags() {
                        "headless on the real clock instead"}},
       {"--run-ms", {true, [](CommandLine& o, const std::string& v) {
                       Millis ms = 0;
-                      if (!parseNumber(v, ms) || ms < 0) return false;
+                      if (!parseNumber(v, ms) || ms < 0 || ms > CommandLine::MAX_MS) return false;
                       o.runMs = ms;
                       return true;
                     }, "N", "stop after N ms of game time"}},
@@ -106,22 +124,23 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     }
     const auto found = flags().find(name);
     if (found == flags().end()) {
-      result.error = "unknown option '" + args[i] + "'";
+      result.error = "unknown option '" + shown(args[i]) + "'";
       return result;
     }
     const Flag& flag = found->second;
     if (flag.takesValue && !inlineValue) {
       if (i + 1 >= args.size()) {
-        result.error = "option '" + name + "' needs a value " + flag.valueName;
+        result.error = "option '" + shown(name) + "' needs a value " + flag.valueName;
         return result;
       }
       value = args[++i];
     } else if (!flag.takesValue && inlineValue) {
-      result.error = "option '" + name + "' takes no value";
+      result.error = "option '" + shown(name) + "' takes no value";
       return result;
     }
     if (!flag.set(result.options, value)) {
-      result.error = "option '" + name + "' expects " + flag.valueName + ", not '" + value + "'";
+      result.error =
+          "option '" + shown(name) + "' expects " + flag.valueName + ", not '" + shown(value) + "'";
       return result;
     }
   }

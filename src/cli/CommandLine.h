@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/host/HeadlessScript.h"
+#include "platform/host/HostScript.h"
 
 namespace vt {
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
-  using Screenshot = HeadlessScript::Screenshot;
-  using Click = HeadlessScript::Click;
-  using Key = HeadlessScript::Key;
+  // Times of the game's clock up to a year: the host adds its own steps to them without running
+  // out of range.
+  static constexpr Millis MAX_MS = 365LL * 24 * 60 * 60 * 1000;
+
+  using Screenshot = HostScript::Screenshot;
+  using Click = HostScript::Click;
+  using Key = HostScript::Key;
 
   bool help = false;
   bool version = false;

@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 
-HeadlessHost::Script scriptOf(const CommandLine& options) {
+HostScript scriptOf(const CommandLine& options) {
   return {options.runMs, options.screenshots, options.clicks, options.keys};
 }
 
@@ -35,7 +35,7 @@ int runGame(const CommandLine& options) {
     return 1;
   }
   startGame(*host, options);
-  return host->run(options.runMs);
+  return host->run(scriptOf(options));
 }
 
 }  // namespace vt

@@ -56,7 +56,7 @@ void MTween::stop() {
 }
 
 void MTween::pause() {
-  if (_disposed) return;
+  if (!started()) return;
   _pauseTime = std::max<Millis>(Scheduler::current().now(), 1);
   _isVisible = _item->visible();
   frameLoop(false);
@@ -65,7 +65,7 @@ void MTween::pause() {
 }
 
 void MTween::resume() {
-  if (_pauseTime <= 0 || !_active) return;
+  if (!started() || _pauseTime <= 0 || !_active) return;
   _startTime += Scheduler::current().now() - _pauseTime;
   _pauseTime = 0;
   if (_delay > 0 && !_isRunning) {
@@ -79,7 +79,7 @@ void MTween::resume() {
 }
 
 void MTween::restart() {
-  if (_disposed) return;
+  if (!started()) return;
   trace(TESTMODE_BRIEF || TESTMODE_FULL, "restart");
   if (_repeatTimer) _repeatTimer->reset();
   frameLoop(false);
@@ -99,7 +99,7 @@ void MTween::restart() {
 }
 
 void MTween::reset() {
-  if (_disposed || !_paramsArray) return;
+  if (!started()) return;
   auto self = weak_from_this().lock();  // keeps the player alive through its own events
   disarmTimers();
   frameLoop(false);
@@ -245,13 +245,12 @@ void MTween::trace(bool on, const std::string& what) const {
 
 void MTween::frameLoop(bool on) {
   if (!on) {
-    if (_frameListener != 0 && _scheduler != nullptr && Scheduler::installed() == _scheduler)
-      _scheduler->removeFrameListener(_frameListener);
+    _scheduler.removeFrameListener(_frameListener);
     _frameListener = 0;
     return;
   }
   if (_frameListener != 0 || _disposed) return;
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _frameListener = _scheduler->addFrameListener([weak = weak_from_this()] {
     if (auto self = weak.lock()) self->frameStep();
   });

@@ -6,7 +6,7 @@
 #include "effects/TweenStageParams.h"
 #include "effects/TweenWorkingValues.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/core/Timer.h"
 #include "platform/display/DisplayObject.h"
 
@@ -40,6 +40,8 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
   // repeatTime ms, `count` times (0: without end); delayTime waits before the first cycle.
   void start(TweenStageListPtr params, Millis repeatTime = 0, Millis delayTime = 0, int count = 0);
   void stop();
+  // Pause, resume, restart and reset act on the list of the last start: on a player that was never
+  // started (or was disposed) they do nothing.
   void pause();
   void resume();
   void restart();
@@ -88,12 +90,15 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
   // A diagnostic line, written when its switch is on.
   void trace(bool on, const std::string& what) const;
   bool gone() const { return _disposed; }
+  // A list to play: given by a start and not let go of by dispose.
+  bool started() const { return !_disposed && _paramsArray != nullptr; }
 
   // Token steps of one frame (MTweenSteps.cpp).
   void applyTokens(double t);
   void moveStep(double t);
   void shakeStep();
   void place(double x, double y);
+  [[noreturn]] void failWithoutParent(const std::string& operation);
   void rotateStep(double t);
   void scaleAndFlipStep(double t);
   void burstAndBulgeStep(double t);
@@ -142,7 +147,7 @@ class MTween : public EventDispatcher, public std::enable_shared_from_this<MTwee
   std::shared_ptr<Timer> _repeatTimer;
   std::shared_ptr<Timer> _delayTimer;
   Scheduler::Handle _frameListener = 0;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   double _posX = 0, _posY = 0;
   bool _isVisible = true;
 

@@ -158,10 +158,16 @@ void MTween::burstAndBulgeStep(double t) {
   if (_w.holds("scaleBulgeY ")) scaleAroundPoint(*_item, ox, oy, _saved.scaleX, g);
 }
 
+void MTween::failWithoutParent(const std::string& operation) {
+  // The item cannot be placed on this frame or any later one: the frame work stops with the one
+  // report, as a stage that cannot be set up does.
+  frameLoop(false);
+  Loging::fail("null item parent during " + operation + " for effect : " + _w.effect +
+               " at relative time : " + std::to_string(_currentTime));
+}
+
 void MTween::rotateAroundPoint(DisplayObject& item, double toDegrees, double offsetX, double offsetY) {
-  if (item.parent() == nullptr)
-    Loging::fail("null item parent during rotateAroundPoint for effect : " + _w.effect +
-                 " at relative time : " + std::to_string(_currentTime));
+  if (item.parent() == nullptr) failWithoutParent("rotateAroundPoint");
   const double delta = (std::fmod(toDegrees, 360) - std::fmod(item.rotation(), 360)) * PI / 180;
   const Point p = inParent(item, offsetX, offsetY);
   const double vx = item.x() - p.x, vy = item.y() - p.y;
@@ -172,9 +178,7 @@ void MTween::rotateAroundPoint(DisplayObject& item, double toDegrees, double off
 
 void MTween::scaleAroundPoint(DisplayObject& item, double offsetX, double offsetY, double absScaleX,
                               double absScaleY) {
-  if (item.parent() == nullptr)
-    Loging::fail("null item parent during scaleAroundPoint for effect : " + _w.effect +
-                 " at relative time : " + std::to_string(_currentTime));
+  if (item.parent() == nullptr) failWithoutParent("scaleAroundPoint");
   const double rx = (absScaleX + 0.000001) / item.scaleX(), ry = (absScaleY + 0.000001) / item.scaleY();
   const Point p = inParent(item, offsetX, offsetY);
   const double vx = (item.x() - p.x) * rx, vy = (item.y() - p.y) * ry;

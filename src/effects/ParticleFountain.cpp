@@ -136,12 +136,12 @@ void ParticleFountain::pauseResume() {
 
 void ParticleFountain::listen() {
   if (_frameListener) return;
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _frameListener = _scheduler->addFrameListener([this] { step(); });
 }
 
 void ParticleFountain::unlisten() {
-  if (_frameListener && Scheduler::installed() == _scheduler) _scheduler->removeFrameListener(_frameListener);
+  _scheduler.removeFrameListener(_frameListener);
   _frameListener = 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "effects/Ballistic.h"
 #include "effects/FountainSetup.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Container.h"
 
@@ -51,7 +51,7 @@ class ParticleFountain {
   bool _running = false;
   std::vector<Ballistic> _particles;
   std::shared_ptr<const FountainSetup> _config;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameListener = 0;
   std::unique_ptr<Timer> _durationTimer;
 };

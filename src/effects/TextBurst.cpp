@@ -13,7 +13,7 @@ std::shared_ptr<TextBurst> TextBurst::start(const std::shared_ptr<Container>& di
 
 TextBurst::TextBurst(std::shared_ptr<Container> dispOb, const MString& message, double x, double y,
                      std::uint32_t color, double fontSize, bool fade)
-    : _parent(std::move(dispOb)), _fade(fade) {
+    : _fade(fade) {
   TextFormat format;
   format.font = FONT;
   format.size = fontSize;
@@ -33,15 +33,15 @@ TextBurst::TextBurst(std::shared_ptr<Container> dispOb, const MString& message, 
   _holder->setScaleY(START_SCALE);
   _holder->setAlpha(0);
   _holder->addChild(_field);
-  if (_parent) _parent->addChild(_holder);
+  if (dispOb) dispOb->addChild(_holder);
 }
 
 // A running burst is held by its frame step, so it is destroyed only after it ended or when the
-// scheduler itself drops its steps: there is no listener left to remove.
+// scheduler drops its steps at its end: there is no listener left to remove.
 TextBurst::~TextBurst() = default;
 
 void TextBurst::run() {
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _startTime = _scheduler->now();
   // The step holds the burst until it ends.
   std::shared_ptr<TextBurst> self = std::static_pointer_cast<TextBurst>(shared_from_this());
@@ -63,8 +63,8 @@ void TextBurst::doBurst() {
 void TextBurst::removeBurst() {
   if (!running()) return;
   // The step's own reference goes with its listener; stay alive until this tick ends.
-  _scheduler->keepAlive(shared_from_this());
-  _scheduler->removeFrameListener(std::exchange(_frameListener, 0));
+  _scheduler.keepAlive(shared_from_this());
+  _scheduler.removeFrameListener(std::exchange(_frameListener, 0));
   _holder->removeChild(_field);
   if (_holder->parent()) _holder->parent()->removeChild(_holder);
 }

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "app/strings/MString.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/display/Container.h"
 #include "widgets/MTextField.h"
 
 namespace vt {
 
 // A short text that grows out of a point: from scale 0 to twice its size in 750 ms, optionally
-// fading in, then removed. It keeps itself alive while it runs; the caller has no further duty.
+// fading in, then removed. It keeps itself alive while it runs; the caller has no further duty. It
+// does not hold the container it shows on (often the stage): that container holds the burst's text.
 class TextBurst : public Container {
  public:
   static inline const std::string FONT = "Arial Bold";
@@ -37,12 +38,11 @@ class TextBurst : public Container {
  private:
   void run();
 
-  std::shared_ptr<Container> _parent;
   std::shared_ptr<Container> _holder = std::make_shared<Container>();
   std::shared_ptr<MTextField> _field = std::make_shared<MTextField>();
   bool _fade;
   Millis _startTime = 0;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameListener = 0;
 };
 

@@ -111,7 +111,7 @@ void JourneyMap::startTimers(double timeOut) {
     setAlpha(1);
     return;
   }
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _fadeListener = _scheduler->addFrameListener([this] { fadeStep(); });
 }
 
@@ -127,7 +127,7 @@ void JourneyMap::fadeStep() {
 }
 
 void JourneyMap::stopFade() {
-  if (_fadeListener && Scheduler::installed() == _scheduler) _scheduler->removeFrameListener(_fadeListener);
+  _scheduler.removeFrameListener(_fadeListener);
   _fadeListener = 0;
 }
 

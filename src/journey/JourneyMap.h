@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/util/Disposable.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
@@ -91,7 +91,7 @@ class JourneyMap : public Container, public Disposable {
   bool _removed = false;
   std::unique_ptr<Timer> _flicker;
   std::unique_ptr<Timer> _timeOut;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _fadeListener = 0;
 };
 

@@ -36,8 +36,6 @@ std::shared_ptr<IReelPositions> MainSlotsMaths::createReelPositions(const PayTab
   return std::make_shared<MainSlotsReelPositions>(5, paytable.currentReels(), paytable.numRows());
 }
 
-void MainSlotsMaths::resetProgressive() { updateProgressive(Money(JACKPOT_RESET), 0, 0); }
-
 bool MainSlotsMaths::progressiveAvailable() const {
   return static_cast<std::int32_t>(stake().value() * lines()) >= JACKPOT_OPENING_BET;
 }

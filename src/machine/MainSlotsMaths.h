@@ -27,7 +27,7 @@ class MainSlotsMaths : public SlotsMaths {
   bool useScatterEndBonusSymbol() const override { return true; }
   int endBonusSymbol() const override { return 0; }
   int winPerCollectable() const override { return 0; }
-  void resetProgressive() override;
+  Money progressiveReset() const override { return Money(JACKPOT_RESET); }
   bool progressiveAvailable() const override;
   bool stakeToBonus() const override { return true; }
   int hiddenEnabledMode() const override { return 0; }

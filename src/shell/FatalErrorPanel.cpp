@@ -17,7 +17,8 @@ FatalErrorPanel::FatalErrorPanel(const std::string& message, double width, doubl
   format.color = TEXT_COLOR;
   _field->setDefaultTextFormat(format);
   _field->setMultiline(true);
-  _field->setWordWrap(false);
+  // A long message (a file's path, say) wraps at the panel's edge rather than running past it.
+  _field->setWordWrap(true);
   _field->setSelectable(false);
   _field->setWidth(width);
   _field->setHeight(height);

@@ -7,13 +7,12 @@ namespace vt {
 ModuleLoader::ModuleLoader(std::string url, Factory factory, Millis delay)
     : _url(std::move(url)), _factory(std::move(factory)), _delay(delay) {}
 
-ModuleLoader::~ModuleLoader() {
-  if (_pending) Scheduler::current().cancel(_pending);
-}
+ModuleLoader::~ModuleLoader() { _scheduler.cancel(_pending); }
 
 void ModuleLoader::load() {
   if (_pending) return;
-  _pending = Scheduler::current().schedule(_delay, [this] { finish(); });
+  _scheduler = SchedulerRef::current();
+  _pending = _scheduler->schedule(_delay, [this] { finish(); });
 }
 
 void ModuleLoader::finish() {

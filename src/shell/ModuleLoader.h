@@ -5,7 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/display/Container.h"
 
 namespace vt {
@@ -48,6 +48,7 @@ class ModuleLoader : public Container {
   std::string _url;
   Factory _factory;
   Millis _delay;
+  SchedulerRef _scheduler;
   Scheduler::Handle _pending = 0;
   std::shared_ptr<DisplayObject> _content;
 };

@@ -73,10 +73,14 @@ std::shared_ptr<DisplayObject> SplashArt::background() {
                       Graphics::gradientBox(WIDTH * 1.4, HEIGHT * 1.6, 0, -WIDTH * 0.2, -HEIGHT * 0.5));
   g.drawRect(0, 0, WIDTH, HEIGHT);
   g.endFill();
-  // A row of soft coins along the bottom.
+  // A row of soft coins along the bottom, on either side of the loading bar's box (which the
+  // loading bar lays out from the stage size: 5/8 of its width wide, centred, from 470 to 546).
+  const double boxLeft = WIDTH / 2 - 5 * WIDTH / 16 - 2 * HEIGHT / 30, boxRight = WIDTH - boxLeft;
   for (int i = 0; i < 12; ++i) {
+    const double x = 40 + i * 80, radius = 26;
+    if (x + radius > boxLeft && x - radius < boxRight) continue;
     g.beginFill(0xFFC93C, 0.18 + 0.04 * (i % 3));
-    g.drawCircle(40 + i * 80, HEIGHT - 60 - 18 * std::sin(i * 0.9), 26);
+    g.drawCircle(x, HEIGHT - 60 - 18 * std::sin(i * 0.9), radius);
     g.endFill();
   }
   return shape;

@@ -43,15 +43,16 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
   _data = std::make_shared<DataStore>(_services.store);
   _firstStartTime = std::nan("");
   double balance = _data->readQuantity(StoreKeys::BALANCE);
-  if (std::isnan(balance)) {
+  const bool firstStart = std::isnan(balance);
+  if (firstStart) {
     _firstStartTime = FreeBonus::UTCMinutes();
     _data->saveValue(StoreKeys::FIRST_START_UP_TIME, _firstStartTime);
     balance = STARTING_BALANCE;
-  } else {
-    balance = AppMaths::settleOpenRound(*_data, balance);
   }
   _appMaths = std::make_shared<LiveAppMaths>(balance, _data);
   if (_services.registerMaths) _services.registerMaths(*_appMaths);
+  // A start that continues from the last run first books the round that run left open.
+  if (!firstStart) _appMaths->settleOpenRound();
   _freeBonus = std::make_shared<FreeBonus>(_data, _firstStartTime);
   if (_data->readValue(StoreKeys::VOLUME) <= 0) toggleGlobalSound(false);
   _appMaths->setTranslationFile(TRANSLATION_FILE);
@@ -62,9 +63,10 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
 }
 
 VantrelloMain::~VantrelloMain() {
-  if (_stage) _stage->removeListenersOf(this);
+  if (auto stage = heldStage()) stage->removeListenersOf(this);
   if (auto* lifecycle = AppLifecycle::installed()) lifecycle->removeListenersOf(this);
-  if (_errorToken) Loging::errorReporter().removeListener(_errorToken);
+  // The built-in fatal-error listener and a handler given to catchFatalError.
+  Loging::errorReporter().removeListenersOf(this);
 }
 
 bool VantrelloMain::gameActive() const { return _currentGame && contains(_currentGame.get()); }
@@ -73,7 +75,7 @@ std::shared_ptr<IAssetAccess> VantrelloMain::applicationAssets() const { return 
 
 void VantrelloMain::addedToStage() {
   removeEventListener(ADDED_TO_STAGE, key("added"));
-  _stage = stage();
+  _stage = std::static_pointer_cast<Stage>(stage()->shared_from_this());
   if (!_handlerInstalled) {
     _handlerInstalled = true;
     _errorToken = Loging::errorReporter().addEventListener(
@@ -135,7 +137,7 @@ void VantrelloMain::initSteps() {
     tryLoadGame();
   }, key("assets"));
   _loader->addEventListener(IOErrorEvent::IO_ERROR, [](Event& e) {
-    Loging::fail("Unable to Load the Assets" + e.as<IOErrorEvent>().text());
+    Loging::fail("Unable to Load the Assets " + e.as<IOErrorEvent>().text());
   }, key("assets"));
 
   _progressTimer = std::make_unique<Timer>(PROGRESS_TICK_MS, static_cast<int>(std::lround(1 / PROGRESS_STEP)));
@@ -145,7 +147,7 @@ void VantrelloMain::initSteps() {
   _loader->load();
   _gameCreation = _services.games;
   listenToAppMaths();
-  _stage->addEventListener(GameBase::FREE_BONUS_EVENT, [this](Event&) { applyFreeBonus(); }, key("bonus"));
+  heldStage()->addEventListener(GameBase::FREE_BONUS_EVENT, [this](Event&) { applyFreeBonus(); }, key("bonus"));
 
   _appMathsReady = true;
   tryLoadAppMaths();
@@ -194,7 +196,7 @@ void VantrelloMain::tryLoadGame() {
 }
 
 void VantrelloMain::startFirstGame() {
-  _stage->addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) { stageKeyDown(e); }, key("keys"));
+  heldStage()->addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& e) { stageKeyDown(e); }, key("keys"));
   if (_progressBar) {
     _progressBar->parent()->removeChild(_progressBar);
     _progressBar.reset();
@@ -238,7 +240,7 @@ void VantrelloMain::applyStoredProgress(GameMaths& maths) {
 }
 
 void VantrelloMain::setFrameRate(double framesPerSecond) {
-  _stage->setFrameRate(framesPerSecond);
+  if (auto stage = heldStage()) stage->setFrameRate(framesPerSecond);
   Scheduler::current().setFrameRate(framesPerSecond);
 }
 

@@ -174,6 +174,8 @@ class VantrelloMain : public Container, public ApplicationRoot {
   void fatalError(const std::string& message);
 
   ListenerKey key(const char* tag) const { return ListenerKey{this, tag}; }
+  // The stage while it exists, else null.
+  std::shared_ptr<Stage> heldStage() const { return _stage.lock(); }
 
   ShellServices _services;
   std::shared_ptr<DataStore> _data;
@@ -195,7 +197,8 @@ class VantrelloMain : public Container, public ApplicationRoot {
   std::shared_ptr<SplashGame> _splash;
   std::shared_ptr<DebugModeIndicator> _debugIndicator;
   std::shared_ptr<ResultLog> _resultLog;
-  Stage* _stage = nullptr;
+  // The stage it was added to; the host may destroy it before the main object.
+  std::weak_ptr<Stage> _stage;
   double _firstStartTime;
   // The module's launch settings are held until the maths is loaded (see loaderLock).
   bool _launchSettingsHeld = true;

@@ -22,19 +22,20 @@ void VantrelloMain::buildGamesContainer(const std::shared_ptr<Shape>& mask) {
   _gamesContainer->setMask(mask);
   // Until the first game starts the stage is stretched over the window; from then on it is not
   // scaled, and takes the window's size (see useWindowSizedStage).
-  _stage->setScaleMode(StageScaleMode::ExactFit);
-  _stage->setAlign(StageAlign::TopLeft);
+  auto stage = heldStage();
+  stage->setScaleMode(StageScaleMode::ExactFit);
+  stage->setAlign(StageAlign::TopLeft);
   // The stage raises "resize" when its size changes; the main object's own notice at the start
   // of the first game bubbles to it as well. The fit runs before other listeners of the stage's
   // resizes, so that they see the games where they now are.
-  _stage->addEventListener(Stage::RESIZE, [this](Event&) { resizeGameDisplay(); }, key("resize"), false,
-                           RESIZE_PRIORITY);
+  stage->addEventListener(Stage::RESIZE, [this](Event&) { resizeGameDisplay(); }, key("resize"), false,
+                          RESIZE_PRIORITY);
   if (_loader->containsBitmap(COMMON_GAME, DEFAULT_STAGE_BACKGROUND))
     _defaultStageBackground = _loader->getBitmap(COMMON_GAME, DEFAULT_STAGE_BACKGROUND);
 }
 
 void VantrelloMain::useWindowSizedStage() {
-  if (_gamesContainer && _stage) _stage->setScaleMode(StageScaleMode::NoScale);
+  if (auto stage = heldStage(); stage && _gamesContainer) stage->setScaleMode(StageScaleMode::NoScale);
 }
 
 void VantrelloMain::trySetStageBackground(DisplayObjectPtr image) {
@@ -55,8 +56,9 @@ void VantrelloMain::removeStageBackground() {
 }
 
 void VantrelloMain::resizeGameDisplay() {
-  if (!_gamesContainer || !_stage) return;
-  const double stageW = _stage->stageWidth(), stageH = _stage->stageHeight();
+  auto stage = heldStage();
+  if (!_gamesContainer || !stage) return;
+  const double stageW = stage->stageWidth(), stageH = stage->stageHeight();
   const double designW = GameBase::GameSize.x, designH = GameBase::GameSize.y;
   double width = designW, height = designH;
   if (GameBase::Scale_Game) {

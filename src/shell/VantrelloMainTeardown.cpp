@@ -35,8 +35,10 @@ void VantrelloMain::dispose() {
     // Teardown may run inside a call of the maths itself; it is freed at the end of the tick.
     scheduler.keepAlive(std::move(_appMaths));
   }
-  if (_stage) _stage->removeEventListener(GameBase::FREE_BONUS_EVENT, key("bonus"));
-  if (_stage) _stage->removeEventListener(Stage::RESIZE, key("resize"));
+  if (auto stage = heldStage()) {
+    stage->removeEventListener(GameBase::FREE_BONUS_EVENT, key("bonus"));
+    stage->removeEventListener(Stage::RESIZE, key("resize"));
+  }
   if (_errorToken) Loging::errorReporter().removeListener(_errorToken);
   _errorToken = 0;
   for (auto* game : {&_currentGame, &_game})

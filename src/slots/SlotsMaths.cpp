@@ -130,6 +130,12 @@ void SlotsMaths::startSpining() {
 
 void SlotsMaths::fakeBetReceived() {
   _fakeBetTimer->reset();
+  drawStops();
+  ReelStopsLoadedEvent loaded(ReelStopsLoadedEvent::LOADED);
+  dispatchEvent(loaded);
+}
+
+void SlotsMaths::drawStops() {
   const ReelHolds held = _holdReels;
   useStripSet(pickReelStrip());
   // Changing the strip set clears the positions' holds; the holds of this spin are given back so
@@ -139,8 +145,7 @@ void SlotsMaths::fakeBetReceived() {
   _jackpotTaken = false;
   _spinRandomPick.reset();
   if (!trySetStickyReel()) tryReplaceHiddenSymbols();
-  ReelStopsLoadedEvent loaded(ReelStopsLoadedEvent::LOADED);
-  dispatchEvent(loaded);
+  _drawSettled = false;
 }
 
 void SlotsMaths::useStripSet(int id) {
@@ -166,10 +171,16 @@ int SlotsMaths::pickReelStrip() const {
 
 bool SlotsMaths::respinTrigger() const { return levelConfig().fsReTrig || stickyEnabled(); }
 
-void SlotsMaths::startFreeSpins() {
+void SlotsMaths::startFreeSpins() { startFreeSpinsOn(seriesStripSet()); }
+
+void SlotsMaths::startFreeSpinsOn(int stripSet) {
   _inFreeSpin = true;
-  _paytable->switchReelStrip(stickyEnabled() ? _paytable->stickyReelId() : _paytable->freeSpinReelId());
+  _paytable->switchReelStrip(stripSet);
   _reelPosition = createReelPositions(*_paytable);
+}
+
+int SlotsMaths::seriesStripSet() const {
+  return _stickyOverlay.empty() ? _paytable->freeSpinReelId() : _paytable->stickyReelId();
 }
 
 void SlotsMaths::doFreeSpin() { --_freeSpins; }
@@ -192,10 +203,7 @@ bool SlotsMaths::freeSpinsWinMultiplierChanged() const {
 // --- end of a game ---------------------------------------------------------------------------
 
 void SlotsMaths::reportGameFinished(Money win, const std::string& result) {
-  if (stakeToBonus())
-    gameResult(win, result, {}, totalBet());
-  else
-    gameResult(win, result);
+  gameResult(win, result, {}, bonusStakeFor(win));
 }
 
 void SlotsMaths::checkResults(const std::any& resultTable) {
@@ -224,7 +232,7 @@ void SlotsMaths::updateProgressive(Money newValue, std::int32_t updatePeriod, st
   dispatchEvent(event);
 }
 
-void SlotsMaths::resetProgressive() { updateProgressive(PROGRESSIVE_RESET, 0, 0); }
+void SlotsMaths::resetProgressive() { updateProgressive(progressiveReset(), 0, 0); }
 
 bool SlotsMaths::progressiveAvailable() const { return std::floor(totalBet().value()) >= 100; }
 

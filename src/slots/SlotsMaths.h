@@ -65,6 +65,8 @@ class SlotsMaths : public GameMaths {
   OptionalSymbol getBonusSymNumFromID(int id) const { return _paytable->getBonusSymNumFromID(id); }
 
   // --- free spins ------------------------------------------------------------------------------
+  // Starts the series on its strip set (the sticky set once sticky symbols are laid, else the
+  // free-spin set).
   void startFreeSpins();
   void doFreeSpin();
   void endFreeSpins();
@@ -77,6 +79,27 @@ class SlotsMaths : public GameMaths {
   bool freeSpinsWinMultiplierChanged() const;
   int freeSpinsScatterMultiplier() const { return _freeSpinsScatterMultiplier; }
 
+  // --- free spins still owed ------------------------------------------------------------------
+  // The record of a series' free spins not yet drawn (those an undrawn award adds included), and
+  // its terms: stake per line, lines, win multiplier, strip set and game level.
+  static inline const std::string OWED_FREE_SPINS = "freeSpins";
+  static inline const std::string OWED_STAKE = "stake";
+  static inline const std::string OWED_LINES = "lines";
+  static inline const std::string OWED_MULTIPLIER = "multiplier";
+  static inline const std::string OWED_STRIP_SET = "stripSet";
+  static inline const std::string OWED_LEVEL = "level";
+  // Bounds a record is held to: a damaged one can neither hang the settling nor reach past a table.
+  static constexpr int MAX_OWED_FREE_SPINS = 10000;
+  static constexpr int MAX_OWED_MULTIPLIER = 1 << 20;
+  PlayRecord owedPlay() const override;
+  bool resumeOwedPlay(const RecordField& field) override;
+  // Plays the next owed free spin as the slot screen plays one: the draw and the settling
+  // evaluation (an award joins the series), with a won jackpot set back to its start.
+  std::optional<PlayedPart> playOwedPart() override;
+  Money bonusStakeFor(Money win) const override { return stakeToBonus() ? totalBet() : win; }
+  // Draws the stops of a spin at once: the spin cycle's draw without its wait and event.
+  void drawStops();
+
   // --- end of a game ---------------------------------------------------------------------------
   void reportGameFinished(Money win, const std::string& result);
   // Reads `freeplays` and `multiplier` from the PickResultRow a bonus game handed back.
@@ -85,9 +108,11 @@ class SlotsMaths : public GameMaths {
   void askForEndOfBet();
 
   // --- jackpots and status ---------------------------------------------------------------------
-  // The value the first jackpot starts again from once it is won.
+  // The value the first jackpot starts again from once it is won (the engine's; a machine may
+  // give its own).
   static inline const Money PROGRESSIVE_RESET{50000};
-  virtual void resetProgressive();
+  virtual Money progressiveReset() const { return PROGRESSIVE_RESET; }
+  void resetProgressive();
   void updateProgressive(Money newValue, std::int32_t updatePeriod, std::int32_t jackpotID) override;
   bool progressiveAvailable() const override;
   void raiseStatusEvents() override;
@@ -224,6 +249,11 @@ class SlotsMaths : public GameMaths {
 
   void fakeBetReceived();
   int pickReelStrip() const;
+  // The strip set a series is played on: the sticky set once sticky symbols are laid.
+  int seriesStripSet() const;
+  void startFreeSpinsOn(int stripSet);
+  // Whether the screen doubles the free-spin win multiplier (a main scatter in a free spin).
+  bool doublesFreeSpinMultiplier(const ScreenSymbols& survey) const;
   void useStripSet(int id);
   void layOverlay(const SymbolOverlay& overlay);
   void readScreen(Screen& screen) const;
@@ -281,6 +311,14 @@ class SlotsMaths : public GameMaths {
   std::vector<Money> _stakeSteps;
   ReelHolds _holdReels;
   Money _freeSpinWin;
+  // Between a draw and its settling evaluation (which counts the free spins it awards and may
+  // double the multiplier), what that evaluation will make of them, for the record of owed spins.
+  bool _drawSettled = true;
+  int _awardOnSettling = 0;
+  int _multiplierOnSettling = 1;
+  // The strip set a resumed series is played on, and the owed spins played so far.
+  std::optional<int> _owedStripSet;
+  int _owedSpinsPlayed = 0;
   int _freeSpinsWinMultiplier = 1;
   int _oldFreeSpinsWinMultiplier = 1;
   int _freeSpinsScatterMultiplier = 0;

@@ -245,10 +245,17 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
 
   _lastFreeSpinsWon = std::max(lineAward, bonusAward);
   if (_inFreeSpin && !respinTrigger()) _lastFreeSpinsWon = 0;
+  const bool doubles = doublesFreeSpinMultiplier(survey);
+  const bool endsFreeSpins = _settings.endFreespinsTrigger > 0 && endBonusCount >= _settings.endFreespinsTrigger;
+  if (dontUpdateFreeSpinValues && !_drawSettled) {
+    _awardOnSettling = endsFreeSpins ? 0 : _lastFreeSpinsWon;
+    _multiplierOnSettling = _inFreeSpin ? _freeSpinsWinMultiplier * (doubles ? 2 : 1) : baseFreeSpinsWinMultiplier();
+  }
   if (!dontUpdateFreeSpinValues) {
+    _drawSettled = true;
     _freeSpins += _lastFreeSpinsWon;
     if (_inFreeSpin) {
-      if (survey.mainScatterOnScreen && scatterX2WinsInFreeSpins() && !stickyEnabled()) {
+      if (doubles) {
         _oldFreeSpinsWinMultiplier = _freeSpinsWinMultiplier;
         _freeSpinsWinMultiplier *= 2;
       }
@@ -261,7 +268,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
       _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = baseFreeSpinsWinMultiplier();
     }
   }
-  if (_settings.endFreespinsTrigger > 0 && endBonusCount >= _settings.endFreespinsTrigger) _freeSpins = 0;
+  if (endsFreeSpins) _freeSpins = 0;
   _freeSpinModeActive = _freeSpins > 0 || _inFreeSpin;
   result.winTotal = capped(Money(total), _settings.cappedWin);
   // Swapped rather than moved so that both buffers keep their capacity for the next evaluation.

@@ -67,9 +67,10 @@ std::int32_t AdvPickMaths::itemClicked(std::int32_t itemNum) {
   }
   _wasLastResultWin = counted && v != 0;
   _pickingQuantity = !_pickingQuantity;
+  _picks.emplace_back(itemNum, v);
   // A counted pick decides at once what the game stands on: the win a collect would keep now,
-  // which is the final win once the game is over.
-  if (counted) decideWin(finalWin());
+  // which is the final win once the game is over. Every pick joins the record of owed picks.
+  if (!(counted && decideWin(finalWin()))) owedPlayChanged();
   serverSavePick(itemNum, v);
   return v;
 }

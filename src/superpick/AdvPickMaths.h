@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/maths/GameMaths.h"
@@ -57,6 +58,23 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   void reportEndOfGame();
   const std::vector<std::int32_t>& getForcedPicks() const { return _forcedPicks; }
 
+  // --- picks still owed ------------------------------------------------------------------------
+  // A game of a fixed number of picks owes the picks not yet made: its record holds the stake
+  // and each pick made, item and value, in order ("pick<n>.item", "pick<n>.value"). A game the
+  // player may leave at any pick (one that plays until a loss or a win) owes nothing beyond its
+  // picks, nor does one that is over.
+  static inline const std::string OWED_STAKE = "stake";
+  static inline const std::string OWED_PICKS = "picks";
+  static std::string pickField(std::size_t n, const std::string& part) { return "pick" + std::to_string(n) + "." + part; }
+  PlayRecord owedPlay() const override;
+  // Makes the recorded picks again on this game's items: each picked item is dealt the value it
+  // showed, from the values not yet shown, and the others keep a random order of the rest. A
+  // pick that cannot have been made is dropped (logged), and is drawn again when played out.
+  bool resumeOwedPlay(const RecordField& field) override;
+  // Makes the remaining picks on items drawn at random, as the screen's own reveal does, and
+  // answers the win they add.
+  std::optional<PlayedPart> playOwedPart() override;
+
   // --- queries -------------------------------------------------------------------------------
   Money stake() const { return _stake; }
   std::int64_t winTimes() const { return _winTimes; }
@@ -86,6 +104,12 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   void setForcedPicks(const std::optional<std::vector<SavedPick>>& picks);
 
  private:
+  bool owesPicks() const { return playType() == PickForX && !gameOver(); }
+  bool picked(std::int32_t itemNum) const;
+  // Whether the item is of the kind the next pick takes (under dual pick, quantity or multiplier).
+  bool itemDue(std::int32_t itemNum) const { return !dualPickEnabled() || isMultiplierType(itemNum) != _pickingQuantity; }
+  bool replayPick(double itemNum, double value);
+
   const AdvPickRules _rules;
   bool _pickingQuantity = true;
   std::int32_t _quantity = 0;
@@ -97,6 +121,8 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   std::vector<std::int32_t> _winTable;
   bool _forceGameEnd = false;
   std::vector<std::int32_t> _forcedPicks;
+  // The picks made, item and value, in order.
+  std::vector<std::pair<std::int32_t, std::int32_t>> _picks;
 };
 
 }  // namespace vt

@@ -5,12 +5,17 @@ namespace vt {
 AlphaBlink::~AlphaBlink() { stop(); }
 
 void AlphaBlink::alert(int nCycles, double onTime, int offTime) {
+  // An alert during a blink starts the blink again between the same two alphas: the alpha now
+  // shown may be the off one, which would leave the object hidden for good.
+  const bool blinking = _timer && _timer->running();
   stop();
   _cycles = nCycles;
   _onTime = onTime;
   _offTime = offTime == 0 ? onTime : offTime;
-  _onAlpha = _target.alpha();
-  _offAlpha = _onAlpha > 0.5 ? 0 : 1;
+  if (!blinking) {
+    _onAlpha = _target.alpha();
+    _offAlpha = _onAlpha > 0.5 ? 0 : 1;
+  }
   _alerted = true;
   _cyclesDone = 0;
   _phaseOn = false;

@@ -8,7 +8,7 @@ namespace vt {
 
 // Blinks an object's alpha: off for the off time, on for the on time, for a number of cycles,
 // ending at the alpha the object had when the blink began. The off alpha is 0 for an object shown
-// above half alpha, else 1.
+// above half alpha, else 1. An alert while a blink runs keeps that blink's two alphas.
 class AlphaBlink {
  public:
   explicit AlphaBlink(DisplayObject& target) : _target(target) {}

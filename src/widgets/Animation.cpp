@@ -18,13 +18,11 @@ Animation::Animation(std::shared_ptr<BitmapData> frames, Rectangle frameSize, in
   addChild(_strip);
 }
 
-Animation::~Animation() {
-  if (_frameListener && Scheduler::installed() == _scheduler) _scheduler->removeFrameListener(_frameListener);
-}
+Animation::~Animation() { _scheduler.removeFrameListener(_frameListener); }
 
 void Animation::play() {
   if (_frameListener) return;
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _frameListener = _scheduler->addFrameListener([this] { advance(); });
 }
 

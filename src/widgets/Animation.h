@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 
@@ -35,7 +35,7 @@ class Animation : public Container {
   int _delay;
   int _lastUpdate = 0;
   int _currentFrame = 0;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameListener = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "widgets/MWindow.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -56,7 +58,8 @@ MWindow::~MWindow() = default;
 
 void MWindow::styleTextBox(const WindowSettings& settings, const FontFxSettings& fx) {
   // The required font's minimum size raises both the format and the window's default size.
-  _defaultFontSize = static_cast<int>(applyMinimumFontSize(static_cast<int>(settings.number("fontSize", 0))));
+  _designedFontSize = static_cast<int>(settings.number("fontSize", 0));
+  _defaultFontSize = static_cast<int>(applyMinimumFontSize(_designedFontSize));
   _format.size = _defaultFontSize;
   _format.color = recordColour(settings, "colour", 0x000000);
   const ChosenFont font = chooseFont(settings);
@@ -82,6 +85,11 @@ void MWindow::placeTextBox(const WindowSettings& settings, bool center) {
     _textBox->setWidth(size.x);
     _widthLimit = static_cast<int>(size.x);
     if (size.y > 0) _textBox->setHeight(size.y);
+  }
+  // A required minimum above the record's size must not carry the text out of its window.
+  if (_defaultFontSize > _designedFontSize) {
+    if (_widthLimit <= 0) _widthLimit = static_cast<int>(_background->width());
+    _heightLimit = static_cast<int>(size.y > 0 ? size.y : _background->height() - _defaultTextY);
   }
   _textBox->field().setAutoSize(center ? AutoSize::Center : AutoSize::Left);
   _textBox->field().setSelectable(false);
@@ -214,6 +222,17 @@ void MWindow::autoFit() {
   if (_widthLimit <= 0) return;
   const double height = _textBox->textHeight();
   shrinkTextToFit(*_textBox, FitAxis::Width, _widthLimit);
+  if (_heightLimit > 0) {
+    // A text raised by a required minimum stands centred on the line that the record's size
+    // would draw (a line's height goes with the size).
+    shrinkTextToFit(*_textBox, FitAxis::Height, _heightLimit);
+    const double size = _textBox->defaultTextFormat().size;
+    if (size <= 0) return;
+    const double centred = _defaultTextY + _textBox->textHeight() * (_designedFontSize / size - 1) / 2;
+    const double lowest = _defaultTextY + std::max(0.0, _heightLimit - _textBox->height());
+    _textBox->setY(std::clamp(centred, static_cast<double>(_defaultTextY), lowest));
+    return;
+  }
   _textBox->setY(_textBox->y() + (height - _textBox->textHeight()) / 2);
 }
 

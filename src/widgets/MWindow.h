@@ -19,7 +19,9 @@ namespace vt {
 
 // A picture with one line of styled text on it, showing a money amount, a number or a short
 // text. Rising amounts count up on a step timer; the window can blink; a width limit shrinks a
-// long text one point at a time (never below 3 points) and keeps it centred on its line.
+// long text one point at a time (never below 3 points) and keeps it centred on its line. A text
+// that a required minimum font size raises above the record's size is still held inside the
+// window: shrunk to its text area (or its picture) and centred on the line of the record's size.
 class MWindow : public Container {
  public:
   // An extra argument of a template: a number or a text.
@@ -77,8 +79,11 @@ class MWindow : public Container {
 
   DisplayObjectPtr _background;
   int _defaultFontSize = 0;
+  // The size the window's record gives, before a required minimum raises it.
+  int _designedFontSize = 0;
   int _defaultTextY = 0;
   int _widthLimit = 0;
+  int _heightLimit = 0;
   bool _showZeroDigits;
   bool _noNegativeValues;
   bool _paused = false;

@@ -48,6 +48,25 @@ void shrinkTextToFit(M2TextField& field, FitAxis axis, double limit) {
   const std::string text = field.plainText();
   const double remembered = measure(field, axis);
   TextFormat format = field.defaultTextFormat();
+  // Text grows in proportion to its size, so a text far too large starts a little above the size
+  // that fits and steps down from there: the same size as stepping all the way, with a fraction of
+  // the layouts (a text raised to 200 points would otherwise take over a hundred).
+  constexpr double MARGIN = 2;
+  if (remembered > limit && limit > 0) {
+    const double start = std::floor(format.size * limit / remembered) + MARGIN;
+    if (start > MIN_FIT_SIZE && start < std::floor(format.size) - 1) {
+      TextFormat above = format;
+      above.size = start;
+      field.setDefaultTextFormat(above);
+      field.setPlainText(text);
+      if (measure(field, axis) > limit) {
+        format = above;
+      } else {
+        field.setDefaultTextFormat(format);
+        field.setPlainText(text);
+      }
+    }
+  }
   while (measure(field, axis) > limit && std::floor(format.size) > MIN_FIT_SIZE) {
     format.size = std::floor(format.size) - 1;
     field.setDefaultTextFormat(format);

@@ -9,6 +9,8 @@
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 
 namespace vt {
 namespace {
@@ -42,6 +44,20 @@ TEST_F(Catalogue, InitWaitsForAllSevenClips) {
   EXPECT_EQ(frames->totalFrames(), 20);
   EXPECT_EQ(frames->soundVolume(), 0);  // the clip's own sound is muted once it is decoded
   EXPECT_NE(catalogue->getDisplayObject("SupportGame", "arrowClip"), nullptr);
+}
+
+// A value window frees the pixels of its picture when it goes; the next window made from the same
+// picture (the captions of the next pick bonus) still gets the picture whole.
+TEST_F(Catalogue, APictureWhosePixelsWereReleasedIsReadAgain) {
+  catalogue->load();
+  auto first = catalogue->getBitmap("SubAdvancedPick2", "PickCaptionGraphic");
+  ASSERT_NE(first, nullptr);
+  const Rectangle size = first->contentBounds();
+  ASSERT_FALSE(size.isEmpty());
+  first->bitmapData()->dispose();
+  auto next = catalogue->getBitmap("SubAdvancedPick2", "PickCaptionGraphic");
+  EXPECT_FALSE(next->bitmapData()->disposed());
+  EXPECT_EQ(next->contentBounds(), size);
 }
 
 TEST_F(Catalogue, AMissingClipFileEndsInIoError) {

@@ -15,6 +15,7 @@
 
 #include "AssetTestSupport.h"
 #include "Clip.h"
+#include "Look.h"
 #include "MediaGenerator.h"
 #include "assets/AssetManifest.h"
 
@@ -128,6 +129,10 @@ TEST(GeneratedMedia, TransparentWhereTheGameDrawsBelow) {
       {"MainSlots-allSymbols.png", 60, 29 * 121 + 60, true, "symbol cells are opaque"},
       {"SupportGame-levelOverlay1.png", 5, 5, false, "city overlay away from its city"},
       {"SupportGame-levelOverlay1.png", 167, 237, true, "city overlay at Miami"},
+      {"SubAdvancedPick2-BackDrops1.png", 150, 380, false, "over the caption of a pick, beside its figure"},
+      {"MainSlots-StakeBtn.png", 10, 18, false, "under the stake window's text, which runs to x 433"},
+      {"MainSlots-ProgressiveWindow.png", 65, 52, false, "below y 34, where the max-bet notice lies"},
+      {"SubAdvancedPick3-BackDrops3.png", 480, 45, false, "the collect bar over the texts below its line"},
   };
   for (const Case& c : cases) {
     Surface s = loadPng(c.file);
@@ -146,9 +151,13 @@ TEST(GeneratedMedia, ButtonsAreOpaqueWhereTheyAreHit) {
     if (!button || e.format != MediaFormat::Png) continue;
     Surface s = loadPng(e.fileName());
     ASSERT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << e.fileName();
-    int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
-    EXPECT_EQ(alphaAt(s.get(), w / 2, h / 2), 255) << e.fileName();
-    EXPECT_EQ(alphaAt(s.get(), w / 5, h / 2), 255) << e.fileName();
+    // A button drawn in a part of its picture (to keep clear of a window's text beside it) is
+    // opaque over that part.
+    const media::DrawnPart drawn = media::findLook(e.game, e.file).drawn;
+    int x = 0, y = 0, w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+    if (!drawn.whole()) x = drawn.x, y = drawn.y, w = drawn.width, h = drawn.height;
+    EXPECT_EQ(alphaAt(s.get(), x + w / 2, y + h / 2), 255) << e.fileName();
+    EXPECT_EQ(alphaAt(s.get(), x + w / 5, y + h / 2), 255) << e.fileName();
     ++buttons;
   }
   EXPECT_GE(buttons, 60);
@@ -174,7 +183,7 @@ TEST(GeneratedMedia, ClipDescriptorsNameTheirFrames) {
   };
   const Case cases[] = {
       {"MainSlots-Foreground14.clip", "\"frameWidth\": 147, \"frameHeight\": 440"},
-      {"MainSlots-Foreground50.clip", "\"frameWidth\": 760, \"frameHeight\": 420"},
+      {"MainSlots-Foreground50.clip", "\"frameWidth\": 960, \"frameHeight\": 440"},
       {"SupportGame-arrowClip.clip", "\"frameWidth\": 40, \"frameHeight\": 60"},
   };
   for (const Case& c : cases) {

@@ -35,12 +35,19 @@ TEST(CommandLineTest, EveryOptionIsRead) {
 TEST(CommandLineTest, MistakesAreReportedInOneLine) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frobnicate"}, {"--run-ms"}, {"--run-ms", "ten"}, {"--run-ms", "-5"}, {"--click", "10@5"},
-      {"--click", "1,2"}, {"--screenshot", "@5"}, {"--seed", "x"}, {"--headless=yes"}, {"plain"}};
+      {"--click", "1,2"}, {"--screenshot", "@5"}, {"--seed", "x"}, {"--headless=yes"}, {"plain"},
+      // Clicks are on the stage's points, and times within what the clock counts to.
+      {"--click", "nan,1@5"}, {"--click", "1,inf@5"}, {"--key", "S@9223372036854775807"},
+      {"--run-ms", "31536000001"}, {"--screenshot", "a.png@99999999999999"},
+      // What was typed is quoted on the one line.
+      {"--frobnicate\r\nmore"}, {"--seed", "1\n2"}};
   for (const auto& args : bad) {
     const auto parsed = parseCommandLine(args);
     EXPECT_FALSE(parsed.error.empty()) << args[0];
-    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << args[0];
+    EXPECT_EQ(parsed.error.find_first_of("\r\n"), std::string::npos) << args[0];
   }
+  EXPECT_EQ(parseCommandLine({"--frobnicate\r"}).error, "unknown option '--frobnicate\\x0d'");
+  EXPECT_EQ(parseCommandLine({"--run-ms", "31536000000"}).options.runMs, CommandLine::MAX_MS) << "a year is fine";
 }
 
 TEST(CommandLineTest, HelpListsEveryOption) {

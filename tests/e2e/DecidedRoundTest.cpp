@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "GameSession.h"
-#include "app/money/MoneyFormatting.h"
-#include "shell/VantrelloMain.h"
+#include "SessionExit.h"
 
 namespace vt {
 namespace {
@@ -26,30 +25,10 @@ constexpr std::uint64_t SEED = 6;
 constexpr double WINNING_CARD_X = 140, LOSING_CARD_X = 594;
 constexpr double START = 20000, STAKED = 19910, WON = 20160, DOUBLED = 20410;
 
-enum class Exit { BackKey, CloseWindow, EndOfRun, Kill };
-
-const char* exitName(Exit exit) {
-  switch (exit) {
-    case Exit::BackKey: return "back key";
-    case Exit::CloseWindow: return "window closed";
-    case Exit::EndOfRun: return "end of the run";
-    case Exit::Kill: return "kill";
-  }
-  return "";
-}
-
-// The balance a start shows when it continues from `folder`: the one it loads with, and the one
-// on its credit meter.
 double balanceAtNextStart(const fs::path& folder) {
-  GameSession next(1, folder);
-  EXPECT_TRUE(next.runUntil([&] { return next.main() && next.main()->gameStarted(); }, 10000));
-  const auto loaded = next.analytics("Game Loaded");
-  if (loaded.empty()) return -1;
-  const double cents = std::stod(loaded.back().parameters.at("balance"));
-  next.runFor(2000);
-  const std::string shown = MoneyFormatting::format(Money(cents));
-  EXPECT_TRUE(next.showsText(shown)) << "the credit meter shows " << shown;
-  return cents;
+  const NextStart start = nextStart(folder);
+  EXPECT_TRUE(start.meterShowsBalance) << "the credit meter shows " << start.balance;
+  return start.balance;
 }
 
 // Plays `play` in a session of its own, ends the program at `at` in the given way, and answers the
@@ -57,21 +36,14 @@ double balanceAtNextStart(const fs::path& folder) {
 template <typename Play>
 double balanceAfterExit(Exit exit, Millis at, const Play& play) {
   SessionFolder folder, killed;
+  fs::path next;
   {
     GameSession session(SEED, folder.path());
     play(session, at);
     session.runTo(at);
-    switch (exit) {
-      case Exit::BackKey:
-        session.key("Escape");
-        EXPECT_EQ(session.exitRequested(), 0) << "the back key leaves at once";
-        break;
-      case Exit::CloseWindow: session.close(); break;
-      case Exit::EndOfRun: break;
-      case Exit::Kill: session.copyDataFolder(killed.path()); break;
-    }
+    next = leave(session, exit, killed.path());
   }
-  return balanceAtNextStart(exit == Exit::Kill ? killed.path() : folder.path());
+  return balanceAtNextStart(next);
 }
 
 // One paid spin, pressed at 8000 ms.

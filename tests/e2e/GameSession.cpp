@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <stdexcept>
 
@@ -107,6 +109,28 @@ std::map<std::string, std::string> jsonParameters(const std::string& line) {
 
 }  // namespace
 
+// The seeded source of a session, with the stops of chosen spins put in place of their draws: a
+// spin draws the stops of its reels as one batch of ints, one per reel, which no other draw of the
+// game does with that count.
+class SessionRandom final : public Random {
+ public:
+  explicit SessionRandom(std::uint64_t seed) : _seeded(seed) {}
+  void queue(std::vector<int> stops) { _stops.push_back(std::move(stops)); }
+  double next() override { return _seeded.next(); }
+  void indices(const std::size_t* sizes, std::size_t count, std::size_t* out) override {
+    _seeded.indices(sizes, count, out);
+  }
+  void indices(const int* sizes, std::size_t count, int* out) override {
+    if (_stops.empty() || _stops.front().size() != count) return _seeded.indices(sizes, count, out);
+    for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(_stops.front()[i], 0, std::max(0, sizes[i] - 1));
+    _stops.pop_front();
+  }
+
+ private:
+  SeededRandom _seeded;
+  std::deque<std::vector<int>> _stops;
+};
+
 SessionFolder::SessionFolder() {
   std::string pattern = (fs::temp_directory_path() / "vantrello-session-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the session");
@@ -139,14 +163,21 @@ GameSession::GameSession(Options options)
   // decoded media: an earlier session's teardown releases pictures it was given.
   GameSettings::setCurrentSoundLevel(1);
   MediaFolder::clearCache();
+  if (!options.stored.empty()) {
+    LogCapture quiet;
+    SqliteStore file(_folder);
+    for (const auto& [key, value] : options.stored) file.set(key, value);
+    file.flush();
+  }
   FreeBonus::setWallClock(std::move(options.wallClock));
-  Random::setShared(std::make_shared<SeededRandom>(options.seed));
+  _random = std::make_shared<SessionRandom>(options.seed);
+  Random::setShared(_random);
   _host = std::make_unique<HeadlessHost>();
   startVantrello(_host->stage(), StartOptions{true, _folder.string()});
 }
 
 GameSession::~GameSession() {
-  if (_host && !_host->lifecycle().exitRequested()) _host->lifecycle().close();
+  if (_host) _host->close();
   _host.reset();
   FreeBonus::setWallClock(nullptr);
   sessionLog().reset();
@@ -181,9 +212,11 @@ void GameSession::key(const std::string& name) {
   _host->key(false, *codes);
 }
 
-void GameSession::deactivate() { _host->lifecycle().notify(AppLifecycle::DEACTIVATE); }
-void GameSession::activate() { _host->lifecycle().notify(AppLifecycle::ACTIVATE); }
-void GameSession::close() { _host->lifecycle().close(); }
+void GameSession::setNextStops(std::vector<int> stops) { _random->queue(std::move(stops)); }
+
+void GameSession::deactivate() { _host->focus(false); }
+void GameSession::activate() { _host->focus(true); }
+void GameSession::close() { _host->close(); }
 std::optional<int> GameSession::exitRequested() const { return _host->lifecycle().exitRequested(); }
 
 VantrelloMain* GameSession::main() const {
@@ -249,12 +282,14 @@ void GameSession::copyDataFolder(const fs::path& to) const {
       fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
-std::optional<double> GameSession::stored(const std::string& key) const {
-  if (!fs::exists(_folder / SqliteStore::FILE_NAME)) return std::nullopt;
+std::optional<double> storedIn(const fs::path& folder, const std::string& key) {
+  if (!fs::exists(folder / SqliteStore::FILE_NAME)) return std::nullopt;
   LogCapture quiet;  // a second reader of the file says nothing the test needs
-  SqliteStore file(_folder);
+  SqliteStore file(folder);
   return file.get(key);
 }
+
+std::optional<double> GameSession::stored(const std::string& key) const { return storedIn(_folder, key); }
 
 std::vector<GameSession::AnalyticsEvent> GameSession::analytics() const {
   std::vector<AnalyticsEvent> events;

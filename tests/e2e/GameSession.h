@@ -32,6 +32,9 @@ class SessionFolder {
   std::filesystem::path _path;
 };
 
+// A value of the store file in `folder` as it is on disk now (what a new start would read).
+std::optional<double> storedIn(const std::filesystem::path& folder, const std::string& key);
+
 // One session of the real game, played in this process: the program's own start (the launcher,
 // the main object, the real factory table, the catalogue with the generated media, the store and
 // the analytics file in a data folder of the session's own) on the headless host and its virtual
@@ -48,6 +51,8 @@ class GameSession {
     std::filesystem::path dataFolder;
     // Where the free coin bonus reads the time of day (ms since the epoch); empty: the real one.
     std::function<Millis()> wallClock;
+    // Values put into the store before the start, as an earlier run would have left them.
+    std::map<std::string, double> stored;
   };
 
   // A visible text as the player sees it: its words and where it is drawn on the stage.
@@ -84,6 +89,10 @@ class GameSession {
   // A key pressed, held 100 ms (the clock moves on) and let go: a character or a key name
   // ("Escape", "Back", "Enter", ...).
   void key(const std::string& name);
+  // Where the reels of the next spin stop: on each reel, the place on its strip of the symbol
+  // shown in the top row. Spins after it draw their stops as usual; a later call queues another.
+  void setNextStops(std::vector<int> stops);
+
   // The lifecycle's notices: the window loses or regains focus, is closed.
   void deactivate();
   void activate();
@@ -125,6 +134,7 @@ class GameSession {
   std::unique_ptr<SessionFolder> _ownFolder;
   std::filesystem::path _folder;
   std::shared_ptr<std::vector<std::string>> _log;
+  std::shared_ptr<class SessionRandom> _random;
   std::unique_ptr<HeadlessHost> _host;
 };
 

@@ -176,6 +176,62 @@ TEST_F(MTweenPlayer, AnUnknownStageKeyIsAFailureAndThePlayerStandsStill) {
   EXPECT_EQ(count(MTween::STARTED_TWEENING), 0);
 }
 
+// Pause, resume, restart and reset before any start leave the item alone and keep the player
+// ready for a normal start.
+TEST_F(MTweenPlayer, OperationsBeforeAnyStartDoNothing) {
+  item->setX(40);
+  item->setY(30);
+  using Operation = void (MTween::*)();
+  const std::pair<const char*, Operation> operations[] = {
+      {"pause", &MTween::pause}, {"resume", &MTween::resume}, {"restart", &MTween::restart}, {"reset", &MTween::reset}};
+  for (const auto& [name, operation] : operations) {
+    SCOPED_TRACE(name);
+    auto player = std::make_shared<MTween>(item);
+    ((*player).*operation)();
+    sched.advance(100);
+    EXPECT_EQ(item->x(), 40);
+    EXPECT_EQ(item->y(), 30);
+    EXPECT_FALSE(player->isRunning());
+  }
+  // A player made without an item is as safe.
+  auto empty = std::make_shared<MTween>(nullptr);
+  for (const auto& [name, operation] : operations) ((*empty).*operation)();
+  sched.advance(100);
+
+  // A pause before the start is forgotten: the list plays its full length from the start.
+  tween->pause();
+  sched.advance(1000);
+  tween->start(list({moveStage(300)}));
+  tween->resume();
+  sched.advance(200);
+  EXPECT_TRUE(tween->isRunning());
+  sched.advance(200);
+  EXPECT_FALSE(tween->isRunning());
+  EXPECT_EQ(count(MTween::FINISH_TWEENING), 1);
+}
+
+// Rotating or scaling needs the item's parent: without one the failure is reported once and the
+// player stops its frame work instead of failing again on every frame.
+TEST_F(MTweenPlayer, AnItemWithoutAParentFailsOnceAndStandsStill) {
+  for (const char* effect : {"rotateLinear ", "scaleLinear ", "burst "}) {
+    SCOPED_TRACE(effect);
+    auto orphan = std::make_shared<Shape>();
+    orphan->setX(7);
+    auto player = std::make_shared<MTween>(orphan);
+    LogCapture capture;
+    player->start(list({stage({{"effect", effect}, {"changeAngle", 90.0}, {"scaleChange", 1.0},
+                               {"duration", 500.0}})}));
+    sched.advance(1000);
+    int reports = 0;
+    for (const std::string& line : capture.lines())
+      reports += line.find("null item parent during ") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(orphan->x(), 7);
+    EXPECT_TRUE(player->isRunning()) << "the player stands still until stopped";
+    player->stop();
+  }
+}
+
 // A listener may dispose the player, and drop it, from inside one of its events.
 TEST_F(MTweenPlayer, DisposingFromItsOwnEventIsSafe) {
   for (const std::string& type : {MTween::STARTED_TWEENING, MTween::TWEENING, MTween::FINISH_TWEEN_STAGE,

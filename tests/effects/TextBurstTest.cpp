@@ -2,6 +2,8 @@
 
 #include "effects/TextBurst.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/Stage.h"
+#include "platform/host/HeadlessHost.h"
 
 namespace vt {
 namespace {
@@ -67,6 +69,24 @@ TEST_F(TextBurstTest, RunsOnTheFramesWithoutTheCallerHoldingIt) {
   EXPECT_EQ(item->numChildren(), 0);
   sched.advance(100);
   EXPECT_TRUE(weak.expired());
+}
+
+TEST(TextBurstOnTheStageTest, ARunningBurstGoesWithTheSchedulersEndAndNeverHoldsTheStage) {
+  std::weak_ptr<TextBurst> burst;
+  std::weak_ptr<DisplayObject> stage;
+  {
+    HeadlessHost host;
+    stage = host.stage().shared_from_this();
+    burst = TextBurst::start(std::static_pointer_cast<Container>(stage.lock()), MString("WIN"), 480, 288, 0xFFFFFF,
+                             20, false);
+    host.scheduler().tick();
+    ASSERT_FALSE(burst.expired());
+    EXPECT_EQ(stage.use_count(), 1) << "only the host holds the stage";
+    host.shutDown();
+    EXPECT_TRUE(burst.expired()) << "dropped with the scheduler's frame listeners";
+    EXPECT_FALSE(stage.expired()) << "the stage goes last, with the host";
+  }
+  EXPECT_TRUE(stage.expired());
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ const std::map<std::string, int> RANKS = {
     {"shell", 8},                                                             // the application shell
     {"cli", 9},                                                               // the process entry
 };
-// src/main.cpp, the whole-game tests and this check sit above everything.
+// src/main.cpp, the whole-game tests, the fuzz tests of every outside input and this check sit
+// above everything.
 constexpr int TOP = 10;
-const std::set<std::string> TOP_TEST_FOLDERS = {"e2e", "layers"};
+const std::set<std::string> TOP_TEST_FOLDERS = {"e2e", "fuzz", "layers"};
 
 const fs::path ROOT = VT_SOURCE_DIR;
 

@@ -172,16 +172,19 @@ INSTANTIATE_TEST_SUITE_P(Failures, StartFailureTest,
                          ::testing::Values(StartFailureCase{"first game's constructor", {"MainSlots"}, std::nullopt,
                                                             "Asked about unknown asset MainSlots:Background"},
                                            StartFailureCase{"catalogue's clips", {}, "clip Reel3 is broken",
-                                                            "Unable to Load the Assetsclip Reel3 is broken"}));
+                                                            "Unable to Load the Assets clip Reel3 is broken"}));
 
 TEST(StartupTest, FailureMessageIsShownAsPlainText) {
   ShellRig rig;
   rig.startAndPlay();
-  rig.guarded([] { Loging::fail("bad <b>markup</b> & more\nsecond line"); });
+  const std::string longLine(120, 'w');
+  rig.guarded([&] { Loging::fail("bad <b>markup</b> & more\n" + longLine); });
   auto panel = rig.main->errorPanel();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->textField()->text(), " \n\nbad <b>markup</b> & more\nsecond line");
-  EXPECT_FALSE(panel->textField()->wordWrap());
+  EXPECT_EQ(panel->textField()->text(), " \n\nbad <b>markup</b> & more\n" + longLine);
+  // A message longer than the panel is wide wraps onto further lines instead of running off it.
+  EXPECT_TRUE(panel->textField()->wordWrap());
+  EXPECT_LE(panel->textField()->textWidth(), panel->textField()->width());
 }
 
 }  // namespace

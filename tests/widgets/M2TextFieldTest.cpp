@@ -8,6 +8,7 @@
 #include "platform/display/BitmapData.h"
 #include "widgets/M2TextField.h"
 #include "widgets/MTextField.h"
+#include "widgets/TextStyling.h"
 
 namespace vt {
 namespace {
@@ -86,6 +87,10 @@ TEST(TextEffectsTest, TextKindsAndTheRefusedKind) {
   EXPECT_THROW(field.setText(MString(std::string("nope"), "other")), FatalError);
   EXPECT_EQ(field.plainText(), "hello") << "the text shown before stays";
   EXPECT_TRUE(logs.contains("!!!!!!!!M2TextField set text with invalid type of MString"));
+
+  // A default string is a missing message, as a pick item without one hands over: it shows nothing.
+  field.setText(MString());
+  EXPECT_EQ(field.plainText(), "");
 }
 
 TEST(TextEffectsTest, BackgroundBoxAddsRightAndBottomMarginsToTheTextSize) {
@@ -150,6 +155,35 @@ TEST(TextEffectsTest, AnOutlineReachesBeyondTheGlyphs) {
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     if (glyphs[i]) {
       ASSERT_TRUE(withOutline[i]) << "the outline surrounds, never cuts, the glyphs";
+    }
+  }
+}
+
+// Shrinking a text to a width gives the size that stepping down one point at a time from its own
+// size gives, from a size near the limit as from one far above it.
+TEST(TextFitTest, ShrinkingToAWidthEndsAtTheLargestSizeThatFits) {
+  for (const double start : {21.0, 60.0, 200.0}) {
+    for (const double limit : {40.0, 126.0, 300.0}) {
+      M2TextField field;
+      TextFormat format = field.defaultTextFormat();
+      format.font = "Arial";
+      format.size = start;
+      field.setDefaultTextFormat(format);
+      field.setPlainText("$1,234.56");
+      shrinkTextToFit(field, FitAxis::Width, limit);
+      const double fitted = field.defaultTextFormat().size;
+      // Stepping down reaches the largest whole size that fits (text widens with its size), which
+      // a walk up from the smallest size finds in a few layouts.
+      M2TextField walked;
+      double size = 3;
+      while (size < start) {
+        format.size = size + 1;
+        walked.setDefaultTextFormat(format);
+        walked.setPlainText("$1,234.56");
+        if (walked.textWidth() > limit) break;
+        ++size;
+      }
+      EXPECT_EQ(fitted, size) << "from " << start << " into " << limit;
     }
   }
 }

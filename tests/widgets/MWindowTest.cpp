@@ -128,8 +128,10 @@ TEST_F(MWindowTest, ZeroDigitsNegativeValuesAndPlainText) {
   EXPECT_EQ(shown(positive), "LINES ");
 
   LogCapture logs;
-  EXPECT_THROW(positive.setText(MString()), FatalError) << "a text of no kind is refused";
+  EXPECT_THROW(positive.setText(MString(std::string("x"), "other")), FatalError) << "a text of no kind is refused";
   EXPECT_EQ(shown(positive), "LINES ");
+  positive.setText(MString());
+  EXPECT_EQ(shown(positive), " ") << "a missing text shows nothing";
 }
 
 TEST_F(MWindowTest, WholeNumberStepsCountOneUnitPerTick) {
@@ -181,6 +183,25 @@ TEST_F(MWindowTest, BlinkEndsAtTheOriginalAlpha) {
   EXPECT_EQ(window.alpha(), 0.3);
   sched.advance(1000);
   EXPECT_EQ(window.alpha(), 0.3);
+}
+
+// A screen alerts again on every notice, also in the middle of an off phase: the blink keeps the
+// alphas of the first alert and still ends visible, with unalert as without it.
+TEST_F(MWindowTest, AlertDuringAnOffPhaseKeepsTheOnAlpha) {
+  MWindow window(settings());
+  window.alert(15, 120, 80);
+  sched.advance(40);
+  ASSERT_EQ(window.alpha(), 0);
+  window.alert(15, 120, 80);
+  sched.advance(100);
+  EXPECT_EQ(window.alpha(), 1) << "the on phase shows the window";
+  window.alert(2, 120, 80);
+  sched.advance(5000);
+  EXPECT_EQ(window.alpha(), 1) << "the blink ends visible";
+  window.alert(15, 120, 80);
+  sched.advance(40);
+  window.unalert();
+  EXPECT_EQ(window.alpha(), 1);
 }
 
 TEST_F(MWindowTest, WidthLimitShrinksALongAmountAndTheNextValueStartsAfresh) {
@@ -254,6 +275,28 @@ TEST_F(MWindowTest, TheRequiredFontWinsAndRaisesASmallSize) {
     forced.setAmount(Money(100));
     return box.defaultTextFormat().font == "Berlin Sans FB" && box.defaultTextFormat().size == 24 &&
            box.field().embedFonts();
+  };
+  EXPECT_EXIT(std::exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// A required minimum at its largest (200 points) still leaves a window's text inside the window's
+// picture, with or without a text area of its own, centred on the window's line.
+TEST_F(MWindowTest, ARaisedFontStaysInsideItsWindow) {
+  const auto check = [this] {
+    RequiredFont::setFontName("Arial");
+    RequiredFont::setMinFontSize(RequiredFont::MAX_MIN_FONT_SIZE);
+    bool inside = true;
+    for (const Point area : {Point{}, Point{150, 0}}) {
+      WindowSettings window = settings(area);
+      window.set("fontSize", 21);
+      MWindow raised(window);
+      raised.setAmount(Money(123456));
+      const auto& box = static_cast<M2TextField&>(*raised.getChildAt(1));
+      const Rectangle ink = box.field().concatenatedMatrix().apply(box.field().inkBounds());
+      const Rectangle picture{0, 0, 200, 40};
+      inside = inside && !ink.isEmpty() && picture.intersected(ink) == ink;
+    }
+    return inside;
   };
   EXPECT_EXIT(std::exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }

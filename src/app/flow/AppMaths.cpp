@@ -288,30 +288,6 @@ void AppMaths::dispose() {
   }
 }
 
-void AppMaths::saveBalance(double balance) {
-  if (_data) _data->saveValues({{BALANCE_KEY, balance}, {ROUND_OWES_KEY, _currentMaths->owed().value()}});
-}
-
-// A won jackpot starts again in the store at once, with the win the round now owes, so that it is
-// never paid twice.
-void AppMaths::saveDecision() {
-  if (!_data) return;
-  std::vector<std::pair<std::string, double>> values = {{ROUND_OWES_KEY, _currentMaths->owed().value()}};
-  if (const auto& jackpot = _currentMaths->decidedJackpot()) values.emplace_back(PROGRESSIVE_KEY, jackpot->value());
-  _data->saveValues(values);
-}
-
-double AppMaths::settleOpenRound(DataStore& data, double storedBalance) {
-  const double owed = data.readValue(ROUND_OWES_KEY);
-  if (!std::isfinite(owed) || owed == 0) return storedBalance;
-  // Nothing a round owes takes the balance below zero, whatever a damaged store says.
-  const double settled = std::max(0.0, storedBalance + owed);
-  Loging::log("The round left open by the last run owed " + numberText(owed) + "; the balance is now " +
-              numberText(settled));
-  data.saveValues({{BALANCE_KEY, settled}, {ROUND_OWES_KEY, 0}});
-  return settled;
-}
-
 void AppMaths::save(const std::string& key, double value, bool onlyIfGreater) {
   if (!_data) return;
   if (onlyIfGreater)

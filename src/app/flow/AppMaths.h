@@ -43,10 +43,22 @@ class AppMaths : public EventDispatcher {
   AppMaths(std::string defaultGame, double initialBalance = 10000, std::shared_ptr<DataStore> data = nullptr);
   ~AppMaths() override;
 
-  // The balance a start continues from: the stored balance plus what a round left open by the
-  // last run owes it (a stake whose outcome was never drawn, a win decided but not credited).
-  // The settled balance is written back with the record cleared, both at once.
-  static double settleOpenRound(DataStore& data, double storedBalance);
+  // Store keys of the play a round still owes (see GameMaths::owedPlay). "open.<game>" is 1 while
+  // the game's own record, "open.<game>.<field>", holds play it owes; "owed.<game>" is 1 while an
+  // outcome of another game has decided that this game is owed and it has not yet begun, with the
+  // stake it is played for in "owed.<game>.stake".
+  static std::string openKey(const std::string& game) { return "open." + game; }
+  static std::string owedKey(const std::string& game) { return "owed." + game; }
+  static inline const std::string STAKE_FIELD = ".stake";
+
+  // Called once the maths factories are in place and before `load`, on a start that continues
+  // from a stored balance (the one this object was made with): books what the round left open by
+  // the last run owes. That is the win it had decided but not credited (or a stake whose outcome
+  // was never drawn), and the play still owed: a bonus game owed or cut short, and the free spins
+  // not yet drawn, each played out here through its game's maths without display, a bonus that
+  // a free spin triggers included. The settled balance is written with every record cleared, all
+  // at once, so a settling cut short by a kill leaves the record to the next start.
+  void settleOpenRound();
 
   // --- read accessors --------------------------------------------------------------------------
   std::int32_t gameLevel() const { return _currentGameLevel; }
@@ -123,6 +135,16 @@ class AppMaths : public EventDispatcher {
   void saveBalance(double balance);
   // What an outcome has decided: the win the round owes and a won jackpot's new start.
   void saveDecision();
+  // What the current game's round owes beyond the balance: its decided win and its owed play.
+  std::vector<std::pair<std::string, double>> roundRecord() const;
+  // The game other than `game` and the default game that `result` of `game` leads to, if any.
+  std::optional<std::string> gameLedTo(const std::string& game, const std::string& result) const;
+  // Settling: the maths of a game built as the flow builds it, and its owed play played out.
+  struct Settling;
+  std::shared_ptr<GameMaths> settlingMaths(const std::string& game, Money bonus, Settling& settling);
+  void playOut(GameMaths& maths, const std::string& game, Settling& settling);
+  // Plays out the owed play recorded for `game`.
+  void settleGame(const std::string& game, Settling& settling);
 
   std::shared_ptr<IReadAppStrings> _stringsLoader;
   std::string _translationFile;

@@ -1,6 +1,7 @@
 #include "app/log/Loging.h"
 
 #include "app/events/FatalErrorEvent.h"
+#include "platform/core/CallBoundary.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 
@@ -17,11 +18,20 @@ void Loging::assertTrue(bool test, const std::string& message) {
 }
 
 void Loging::fail(const std::string& message) {
+  report(message);
+  throw FatalError(message);
+}
+
+void Loging::report(const std::string& message) {
   log(FAIL_MARK + message);
   FatalErrorEvent event(message);
   errorReporter().dispatchEvent(event);
-  throw FatalError(message);
 }
+
+namespace {
+// Wherever the application runs, a failure that nothing reported reaches its error reporter.
+const bool FAILURES_REPORTED = (setFailureReporter(&Loging::report), true);
+}  // namespace
 
 EventDispatcher& Loging::errorReporter() {
   static EventDispatcher reporter;

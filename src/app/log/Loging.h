@@ -25,8 +25,12 @@ class Loging {
 
   // Writes "!!!!!!!!" and the message, raises "FATAL_ERROR" on the error reporter (the main class
   // answers with the fatal-error screen) and then throws FatalError, so that the code after the
-  // failed step never runs on a missing object. The scheduler catches it at the callback boundary.
+  // failed step never runs on a missing object. The scheduler and the hosts catch it where they
+  // call into the game.
   [[noreturn]] static void fail(const std::string& message);
+  // The same report without the throw. Any other exception that escapes to the scheduler or a host
+  // is reported through it, so it too ends in the fatal-error screen.
+  static void report(const std::string& message);
 
   static std::string getStackTrace() { return "No Stack"; }
 

@@ -21,12 +21,18 @@ void GameMaths::removeStake(Money stake) {
   reportNewBalance(Money(-stake.value()));
 }
 
-void GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter) {
+bool GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter, std::string result) {
   const bool sameJackpot = jackpotAfter.has_value() == _decidedJackpot.has_value() &&
                            (!jackpotAfter || jackpotAfter->value() == _decidedJackpot->value());
-  if (win.value() == _owed.value() && sameJackpot) return;
-  _owed = win;
+  if (win.value() == _owed.value() && sameJackpot && result == _decidedResult) return false;
+  _owed = _decidedWin = win;
   _decidedJackpot = jackpotAfter;
+  _decidedResult = std::move(result);
+  owedPlayChanged();
+  return true;
+}
+
+void GameMaths::owedPlayChanged() {
   Event decided(WIN_DECIDED);
   dispatchEvent(decided);
 }

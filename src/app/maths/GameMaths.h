@@ -2,9 +2,11 @@
 #include <any>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/money/Money.h"
@@ -44,9 +46,38 @@ class GameMaths : public EventDispatcher {
   Money owed() const { return _owed; }
   // An outcome has decided the win `win` (negative for a loss) ahead of its report: the round
   // owes it from now on. `jackpotAfter`, for an outcome that takes the first jackpot, is the
-  // value the jackpot starts again from. Raises "WIN_DECIDED" when that changes what is decided.
-  void decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt);
+  // value the jackpot starts again from; `result` is the result name the report will give.
+  // Raises "WIN_DECIDED", and answers true, when that changes what is decided.
+  bool decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt, std::string result = {});
   const std::optional<Money>& decidedJackpot() const { return _decidedJackpot; }
+  // The last decided win and its result name (empty while none names one); unlike `owed`, kept
+  // after the report credits the win.
+  Money decidedWin() const { return _decidedWin; }
+  const std::string& decidedResult() const { return _decidedResult; }
+  // The stake a report of `win` hands to the game its result leads to (without one, the win).
+  virtual Money bonusStakeFor(Money win) const { return win; }
+
+  // --- play still owed -------------------------------------------------------------------------
+  // Named numbers that describe play a game still owes; the application keeps them in the store
+  // beside the balance, under keys of the game's own.
+  using PlayRecord = std::vector<std::pair<std::string, double>>;
+  // A field of a stored record by name; NaN when it is missing.
+  using RecordField = std::function<double(const std::string&)>;
+  // One part of owed play, played without display: the win it adds to what the game had decided
+  // before, the result name it reports, and the stake that result hands on (bonusStakeFor).
+  struct PlayedPart {
+    Money win;
+    std::string result;
+    Money bonus;
+  };
+  // The play the game still owes beyond the outcomes it has decided (free spins not yet drawn,
+  // picks not yet made), with the terms it is played on; empty when it owes none.
+  virtual PlayRecord owedPlay() const { return {}; }
+  // Takes back the owed play of a record that owedPlay wrote in an earlier run. Answers false,
+  // owing nothing, for a record it cannot use.
+  virtual bool resumeOwedPlay(const RecordField& /*field*/) { return false; }
+  // Plays the next part of the owed play at once, without display; none when nothing is owed.
+  virtual std::optional<PlayedPart> playOwedPart() { return std::nullopt; }
 
   // --- ending the game -------------------------------------------------------------------------
   // Raises "GAME_FINISHED"; a missing bonus takes the win, an explicit zero stays zero.
@@ -120,6 +151,9 @@ class GameMaths : public EventDispatcher {
  protected:
   // Raises "BALANCE_CHANGED" with the present balance and the given win.
   void reportNewBalance(Money currentWin);
+  // Raises "WIN_DECIDED" for a change of the owed play that decides no other win (a pick that
+  // leaves the win as it was), so that the record of the round follows it.
+  void owedPlayChanged();
   std::vector<Money>& jackpots() { return _progressiveJackpots; }
 
  private:
@@ -128,6 +162,8 @@ class GameMaths : public EventDispatcher {
   Money _balance;
   Money _owed;
   std::optional<Money> _decidedJackpot;
+  Money _decidedWin;
+  std::string _decidedResult;
   std::int32_t _gameLevel = 1;
   std::int32_t _maxNumGameLevels = 1;
   std::int32_t _lastGameLevel = 1;

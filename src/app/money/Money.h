@@ -17,6 +17,9 @@ class Money {
 
   // The shared amount of nothing: no win, no bonus.
   static const Money zero;
+  // The largest amount held to the cent: beyond 2^53 cents a real no longer holds every whole
+  // cent, so a stake or a win of a few cents would vanish in rounding.
+  static constexpr double MAX_EXACT_CENTS = 9007199254740992.0;
 
  private:
   double _value = 0.0;

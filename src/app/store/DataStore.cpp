@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/log/Loging.h"
+#include "app/money/Money.h"
 #include "platform/text/NumberText.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -57,7 +58,7 @@ double DataStore::readQuantity(const std::string& keyName) const {
   const auto stored = _store->get(keyName);
   if (!stored) return NONE;
   const double value = *stored;
-  if (std::isfinite(value) && value >= 0) return value;
+  if (value >= 0 && value <= Money::MAX_EXACT_CENTS) return value;  // false for NaN
   Loging::log("Stored " + keyName + " of " + numberText(value) + " cannot be right; it is ignored");
   return NONE;
 }

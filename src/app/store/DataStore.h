@@ -27,8 +27,9 @@ class DataStore {
   bool saveValues(const std::vector<std::pair<std::string, double>>& values);
   // The stored value, NaN when there is none.
   double readValue(const std::string& keyName) const;
-  // A quantity: an amount of money, a time or a count. A stored value that is not a finite number
-  // of zero or more cannot be one (a damaged store), so it is logged and read as absent (NaN).
+  // A quantity: an amount of money, a time or a count. A stored value that is not a number from 0
+  // to the largest amount money holds exactly cannot be one (a damaged store), so it is logged and
+  // read as absent (NaN).
   double readQuantity(const std::string& keyName) const;
 
   KeyValueStore& localData() { return *_store; }

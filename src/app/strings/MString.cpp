@@ -21,6 +21,8 @@ MString::MString(Value value, const std::string& type) {
     if (!text) Loging::fail("MString constructor for string not given a String");
     _kind = STRING;
     _text = *text;
+  } else {
+    _kind = UNSET;
   }
 }
 

@@ -23,12 +23,13 @@ class MString {
 
   using Value = std::variant<std::monostate, std::string, std::shared_ptr<MultilingualPhrase>>;
 
-  // A string of no kind yet: the first assignment decides it.
+  // The empty plain text: a missing message shows nothing.
   MString() = default;
   // A plain text of kind "string".
   explicit MString(std::string text) : _kind(STRING), _text(std::move(text)) {}
   // Kind "phrase" takes a phrase, or makes one from a text; kind "string" takes a text; any other
-  // kind stays unset. A value that does not fit the kind is a failure.
+  // kind stays unset ("?"): no text, and the first assignment decides its kind. A value that does
+  // not fit the kind is a failure.
   MString(Value value, const std::string& type);
 
   const std::string& type() const { return _kind; }
@@ -63,7 +64,7 @@ class MString {
  private:
   void store(const std::string& text);
 
-  std::string _kind = UNSET;
+  std::string _kind = STRING;
   std::string _text;
   std::shared_ptr<MultilingualPhrase> _phrase;
 };

@@ -40,7 +40,7 @@ AbstractMultilingualTextComponent::AbstractMultilingualTextComponent() {
 }
 
 AbstractMultilingualTextComponent::~AbstractMultilingualTextComponent() {
-  if (_pendingDraw && Scheduler::installed()) Scheduler::installed()->cancel(_pendingDraw);
+  _scheduler.cancel(_pendingDraw);
   if (_followingPack && LanguagePack::exists()) LanguagePack::getInstance().removeListenersOf(this);
 }
 
@@ -73,14 +73,15 @@ void AbstractMultilingualTextComponent::onIDChange(const LanguageUpdateEvent& no
   const std::string& changed = notice.id();
   if (_type == "dynamic" && _phraseApplied == changed) {
     setPhrase(*LanguagePack::getInstance().getPhrase(_phraseApplied, _args));
-  } else if (StringUtils::isNumeric(changed) && std::stod(changed) == _id) {
+  } else if (StringUtils::toNumber(changed) == _id) {  // NaN for an id that is not a number
     invalidate();
   }
 }
 
 void AbstractMultilingualTextComponent::invalidate() {
   if (_drawing || _pendingDraw) return;
-  _pendingDraw = Scheduler::current().callLater([this] {
+  _scheduler = SchedulerRef::current();
+  _pendingDraw = _scheduler->callLater([this] {
     _pendingDraw = 0;
     draw();
   });
@@ -284,7 +285,7 @@ void AbstractMultilingualTextComponent::checkDebug() {
 void AbstractMultilingualTextComponent::destroy() {
   if (_followingPack && LanguagePack::exists()) LanguagePack::getInstance().removeListenersOf(this);
   _followingPack = false;
-  if (_pendingDraw && Scheduler::installed()) Scheduler::installed()->cancel(_pendingDraw);
+  _scheduler.cancel(_pendingDraw);
   _pendingDraw = 0;
   if (_debugArea) {
     if (_debugArea->parent() == this) removeChild(_debugArea);

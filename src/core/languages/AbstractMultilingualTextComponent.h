@@ -8,7 +8,7 @@
 #include "app/strings/MultilingualPhrase.h"
 #include "core/events/Destroyable.h"
 #include "core/languages/DebugArea.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 
@@ -103,6 +103,7 @@ class AbstractMultilingualTextComponent : public Container, public Loggable {
   std::string _qa;
   bool _applyingAdjustments = false;
   bool _drawing = false;
+  SchedulerRef _scheduler;
   Scheduler::Handle _pendingDraw = 0;
   bool _followingPack = false;
 };

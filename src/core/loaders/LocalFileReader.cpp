@@ -33,16 +33,14 @@ std::string refusal(const std::string& address) {
 void LocalFileReader::setRoot(std::string root) { rootFolder() = std::move(root); }
 const std::string& LocalFileReader::root() { return rootFolder(); }
 
-LocalFileReader::~LocalFileReader() {
-  if (_scheduler && _pending) _scheduler->cancel(_pending);
-}
+LocalFileReader::~LocalFileReader() { _scheduler.cancel(_pending); }
 
 void LocalFileReader::read(const std::string& url) {
-  if (_scheduler && _pending) _scheduler->cancel(_pending);
+  _scheduler.cancel(_pending);
   _bytesLoaded = _bytesTotal = 0;
   _data.clear();
   _path.clear();
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   _pending = _scheduler->callLater([this, url] {
     _pending = 0;
     finish(url);
@@ -50,8 +48,8 @@ void LocalFileReader::read(const std::string& url) {
 }
 
 void LocalFileReader::close() {
-  if (!_scheduler || !_pending) throw std::logic_error("No read under way");
-  _scheduler->cancel(_pending);
+  if (!_pending) throw std::logic_error("No read under way");
+  _scheduler.cancel(_pending);
   _pending = 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 
 namespace vt {
 
@@ -61,7 +61,7 @@ class LocalFileReader : public EventDispatcher {
   std::string _data;
   std::string _path;
   Scheduler::Handle _pending = 0;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -38,6 +38,9 @@ class StringUtils {
   static bool contains(const Text& text, const std::string& search);
   static std::string stripTags(const Text& text);
   static bool isNumeric(const Text& text);
+  // The number a numeric text (isNumeric) stands for; beyond the range of reals it is an infinity
+  // or 0, as the digits lean. Any other text gives NaN. Never throws.
+  static double toNumber(const Text& text);
 };
 
 }  // namespace vt

@@ -17,7 +17,8 @@ bool LiveScreenEffects::whenLastAfterSpinTweenEnds(std::function<void()> onEnd) 
   _wait.onEnd = std::move(onEnd);
   tween->addEventListener(MTween::FINISH_TWEENING, [this](Event&) { waitOver(); }, {this, "afterSpinEnd"});
   // A running player is running at every frame until it finishes; one that is not was stopped.
-  _wait.frameWatch = Scheduler::current().addFrameListener([this] {
+  _wait.scheduler = SchedulerRef::current();
+  _wait.frameWatch = _wait.scheduler->addFrameListener([this] {
     if (!_wait.tween->isRunning()) waitOver();
   });
   return true;
@@ -25,9 +26,7 @@ bool LiveScreenEffects::whenLastAfterSpinTweenEnds(std::function<void()> onEnd) 
 
 void LiveScreenEffects::endWait() {
   if (_wait.tween) _wait.tween->removeEventListener(MTween::FINISH_TWEENING, {this, "afterSpinEnd"});
-  if (_wait.frameWatch != 0) {
-    if (Scheduler* scheduler = Scheduler::installed()) scheduler->removeFrameListener(_wait.frameWatch);
-  }
+  _wait.scheduler.removeFrameListener(_wait.frameWatch);
   _wait = AfterSpinWait{};
 }
 

@@ -5,7 +5,7 @@
 #include "games/effectslots/EffectSlotHost.h"
 #include "games/effectslots/MainSlotsEffectSlots.h"
 #include "games/mainslots/ScreenEffects.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 
 namespace vt {
 
@@ -59,6 +59,7 @@ class LiveScreenEffects final : public ScreenEffects {
   struct AfterSpinWait {
     MTweenPtr tween;
     std::function<void()> onEnd;
+    SchedulerRef scheduler;
     Scheduler::Handle frameWatch = 0;
   };
   void endWait();

@@ -2,6 +2,8 @@
 // application calls, and release.
 #include "games/mainslots/MainSlots.h"
 
+#include <cmath>
+
 #include "app/events/BalanceChangedEvent.h"
 #include "app/events/ProgressiveAlert.h"
 #include "app/events/ProgressiveEvent.h"
@@ -12,6 +14,7 @@
 #include "games/mainslots/MainSlotsLayout.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/NumberText.h"
 #include "slots/SlotEvents.h"
 #include "widgets/MSound.h"
 #include "widgets/MSoundControl.h"
@@ -132,7 +135,8 @@ const std::shared_ptr<SimpleButton>& MainSlots::button(const std::string& name) 
   return it == _slotButtons.end() ? none : it->second;
 }
 
-std::string MainSlots::cents(Money amount) { return std::to_string(static_cast<long long>(amount.value())); }
+// The whole cents as digits; an amount too large for any integer type is written out all the same.
+std::string MainSlots::cents(Money amount) { return numberText(std::trunc(amount.value())); }
 
 bool MainSlots::inFreeGame() const {
   return _slotsMaths && (_slotsMaths->freeSpinModeActive() || _slotsMaths->inFreeSpin());

@@ -109,7 +109,8 @@ void MainSlots::stopsLoaded() {
 void MainSlots::decideSpinWin() {
   if (!_lastWin) return;
   const bool jackpot = _lastWin->progressiveWin.value() > 0;
-  _slotsMaths->decideWin(_lastWin->amount, jackpot ? std::optional(SlotsMaths::PROGRESSIVE_RESET) : std::nullopt);
+  _slotsMaths->decideWin(_lastWin->amount, jackpot ? std::optional(_slotsMaths->progressiveReset()) : std::nullopt,
+                         _lastWin->bonusResult);
 }
 
 void MainSlots::stopsFailed() {

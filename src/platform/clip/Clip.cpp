@@ -91,11 +91,11 @@ void Clip::showFrame() {
 void Clip::listenToFrames(bool on) {
   if (on == (_frameListener != 0)) return;
   if (!on) {
-    if (Scheduler::installed() == _scheduler) _scheduler->removeFrameListener(_frameListener);
+    _scheduler.removeFrameListener(_frameListener);
     _frameListener = 0;
     return;
   }
-  _scheduler = Scheduler::installed();
+  _scheduler = SchedulerRef::installed();
   if (!_scheduler) return;
   std::weak_ptr<DisplayObject> weak = weak_from_this();
   _frameListener = _scheduler->addFrameListener([this, weak] {

@@ -5,7 +5,7 @@
 
 #include "platform/clip/ClipDescriptor.h"
 #include "platform/clip/ClipTimeline.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Container.h"
 
@@ -72,7 +72,7 @@ class Clip : public Container {
   std::vector<DisplayObjectPtr> _children;  // in the descriptor's order
   double _soundVolume = 1;
   std::shared_ptr<SoundChannel> _channel;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameListener = 0;
   bool _disposed = false;
 };

@@ -37,6 +37,19 @@ void checkSheet(const ClipDescriptor& clip, const BitmapData& sheet) {
   }
 }
 
+// The clip of a descriptor; a fault of the descriptor or of the files it names is reported with
+// the descriptor's name in front ("Coin.clip: JSON: ..." rather than "clip: JSON: ...").
+ClipPtr readNamedClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder,
+                      const std::string& name) {
+  try {
+    return readClip(descriptor, folder);
+  } catch (const ClipFormatError& error) {
+    std::string_view why = error.what();
+    if (why.starts_with("clip: ")) why.remove_prefix(6);
+    throw ClipFormatError(name + ": " + std::string(why));
+  }
+}
+
 }  // namespace
 
 ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder) {
@@ -59,22 +72,18 @@ ClipLoader::~ClipLoader() {
 }
 
 void ClipLoader::load(const std::filesystem::path& descriptorFile) {
-  start([descriptorFile] { return readClip(readFile(descriptorFile), descriptorFile.parent_path()); });
+  start([descriptorFile] {
+    return readNamedClip(readFile(descriptorFile), descriptorFile.parent_path(), descriptorFile.filename().string());
+  });
 }
 
 void ClipLoader::loadBytes(std::vector<std::uint8_t> bytes, const std::filesystem::path& folder, const std::string& name) {
-  start([bytes = std::move(bytes), folder, name] {
-    try {
-      return readClip(bytes, folder);
-    } catch (const ClipFormatError& error) {
-      throw ClipFormatError(name + ": " + error.what());
-    }
-  });
+  start([bytes = std::move(bytes), folder, name] { return readNamedClip(bytes, folder, name); });
 }
 
 void ClipLoader::start(std::function<ClipPtr()> decode) {
   unloadAndStop();
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   std::weak_ptr<bool> alive = _alive;
   _pending = _scheduler->callLater([this, alive, decode = std::move(decode)] {
     if (alive.expired()) return;
@@ -96,7 +105,7 @@ void ClipLoader::start(std::function<ClipPtr()> decode) {
 }
 
 void ClipLoader::cancelPending() {
-  if (_pending && Scheduler::installed() == _scheduler) _scheduler->cancel(_pending);
+  _scheduler.cancel(_pending);
   _pending = 0;
 }
 

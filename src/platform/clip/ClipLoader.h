@@ -8,6 +8,7 @@
 #include "platform/clip/Clip.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/SchedulerRef.h"
 
 namespace vt {
 
@@ -48,7 +49,7 @@ class ClipLoader : public EventDispatcher {
   void cancelPending();
 
   ClipPtr _content;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _pending = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

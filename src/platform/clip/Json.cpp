@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/Utf8.h"
+
 namespace vt {
 
 namespace {
@@ -155,6 +157,14 @@ class Parser {
       const char c = _text[_pos++];
       if (c == '"') return out;
       if (static_cast<unsigned char>(c) < 0x20) fail("control character in string");
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        // JSON text is UTF-8: a string that is not is refused, never passed on half-read.
+        const std::size_t length = utf8Length(_text, _pos - 1);
+        if (length == 0) fail("a string that is not UTF-8");
+        out.append(_text.substr(_pos - 1, length));
+        _pos += length - 1;
+        continue;
+      }
       if (c != '\\') {
         out += c;
         continue;

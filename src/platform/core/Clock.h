@@ -1,10 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 namespace vt {
 
 // All times in the game are 64-bit milliseconds: some effects run for longer than 2^32 ms.
 using Millis = std::int64_t;
+
+// The latest time there is: a time or delay past it means "never" and stays there.
+inline constexpr Millis END_OF_TIME = std::numeric_limits<Millis>::max();
+
+// `time` plus a delay of zero or more, held at END_OF_TIME instead of overflowing.
+constexpr Millis later(Millis time, Millis delay) {
+  if (delay <= 0) return time;
+  return time > END_OF_TIME - delay ? END_OF_TIME : time + delay;
+}
 
 // A source of the current time in milliseconds.
 class Clock {

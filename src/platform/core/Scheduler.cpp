@@ -4,8 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/core/FatalError.h"
-#include "platform/core/Log.h"
+#include "platform/core/CallBoundary.h"
 
 namespace vt {
 
@@ -13,11 +12,7 @@ Scheduler* Scheduler::_current = nullptr;
 
 Scheduler::Scheduler(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _frameBase(_clock->now()) {}
 
-Scheduler::~Scheduler() {
-  if (_current == this) _current = _previous;
-  // Objects still kept alive are freed while the scheduler still exists.
-  releaseKeptObjects();
-}
+Scheduler::~Scheduler() { shutDown(); }
 
 Scheduler& Scheduler::current() {
   if (!_current) throw std::logic_error("no scheduler is installed");
@@ -25,13 +20,38 @@ Scheduler& Scheduler::current() {
 }
 
 void Scheduler::install() {
-  if (_current == this) return;
-  _previous = _current;
+  if (_current == this || ended()) return;
+  _previous = _current ? _current->_self : nullptr;
   _current = this;
 }
 
+void Scheduler::shutDown() {
+  _render = nullptr;
+  // What goes now was armed on this scheduler: it is the current one while it drops all that.
+  const std::shared_ptr<Scheduler* const> before = _current ? _current->_self : nullptr;
+  _current = this;
+  while (dropEverything()) {
+  }
+  const bool wasCurrent = before && *before == this;
+  _current = wasCurrent ? (_previous ? *_previous : nullptr) : (before ? *before : nullptr);
+  *_self = nullptr;
+}
+
+bool Scheduler::dropEverything() {
+  // Taken out first, so that what runs while they are destroyed finds consistent tables.
+  std::map<TimerKey, std::pair<Handle, Callback>> timers;
+  timers.swap(_timers);
+  _timerKeys.clear();
+  std::vector<std::shared_ptr<FrameListener>> listeners;
+  listeners.swap(_frameListeners);
+  for (const auto& listener : listeners) listener->removed = true;
+  std::vector<std::shared_ptr<void>> kept;
+  kept.swap(_kept);
+  return !timers.empty() || !listeners.empty() || !kept.empty();
+}
+
 Scheduler::Handle Scheduler::schedule(Millis delay, Callback callback) {
-  const TimerKey key{now() + std::max<Millis>(delay, 0), _nextSequence++};
+  const TimerKey key{later(now(), delay), _nextSequence++};
   const Handle handle = key.sequence;
   _timers.emplace(key, std::make_pair(handle, std::move(callback)));
   _timerKeys.emplace(handle, key);
@@ -68,14 +88,6 @@ void Scheduler::setFrameRate(double framesPerSecond) {
 
 void Scheduler::keepAlive(std::shared_ptr<void> object) { _kept.push_back(std::move(object)); }
 
-void Scheduler::guarded(const Callback& callback) {
-  try {
-    callback();
-  } catch (const FatalError&) {
-    // Already reported by whoever threw it; this callback simply ends here.
-  }
-}
-
 Millis Scheduler::frameTime(std::uint64_t index) const {
   return _frameBase + static_cast<Millis>(std::floor(static_cast<double>(index) * 1000.0 / _frameRate));
 }
@@ -89,7 +101,7 @@ void Scheduler::fireDueTimers(Millis now) {
     Callback callback = std::move(first->second.second);
     _timerKeys.erase(first->second.first);
     _timers.erase(first);
-    guarded(callback);
+    callGuarded(callback);
   }
 }
 
@@ -100,7 +112,7 @@ bool Scheduler::runFrameIfDue(Millis now) {
   ++_frameCount;
   const auto snapshot = _frameListeners;
   for (const auto& listener : snapshot)
-    if (!listener->removed) guarded(listener->callback);
+    if (!listener->removed) callGuarded(listener->callback);
   return true;
 }
 
@@ -117,7 +129,7 @@ void Scheduler::tick() {
   fireDueTimers(time);
   const bool frame = runFrameIfDue(time);
   releaseKeptObjects();
-  if (frame && _render) guarded(_render);
+  if (frame && _render) callGuarded(_render);
 }
 
 Millis Scheduler::nextWakeTime() const {
@@ -131,7 +143,7 @@ Millis Scheduler::nextWakeTime() const {
 VirtualScheduler::VirtualScheduler() : Scheduler(std::make_unique<VirtualClock>()) { install(); }
 
 void VirtualScheduler::advance(Millis ms) {
-  const Millis target = now() + std::max<Millis>(ms, 0);
+  const Millis target = later(now(), ms);
   for (;;) {
     const Millis wake = std::max(nextWakeTime(), now());
     if (wake > target) break;

@@ -16,7 +16,19 @@ namespace vt {
 //   2. at each frame boundary (1000/fps ms), call the frame listeners in registration order;
 //   3. free the objects kept alive until the end of the tick (deferred disposal);
 //   4. when a frame was due, call the render hook.
-// A FatalError thrown by a callback ends that callback only; the loop goes on.
+// A callback that fails ends there (see callGuarded); the loop goes on.
+//
+// Teardown, in this order, so that nothing of the game runs on a scheduler or a stage that is gone:
+//   1. the host stops input: no click, key or window notice reaches the game any more;
+//   2. the game is disposed while the scheduler is still installed (the host takes it off the stage);
+//   3. shutDown() empties the timers, the frame listeners and the kept objects, again and again until
+//      nothing is left, as the current scheduler: the callbacks dropped and the objects that die
+//      meanwhile may still use it (cancel, arm, keep alive), and what they arm goes in the next round;
+//   4. only then does the scheduler uninstall itself, and every SchedulerRef to it reads as ended;
+//   5. the stage goes last, with nothing of the game left on it.
+// Objects keep the scheduler they armed on as a SchedulerRef, never as a plain pointer, so one that
+// outlives it finds it ended instead of freed. A scheduler destroyed without shutDown() shuts down
+// first.
 class Scheduler {
  public:
   using Callback = std::function<void()>;
@@ -30,13 +42,18 @@ class Scheduler {
   // The scheduler the game runs on. Hosts and test fixtures install one for their lifetime.
   static Scheduler& current();
   static Scheduler* installed() { return _current; }
-  // Makes this the current scheduler until it is destroyed or another one is installed.
+  // Makes this the current scheduler until it shuts down or another one is installed.
   void install();
+  // Steps 3 and 4 of the teardown above. Anything armed on it afterwards is dropped unrun when it is
+  // destroyed.
+  void shutDown();
+  bool ended() const { return !*_self; }
 
   Clock& clock() { return *_clock; }
   Millis now() const { return _clock->now(); }
 
-  // One-shot callback after `delay` ms. Returns a handle for cancel().
+  // One-shot callback after `delay` ms (a due time beyond the clock's range is its end). Returns a
+  // handle for cancel().
   Handle schedule(Millis delay, Callback callback);
   void cancel(Handle handle);
   bool isScheduled(Handle handle) const { return _timerKeys.contains(handle); }
@@ -61,11 +78,9 @@ class Scheduler {
   // due timer or the next frame boundary.
   Millis nextWakeTime() const;
 
- protected:
-  // Calls a callback, containing a FatalError to it.
-  static void guarded(const Callback& callback);
-
  private:
+  friend class SchedulerRef;
+
   struct TimerKey {
     Millis due;
     std::uint64_t sequence;
@@ -80,10 +95,15 @@ class Scheduler {
   void fireDueTimers(Millis now);
   bool runFrameIfDue(Millis now);
   void releaseKeptObjects();
+  // Drops every timer, frame listener and kept object; false when there was none.
+  bool dropEverything();
   Millis frameTime(std::uint64_t index) const;
 
   static Scheduler* _current;
-  Scheduler* _previous = nullptr;
+  // This scheduler while it runs, null once it has ended: what SchedulerRef reads.
+  std::shared_ptr<Scheduler*> _self = std::make_shared<Scheduler*>(this);
+  // The scheduler installed before this one, to go back to when this one ends (if it still runs).
+  std::shared_ptr<Scheduler* const> _previous;
 
   std::unique_ptr<Clock> _clock;
   std::uint64_t _nextSequence = 1;
@@ -104,6 +124,7 @@ class Scheduler {
 class VirtualScheduler : public Scheduler {
  public:
   VirtualScheduler();
+  ~VirtualScheduler() override { shutDown(); }
   VirtualClock& virtualClock() { return static_cast<VirtualClock&>(clock()); }
   // Moves time forward by `ms`, running every tick that falls in that span in order.
   void advance(Millis ms);

@@ -17,7 +17,7 @@ void Timer::start() {
 }
 
 void Timer::stop() {
-  if (_scheduler && _handle) _scheduler->cancel(_handle);
+  _scheduler.cancel(_handle);
   _handle = 0;
   _running = false;
 }
@@ -35,12 +35,12 @@ void Timer::setRepeatCount(int count) {
 void Timer::setDelay(Millis delay) {
   _delay = delay;
   if (!_running) return;
-  if (_scheduler && _handle) _scheduler->cancel(_handle);
+  _scheduler.cancel(_handle);
   arm(_delay);
 }
 
 void Timer::arm(Millis delay) {
-  _scheduler = &Scheduler::current();
+  _scheduler = SchedulerRef::current();
   std::weak_ptr<bool> alive = _alive;
   _handle = _scheduler->schedule(delay, [this, alive] {
     auto flag = alive.lock();

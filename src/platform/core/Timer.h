@@ -4,7 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 
 namespace vt {
 
@@ -40,7 +40,7 @@ class Timer : public EventDispatcher {
   int _repeatCount;
   int _currentCount = 0;
   bool _running = false;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _handle = 0;
   // Shared with the armed callback, so that a timer destroyed by its own listener is noticed.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -107,14 +109,18 @@ std::optional<double> parseSize(const std::string& v) {
   return std::min(std::stod(v), double(TextFormat::MAX_SIZE));
 }
 
-// The Pango span attributes for a <font> tag; attributes it does not know are dropped.
+// The Pango span attributes for a <font> tag; attributes it does not know are dropped, and of an
+// attribute given twice the first counts (Pango refuses a span that repeats one).
 std::string fontSpan(std::string_view body) {
   std::string span;
+  std::set<std::string> taken;
   for (const auto& [name, value] : parseAttributes(body)) {
-    if (name == "color" && isHexColour(value)) span += " foreground=\"" + value + "\"";
+    std::string attribute;
+    if (name == "color" && isHexColour(value)) attribute = " foreground=\"" + value + "\"";
     if (name == "size")
-      if (auto size = parseSize(value)) span += " size=\"" + std::to_string(int(*size * 1024)) + "\"";
-    if (name == "face" && !value.empty()) span += " font_family=\"" + escape(value) + "\"";
+      if (auto size = parseSize(value)) attribute = " size=\"" + std::to_string(int(*size * 1024)) + "\"";
+    if (name == "face" && !value.empty()) attribute = " font_family=\"" + escape(value) + "\"";
+    if (!attribute.empty() && taken.insert(name).second) span += attribute;
   }
   return span;
 }
@@ -216,6 +222,9 @@ std::string closeMarkup(const Token& t) { return t.text == "font" ? "</span>" : 
 std::string HtmlText::toPangoMarkup(const std::string& html) {
   std::string out;
   std::vector<Token> open;
+  // Tags nested deeper than MAX_NESTING are dropped with their closing tags: a close reopens the
+  // tags inside it, so unbounded nesting would make the markup grow with the square of the text.
+  std::map<std::string, std::size_t> dropped;
   for (const Token& token : tokenize(html)) {
     switch (token.kind) {
       case Token::Text: out += escape(token.text); break;
@@ -223,10 +232,18 @@ std::string HtmlText::toPangoMarkup(const std::string& html) {
       case Token::ParagraphStart:
       case Token::ParagraphEnd: break;  // already turned into breaks
       case Token::Open:
+        if (open.size() >= MAX_NESTING) {
+          ++dropped[token.text];
+          break;
+        }
         open.push_back(token);
         out += openMarkup(token);
         break;
       case Token::Close: {
+        if (auto d = dropped.find(token.text); d != dropped.end() && d->second > 0) {
+          --d->second;
+          break;
+        }
         // Closes the innermost open tag of that name and reopens the tags inside it; a stray close is dropped.
         auto found = std::find_if(open.rbegin(), open.rend(), [&](const Token& t) { return t.text == token.text; });
         if (found == open.rend()) break;

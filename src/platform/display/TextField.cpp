@@ -200,21 +200,43 @@ void TextField::drawContent(cairo_t* cr, double alpha) const {
   drawText(cr);
 }
 
-void TextField::drawText(cairo_t* cr) const {
-  if (_text.empty()) return;
-  PangoLayout* lay = layout();
+Point TextField::textOrigin() const {
   PangoRectangle logical;
-  pango_layout_get_pixel_extents(lay, nullptr, &logical);
+  pango_layout_get_pixel_extents(layout(), nullptr, &logical);
   // A wrapped layout places each line inside the box by its alignment already; its logical x is
   // that placement, not an overhang to take back.
   double left = GUTTER - (_wordWrap ? 0 : logical.x);
   if (!_wordWrap) left += std::max(0.0, _boxWidth - 2 * GUTTER - logical.width) * alignShare(_format.align);
+  return {left - scrollH(), GUTTER - scrollOffsetY()};
+}
+
+Rectangle TextField::inkBounds() const {
+  if (_text.empty()) return {};
+  // The lines' ink one by one: a blank line has none, though the layout's own ink box counts it.
+  Rectangle ink;
+  PangoLayoutIter* line = pango_layout_get_iter(layout());
+  do {
+    PangoRectangle lineInk;
+    pango_layout_iter_get_line_extents(line, &lineInk, nullptr);
+    pango_extents_to_pixels(&lineInk, nullptr);
+    ink = ink.united({static_cast<double>(lineInk.x), static_cast<double>(lineInk.y),
+                      static_cast<double>(lineInk.width), static_cast<double>(lineInk.height)});
+  } while (pango_layout_iter_next_line(line));
+  pango_layout_iter_free(line);
+  if (ink.isEmpty()) return {};
+  const Point origin = textOrigin();
+  return {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height};
+}
+
+void TextField::drawText(cairo_t* cr) const {
+  if (_text.empty()) return;
+  const Point origin = textOrigin();
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, _boxWidth, _boxHeight);
   cairo_clip(cr);
   setRgb(cr, _format.color);
-  cairo_move_to(cr, left - scrollH(), GUTTER - scrollOffsetY());
-  pango_cairo_show_layout(cr, lay);
+  cairo_move_to(cr, origin.x, origin.y);
+  pango_cairo_show_layout(cr, layout());
   cairo_restore(cr);
 }
 

@@ -106,6 +106,9 @@ class TextField : public DisplayObject {
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
+  // Where the glyphs' ink falls, in the field's own coordinates, as drawn before the box clips
+  // it: a part outside (0, 0, width, height) is cut off on screen. Empty for blank text.
+  Rectangle inkBounds() const;
 
   std::uint64_t contentVersion() const override;
   Rectangle contentBounds() const override { return {0, 0, _boxWidth, _boxHeight}; }
@@ -117,6 +120,8 @@ class TextField : public DisplayObject {
  private:
   PangoLayout* layout() const;
   void drawText(cairo_t* cr) const;
+  // Where the layout's origin is put when the text is drawn.
+  Point textOrigin() const;
   void relayout();
   // The top and bottom of each laid-out line, in pixels from the top of the text.
   std::vector<std::pair<double, double>> lineRanges() const;

@@ -31,7 +31,13 @@ void AppLifecycle::keyDown(KeyCodes codes) {
 
 void AppLifecycle::close() {
   if (_exitStatus) return;
-  notify(EXITING);
+  // The run ends even when a listener of the notice fails.
+  try {
+    notify(EXITING);
+  } catch (...) {
+    exit(0);
+    throw;
+  }
   exit(0);
 }
 

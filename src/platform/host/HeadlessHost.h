@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/host/HeadlessScript.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostScript.h"
 
 namespace vt {
 
@@ -9,10 +9,9 @@ namespace vt {
 // plays on the silent mixer; the stage is drawn only for screenshots.
 class HeadlessHost : public Host {
  public:
-  using Script = HeadlessScript;
+  using Script = HostScript;
 
-  // A key is held this long before it is let go.
-  static constexpr Millis KEY_HOLD_MS = 100;
+  static constexpr Millis KEY_HOLD_MS = HostScript::KEY_HOLD_MS;
 
   explicit HeadlessHost(bool realTime = false);
 
@@ -26,10 +25,7 @@ class HeadlessHost : public Host {
   void runUntil(std::optional<Millis> end);
 
  private:
-  bool arm(const Script& script, std::optional<Millis> end);
-
   bool _realTime;
-  bool _stepFailed = false;
 };
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/CallBoundary.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundOutput.h"
@@ -16,19 +17,41 @@ Host::Host(std::unique_ptr<Scheduler> scheduler, bool speakers)
   _scheduler->install();
 }
 
-// The stage (and the game on it) goes before the lifecycle, mixer and scheduler it uses.
+// After the teardown the stage, emptied of the game, goes before the lifecycle and mixer.
 Host::~Host() {
+  shutDown();
   if (_surface) cairo_surface_destroy(_surface);
+}
+
+void Host::shutDown() {
+  if (_inputStopped) return;
+  _inputStopped = true;
+  // Taken off the stage, the game disposes itself while the scheduler still runs.
+  callGuarded([this] { _stage->removeChildren(); });
+  _scheduler->shutDown();
 }
 
 void Host::pointer(PointerAction action, double stageX, double stageY) {
   static const Stage::Pointer KINDS[] = {Stage::Pointer::Down, Stage::Pointer::Up, Stage::Pointer::Move};
-  _stage->dispatchPointer(stageX, stageY, KINDS[static_cast<int>(action)]);
+  if (_inputStopped) return;
+  callGuarded([&] { _stage->dispatchPointer(stageX, stageY, KINDS[static_cast<int>(action)]); });
 }
 
 void Host::key(bool down, KeyCodes codes) {
-  _stage->dispatchKey(down, codes.charCode, codes.keyCode);
-  if (down) _lifecycle.keyDown(codes);
+  if (_inputStopped) return;
+  // The application hears the key even when a listener on the stage failed.
+  callGuarded([&] { _stage->dispatchKey(down, codes.charCode, codes.keyCode); });
+  if (down && !_inputStopped) callGuarded([&] { _lifecycle.keyDown(codes); });
+}
+
+void Host::focus(bool focused) {
+  if (_inputStopped) return;
+  callGuarded([&] { _lifecycle.notify(focused ? AppLifecycle::ACTIVATE : AppLifecycle::DEACTIVATE); });
+}
+
+void Host::close() {
+  if (_inputStopped) return;
+  callGuarded([this] { _lifecycle.close(); });
 }
 
 void Host::beforeTick() {
@@ -36,7 +59,10 @@ void Host::beforeTick() {
   if (_stage->frameRate() != _scheduler->frameRate()) _scheduler->setFrameRate(_stage->frameRate());
 }
 
-void Host::setWindowSize(int width, int height) { _stage->setWindowSize(width, height); }
+void Host::setWindowSize(int width, int height) {
+  // The stage's resize notice reaches the game.
+  callGuarded([&] { _stage->setWindowSize(width, height); });
+}
 
 Letterbox Host::layout() const {
   return Letterbox::place(_stage->scaleMode(), _stage->align(), STAGE_WIDTH, STAGE_HEIGHT, _stage->windowWidth(),
@@ -58,7 +84,7 @@ cairo_surface_t* Host::renderStage() {
 }
 
 bool Host::writeScreenshot(const std::string& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(renderStage(), file.c_str());
+  const cairo_status_t status = cairo_surface_write_to_png(screenshotSurface(), file.c_str());
   if (status == CAIRO_STATUS_SUCCESS) return true;
   log("The screenshot \"" + file + "\" cannot be written: " + cairo_status_to_string(status));
   return false;

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Scheduler.h"
 #include "platform/host/AppLifecycle.h"
+#include "platform/host/HostScript.h"
 #include "platform/host/KeyMap.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/SdlWindow.h"
@@ -18,6 +20,12 @@ class Stage;
 
 // What every run of the game stands on, in the window or headless: the scheduler (installed),
 // the sound mixer, the application lifecycle and the stage. Input arrives in stage coordinates.
+//
+// Every call the host makes into the game (input, focus, size and closing notices, scripted steps)
+// goes through callGuarded: a failure in the game ends that call with the game's error screen,
+// never the process. The run ends in the scheduler's teardown order (see Scheduler): shutDown()
+// stops input, takes the game off the stage while the scheduler still runs, then shuts the
+// scheduler down; the stage goes with the host, last.
 class Host {
  public:
   static constexpr int STAGE_WIDTH = 960;
@@ -32,9 +40,18 @@ class Host {
   SoundMixer& sound() { return *_mixer; }
   Stage& stage() { return *_stage; }
 
+  // Input and notices; each does nothing once input has stopped.
   void pointer(PointerAction action, double stageX, double stageY);
   // A key goes to the stage first, then to the application (which may leave on the back key).
   void key(bool down, KeyCodes codes);
+  // The window gained or lost the focus: "activate" or "deactivate".
+  void focus(bool focused);
+  // The window closes or the run ends: "exiting", then the run ends.
+  void close();
+
+  // The teardown above; the destructor runs it when nobody did before.
+  void shutDown();
+  bool inputStopped() const { return _inputStopped; }
 
   // Hosts call it before each tick of the scheduler.
   void beforeTick();
@@ -49,11 +66,23 @@ class Host {
   cairo_surface_t* renderStage();
   // The part of that surface the last renderStage() painted: empty when nothing visible changed.
   const Region& changedRegion() const { return _repainter.changed(); }
-  // Writes the stage as it is now as a PNG; false with a logged reason when it cannot.
+  // Writes the stage as a PNG (see screenshotSurface); false with a logged reason when it cannot.
   bool writeScreenshot(const std::string& file);
 
  protected:
   Host(std::unique_ptr<Scheduler> scheduler, bool speakers);
+
+  // The picture a screenshot writes: the stage drawn now, unless the host shows frames of its own.
+  virtual cairo_surface_t* screenshotSurface() { return renderStage(); }
+  // What the last renderStage() drew; null before the first.
+  cairo_surface_t* drawnSurface() const { return _surface; }
+
+  // Arms the script's steps on the scheduler, at their times from now, for a run of `length` ms
+  // (none: open-ended). False, with the reason logged, when the script cannot be played (an unknown
+  // key); a screenshot after the end of the run is logged and fails the run.
+  bool armScript(const HostScript& script, std::optional<Millis> length);
+  // A scripted step failed: the run's exit status is then 1.
+  bool scriptFailed() const { return _scriptFailed; }
 
  private:
   std::unique_ptr<Scheduler> _scheduler;
@@ -62,6 +91,8 @@ class Host {
   std::shared_ptr<Stage> _stage;
   cairo_surface_t* _surface = nullptr;
   Repainter _repainter;
+  bool _inputStopped = false;
+  bool _scriptFailed = false;
 };
 
 }  // namespace vt

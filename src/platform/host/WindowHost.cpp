@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vt {
 
@@ -16,21 +17,21 @@ WindowHost::WindowHost(std::unique_ptr<SdlWindow> window)
     : Host(std::make_unique<Scheduler>(std::make_unique<RealClock>()), true), _window(std::move(window)) {
   _events.pointer = [this](PointerAction action, double x, double y) { pointer(action, x, y); };
   _events.key = [this](bool down, KeyCodes codes) { key(down, codes); };
-  _events.focus = [this](bool focused) {
-    lifecycle().notify(focused ? AppLifecycle::ACTIVATE : AppLifecycle::DEACTIVATE);
-  };
-  _events.close = [this] { lifecycle().close(); };
+  _events.focus = [this](bool focused) { focus(focused); };
+  _events.close = [this] { close(); };
   _events.resize = [this](int width, int height) { setWindowSize(width, height); };
   scheduler().setRenderHook([this] { showFrame(); });
 }
 
-WindowHost::~WindowHost() { scheduler().setRenderHook(nullptr); }
+// The game ends while the window it draws on still exists.
+WindowHost::~WindowHost() { shutDown(); }
 
 void WindowHost::showFrame() {
   _window->setLayout(stage().scaleMode(), stage().align());
   cairo_surface_t* surface = renderStage();
   _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), &changedRegion());
+                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                   std::exchange(_showWhole, false) ? nullptr : &changedRegion());
   ++_framesShown;
   if (lifecycle().keepAwake() != _screensaverHeld) {
     _screensaverHeld = lifecycle().keepAwake();
@@ -38,21 +39,31 @@ void WindowHost::showFrame() {
   }
 }
 
-int WindowHost::run(std::optional<Millis> runMs) {
+// Between frames the surface holds the last frame shown. Before the first one the stage is drawn
+// for the picture; what that drawing painted is then missing from the window, so the next frame
+// shows the whole stage.
+cairo_surface_t* WindowHost::screenshotSurface() {
+  if (_framesShown > 0 && drawnSurface()) return drawnSurface();
+  _showWhole = true;
+  return renderStage();
+}
+
+int WindowHost::run(const HostScript& script) {
   Scheduler& sched = scheduler();
-  const Millis end = runMs ? sched.now() + *runMs : 0;
+  const std::optional<Millis> length = script.length();
+  if (!armScript(script, length)) return 1;
+  const std::optional<Millis> end = length ? std::optional<Millis>(later(sched.now(), *length)) : std::nullopt;
   while (!lifecycle().exitRequested()) {
     beforeTick();
     const Millis now = sched.now();
-    if (runMs && now >= end) {
-      lifecycle().close();
-      break;
-    }
+    if (end && now >= *end) break;
     Millis wait = std::max<Millis>(0, sched.nextWakeTime() - now);
-    if (runMs) wait = std::min(wait, end - now);
+    if (end) wait = std::min(wait, *end - now);
     _window->pumpEvents(static_cast<int>(std::min<Millis>(wait, 1000)), _events);
     sched.tick();
   }
+  close();
+  if (scriptFailed()) return 1;
   return lifecycle().exitRequested().value_or(0);
 }
 

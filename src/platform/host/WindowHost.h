@@ -9,20 +9,26 @@
 namespace vt {
 
 // The game in a desktop window on the real clock: the stage is drawn at each frame and shown by its
-// scale mode and align, and told the window's size when it changes; between frames the host sleeps in the window's event wait. Focus changes become
-// deactivate/activate notices, closing the window the exiting notice and the end of the run.
+// scale mode and align, and told the window's size when it changes; between frames the host sleeps
+// in the window's event wait. Focus changes become deactivate/activate notices, closing the window
+// the exiting notice and the end of the run. A script plays in the window as it does headless, on
+// the real clock; its screenshots are the last frame shown in the window.
 class WindowHost : public Host {
  public:
   // Null when no window can be opened; `error` says why.
   static std::unique_ptr<WindowHost> open(std::string& error);
   ~WindowHost() override;
 
-  // Runs until the window closes, the game exits, or `runMs` has passed. Returns the exit status.
-  int run(std::optional<Millis> runMs = std::nullopt);
+  // Plays the script until the window closes, the game exits, or the script's run is over. Returns
+  // the exit status: the game's own, or 1 when a scripted step failed.
+  int run(const HostScript& script = {});
 
   SdlWindow& window() { return *_window; }
   // Frames drawn so far (one that changed nothing visible puts nothing on the screen).
   std::uint64_t framesShown() const { return _framesShown; }
+
+ protected:
+  cairo_surface_t* screenshotSurface() override;
 
  private:
   explicit WindowHost(std::unique_ptr<SdlWindow> window);
@@ -32,6 +38,8 @@ class WindowHost : public Host {
   WindowEvents _events;
   std::uint64_t _framesShown = 0;
   bool _screensaverHeld = false;
+  // The stage was drawn outside a frame, so the next frame shows all of it.
+  bool _showWhole = false;
 };
 
 }  // namespace vt

@@ -11,14 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Log.h"
 
 namespace vt {
 
 namespace {
-
-constexpr std::size_t MAX_PENDING = 32;
 
 bool fillAddress(const std::string& path, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
@@ -69,8 +68,9 @@ LocalChannel::LocalChannel(LocalChannelSettings settings) : _settings(std::move(
 LocalChannel::~LocalChannel() {
   *_alive = false;
   if (listening()) close();
-  for (auto& pending : _pending) ::close(pending.fd);
-  stopPolling();
+  for (const Sent& sent : _sent) ::close(sent.fd);
+  _sent.clear();
+  stopPollingWhenIdle();
 }
 
 bool LocalChannel::validName(const std::string& name) {
@@ -120,8 +120,7 @@ bool LocalChannel::connect(const std::string& name) {
   }
   _listenFd = fd;
   _name = name;
-  _scheduler = &Scheduler::current();
-  _frameHandle = _scheduler->addFrameListener([this] { poll(); });
+  startPolling();
   return true;
 }
 
@@ -131,15 +130,22 @@ void LocalChannel::close() {
   ::unlink(socketPath(_name).c_str());
   _listenFd = -1;
   _name.clear();
-  for (auto& pending : _pending) ::close(pending.fd);
-  _pending.clear();
-  stopPolling();
+  for (const Caller& caller : _callers) ::close(caller.fd);
+  _callers.clear();
+  stopPollingWhenIdle();
 }
 
-void LocalChannel::stopPolling() {
-  if (_scheduler && _frameHandle) _scheduler->removeFrameListener(_frameHandle);
+void LocalChannel::startPolling() {
+  if (_frameHandle) return;
+  _scheduler = SchedulerRef::current();
+  _frameHandle = _scheduler->addFrameListener([this] { poll(); });
+}
+
+void LocalChannel::stopPollingWhenIdle() {
+  if (listening() || !_sent.empty()) return;
+  _scheduler.removeFrameListener(_frameHandle);
   _frameHandle = 0;
-  _scheduler = nullptr;
+  _scheduler = {};
 }
 
 void LocalChannel::send(const std::string& destination, const std::string& method, const PlainData& argument) {
@@ -153,9 +159,26 @@ void LocalChannel::send(const std::string& destination, const std::string& metho
     refuse("channel \"" + destination + "\" belongs to another user");
     return report("error", "LocalConnection.send.Refused");
   }
-  const ssize_t written = ::send(fd, frame->data(), frame->size(), MSG_NOSIGNAL);
-  ::close(fd);
-  report(written == static_cast<ssize_t>(frame->size()) ? "status" : "error", "LocalConnection.send");
+  // Written now as far as the socket takes it; the rest, and the answer, on the frames that follow.
+  Sent sent{fd, *frame, Scheduler::current().now() + ANSWER_WAIT_MS};
+  if (!writeOut(sent)) {
+    ::close(fd);
+    return report("error", "LocalConnection.send.Failed");
+  }
+  _sent.push_back(std::move(sent));
+  startPolling();
+}
+
+bool LocalChannel::writeOut(Sent& sent) {
+  while (!sent.unwritten.empty()) {
+    const ssize_t written = ::send(sent.fd, sent.unwritten.data(), sent.unwritten.size(), MSG_NOSIGNAL);
+    if (written > 0) {
+      sent.unwritten.erase(0, static_cast<std::size_t>(written));
+    } else {
+      return written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);  // full for now, or failed
+    }
+  }
+  return true;
 }
 
 bool LocalChannel::peerAllowed(int fd) {
@@ -180,58 +203,129 @@ void LocalChannel::refuse(const std::string& why) {
   dispatchEvent(event);
 }
 
+// Every step may raise a notice whose listener closes or drops this channel: each checks that the
+// channel lives on before the next.
 void LocalChannel::poll() {
   std::weak_ptr<bool> alive = _alive;
+  acceptCallers();
+  if (alive.expired()) return;
+  readCallers();
+  if (alive.expired()) return;
+  readAnswers();
+}
+
+void LocalChannel::acceptCallers() {
+  std::weak_ptr<bool> alive = _alive;
+  // Callers that have not written a whole call in time give up their slots first.
+  const Millis now = Scheduler::current().now();
+  const auto waiting = _callers.size();
+  std::erase_if(_callers, [now](const Caller& caller) {
+    if (now - caller.since < CALLER_WAIT_MS) return false;
+    ::close(caller.fd);
+    return true;
+  });
+  if (_callers.size() < waiting) {
+    refuse(std::to_string(waiting - _callers.size()) + " caller(s) that wrote no whole call in time");
+    if (alive.expired()) return;
+  }
   while (listening()) {
     const int fd = ::accept4(_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) break;
-    if (_pending.size() >= MAX_PENDING || !peerAllowed(fd)) {
+    if (_callers.size() >= MAX_CALLERS || !peerAllowed(fd)) {
       ::close(fd);
       refuse("a caller of another user, or too many callers at once");
       if (alive.expired()) return;
       continue;
     }
-    _pending.push_back({fd, {}});
-  }
-  std::vector<Pending> pending = std::move(_pending);
-  _pending.clear();
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    bool done = false;
-    readPending(pending[i], done);
-    if (alive.expired()) {
-      for (std::size_t j = i; j < pending.size(); ++j) ::close(pending[j].fd);
-      return;
-    }
-    if (done) {
-      ::close(pending[i].fd);
-    } else {
-      _pending.push_back(std::move(pending[i]));
-    }
+    _callers.push_back({fd, {}, now});
   }
 }
 
-void LocalChannel::readPending(Pending& pending, bool& done) {
+LocalChannel::Reading LocalChannel::readCaller(Caller& caller) {
   char chunk[4096];
   for (;;) {
-    const ssize_t got = ::recv(pending.fd, chunk, sizeof chunk, 0);
-    if (got > 0) {
-      pending.buffer.append(chunk, static_cast<std::size_t>(got));
-      if (pending.buffer.size() > ChannelCodec::HEADER_BYTES + ChannelCodec::MAX_FRAME_BYTES) break;
+    const ssize_t got = ::recv(caller.fd, chunk, sizeof chunk, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return {};  // more later
+    if (got > 0) caller.buffer.append(chunk, static_cast<std::size_t>(got));
+    const std::string& buffer = caller.buffer;
+    if (buffer.size() >= ChannelCodec::HEADER_BYTES) {
+      const auto length = ChannelCodec::payloadLength(buffer);
+      if (!length) return {true, std::nullopt, "a call frame above the size limit"};
+      const std::size_t whole = ChannelCodec::HEADER_BYTES + *length;
+      if (buffer.size() > whole) return {true, std::nullopt, "a call frame of the wrong size"};
+      if (buffer.size() == whole) {
+        std::string error;
+        auto call = ChannelCodec::decode(std::string_view(buffer).substr(ChannelCodec::HEADER_BYTES), error);
+        if (!call) return {true, std::nullopt, "a malformed call: " + error};
+        return {true, std::move(call), {}};
+      }
+    }
+    if (got > 0) continue;
+    // The caller stopped writing (or failed) before its call was whole. A connection that wrote
+    // nothing is a probe for a live channel, not a call.
+    if (buffer.empty()) return {true, std::nullopt, {}};
+    if (buffer.size() < ChannelCodec::HEADER_BYTES) return {true, std::nullopt, "a call frame shorter than its header"};
+    return {true, std::nullopt, "a call frame of the wrong size"};
+  }
+}
+
+void LocalChannel::readCallers() {
+  std::weak_ptr<bool> alive = _alive;
+  std::vector<Caller> callers = std::exchange(_callers, {});
+  std::vector<Caller> waiting;
+  // The callers not yet read, and those still writing, when the channel closes under the loop.
+  auto closeFrom = [&](std::size_t first) {
+    for (std::size_t j = first; j < callers.size(); ++j) ::close(callers[j].fd);
+    for (const Caller& caller : waiting) ::close(caller.fd);
+  };
+  for (std::size_t i = 0; i < callers.size(); ++i) {
+    Reading reading = readCaller(callers[i]);
+    if (!reading.done) {
+      waiting.push_back(std::move(callers[i]));
       continue;
     }
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // more later
-    break;  // the caller has finished writing (or failed)
+    // The call is answered and its caller closed before the client sees it: the client may close
+    // or drop this channel.
+    const bool taken = reading.call && _client;
+    if (taken) (void)::send(callers[i].fd, &ACKNOWLEDGEMENT, 1, MSG_NOSIGNAL);
+    ::close(callers[i].fd);
+    if (!reading.refusal.empty()) refuse(reading.refusal);
+    if (taken) _client(*reading.call);
+    if (alive.expired() || !listening()) return closeFrom(i + 1);
   }
-  done = true;
-  if (pending.buffer.size() < ChannelCodec::HEADER_BYTES) return;
-  const auto length = ChannelCodec::payloadLength(pending.buffer);
-  if (!length || pending.buffer.size() != ChannelCodec::HEADER_BYTES + *length) {
-    return refuse("a call frame of the wrong size");
+  for (Caller& caller : waiting) _callers.push_back(std::move(caller));
+}
+
+std::optional<std::string> LocalChannel::answerOf(Sent& sent, Millis now) {
+  if (!writeOut(sent)) return "LocalConnection.send.Failed";
+  if (sent.unwritten.empty()) {
+    char answer = 0;
+    const ssize_t got = ::recv(sent.fd, &answer, 1, 0);
+    if (got == 1 && answer == ACKNOWLEDGEMENT) return "LocalConnection.send.Success";
+    // Closed without the answer: the listener dropped the call.
+    if (got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return "LocalConnection.send.Dropped";
   }
-  std::string error;
-  auto call = ChannelCodec::decode(std::string_view(pending.buffer).substr(ChannelCodec::HEADER_BYTES), error);
-  if (!call) return refuse("a malformed call: " + error);
-  if (_client) _client(*call);
+  if (now >= sent.deadline) return "LocalConnection.send.Timeout";
+  return std::nullopt;
+}
+
+void LocalChannel::readAnswers() {
+  const Millis now = Scheduler::current().now();
+  std::vector<std::string> outcomes;
+  std::erase_if(_sent, [&](Sent& sent) {
+    auto outcome = answerOf(sent, now);
+    if (!outcome) return false;
+    ::close(sent.fd);
+    outcomes.push_back(std::move(*outcome));
+    return true;
+  });
+  std::weak_ptr<bool> alive = _alive;
+  for (const std::string& code : outcomes) {
+    ChannelStatusEvent event(code == "LocalConnection.send.Success" ? "status" : "error", code);
+    dispatchEvent(event);
+    if (alive.expired()) return;
+  }
+  stopPollingWhenIdle();
 }
 
 }  // namespace vt

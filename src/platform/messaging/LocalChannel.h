@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/messaging/ChannelCodec.h"
 
 namespace vt {
@@ -54,12 +55,21 @@ struct LocalChannelSettings {
 
 // A named local messaging channel between processes of the same user: a Unix domain socket
 // <runtime folder>/<name>.sock. Claiming a name binds the socket; a call to another channel
-// connects to its socket and writes one framed call. Peers with another user id are refused on
-// both sides. Nothing blocks: incoming calls are read on the scheduler's frames, and each send's
-// status notice is raised on a later tick.
+// connects to its socket and writes one framed call, and the listener answers with one
+// acknowledgement byte once it has taken the call. Peers with another user id are refused on both
+// sides. Nothing blocks: sockets are read on the scheduler's frames, and each send's status notice
+// is raised on a later tick: "status" once the acknowledgement is in, "error" when the call could
+// not be written, the listener dropped it, or no acknowledgement came within ANSWER_WAIT_MS.
+// A caller that has not written a whole call within CALLER_WAIT_MS is closed, so idle callers
+// cannot hold the listener's caller slots.
 class LocalChannel : public EventDispatcher {
  public:
   using Client = std::function<void(const ChannelCall& call)>;
+
+  static constexpr std::size_t MAX_CALLERS = 32;
+  static constexpr Millis CALLER_WAIT_MS = 1000;
+  static constexpr Millis ANSWER_WAIT_MS = 3000;
+  static constexpr char ACKNOWLEDGEMENT = 0x06;
 
   explicit LocalChannel(LocalChannelSettings settings = LocalChannelSettings::fromEnvironment());
   ~LocalChannel() override;
@@ -82,28 +92,54 @@ class LocalChannel : public EventDispatcher {
   // Receives every incoming call.
   void setClient(Client client) { _client = std::move(client); }
 
-  // Reads what has arrived; called on every frame while listening, callable directly.
+  // Reads what has arrived and what the calls sent have been answered; called on every frame
+  // while listening or waiting for an answer, callable directly.
   void poll();
 
  private:
-  struct Pending {
+  // A caller whose call is still coming in.
+  struct Caller {
     int fd;
     std::string buffer;
+    Millis since;
   };
+  // A call sent that waits to be written out and answered.
+  struct Sent {
+    int fd;
+    std::string unwritten;
+    Millis deadline;
+  };
+  // What a caller's bytes came to: not yet a whole call, or done with the call (or none, when it
+  // is refused for the reason given, or was no call at all).
+  struct Reading {
+    bool done = false;
+    std::optional<ChannelCall> call;
+    std::string refusal;
+  };
+
   std::string socketPath(const std::string& name) const;
   bool peerAllowed(int fd);
-  void readPending(Pending& pending, bool& done);
+  void acceptCallers();
+  void readCallers();
+  Reading readCaller(Caller& caller);
+  // Writes what the socket takes of a sent call; false when the socket failed.
+  static bool writeOut(Sent& sent);
+  // The status code of a sent call, or none while it waits.
+  std::optional<std::string> answerOf(Sent& sent, Millis now);
+  void readAnswers();
   void report(std::string level, std::string code);
   void refuse(const std::string& why);
-  void stopPolling();
+  void startPolling();
+  void stopPollingWhenIdle();
 
   LocalChannelSettings _settings;
   std::string _folder;
   std::string _name;
   int _listenFd = -1;
-  std::vector<Pending> _pending;
+  std::vector<Caller> _callers;
+  std::vector<Sent> _sent;
   Client _client;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameHandle = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

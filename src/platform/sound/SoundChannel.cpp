@@ -24,7 +24,7 @@ SoundChannel::~SoundChannel() {
 }
 
 void SoundChannel::start() {
-  _scheduler = Scheduler::installed();
+  _scheduler = SchedulerRef::installed();
   if (!_scheduler) return;  // no clock: the channel plays until stopped, at position 0
   _startedAt = _scheduler->now();
   if (_forever) return;
@@ -55,7 +55,7 @@ double SoundChannel::outputGain() const { return _mixer ? _mixer->gainFor(_volum
 void SoundChannel::stop() {
   if (!_mixer) return;
   _finalPosition = position();
-  if (_endTimer && Scheduler::installed() == _scheduler) _scheduler->cancel(_endTimer);
+  _scheduler.cancel(_endTimer);
   _endTimer = 0;
   auto keep = shared_from_this();  // the mixer's table may hold the last reference
   std::exchange(_mixer, nullptr)->release(_slot, true);
@@ -64,7 +64,7 @@ void SoundChannel::stop() {
 void SoundChannel::detach() {
   _finalPosition = position();
   _mixer = nullptr;
-  if (_endTimer && Scheduler::installed() == _scheduler) _scheduler->cancel(_endTimer);
+  _scheduler.cancel(_endTimer);
   _endTimer = 0;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/sound/Sound.h"
 
 namespace vt {
@@ -53,7 +53,7 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
   int _passes;
   bool _forever;
   double _volume;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _endTimer = 0;
   Millis _startedAt = 0;
   Millis _finalPosition = 0;

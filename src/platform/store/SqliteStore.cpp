@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+
 #include "platform/core/Log.h"
 #include "platform/paths/DataFolder.h"
 #include "platform/store/FileAside.h"
@@ -40,6 +42,7 @@ void SqliteStore::open() {
     const std::string verdict = check.step() ? check.text(0) : "no answer";
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "damaged file: " + verdict);
   }
+  checkTable();
   _db->execute("CREATE TABLE IF NOT EXISTS store_values (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL)");
   std::map<std::string, double> values;
   SqliteStatement rows(_db->handle(), "SELECT key, value FROM store_values");
@@ -48,6 +51,19 @@ void SqliteStore::open() {
     else log("store: ignoring the value under \"" + rows.text(0) + "\": it is not a number");
   }
   for (const auto& [key, value] : values) loadValue(key, value);
+}
+
+void SqliteStore::checkTable() {
+  // A "store_values" of another shape (a view, no key, other columns) is another program's: values
+  // written to it would not come back, or not at all.
+  SqliteStatement kind(_db->handle(), "SELECT type FROM sqlite_master WHERE name = 'store_values'");
+  if (!kind.step()) return;  // a new file: the table is made next
+  if (kind.text(0) != "table") throw SqliteError(SQLITE_CORRUPT, "\"store_values\" is not a table of this game");
+  std::map<std::string, double> keyPart;  // column name -> its place in the primary key
+  SqliteStatement columns(_db->handle(), "SELECT name, pk FROM pragma_table_info('store_values')");
+  while (columns.step()) keyPart[columns.text(0)] = columns.number(1);
+  if (keyPart != std::map<std::string, double>{{"key", 1}, {"value", 0}})
+    throw SqliteError(SQLITE_CORRUPT, "\"store_values\" has columns of another program");
 }
 
 void SqliteStore::setBrokenFileAside(const std::string& reason) {

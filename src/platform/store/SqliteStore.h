@@ -33,6 +33,8 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   void open();
+  // Refuses a "store_values" that is not the game's table of keys and values.
+  void checkTable();
   void setBrokenFileAside(const std::string& reason);
   void reportUnavailable(const std::string& what, const std::string& why);
 

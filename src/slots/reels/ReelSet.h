@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Scheduler.h"
+#include "platform/core/SchedulerRef.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
@@ -157,7 +157,7 @@ class ReelSet : public Container, public IReelSetView {
   std::shared_ptr<Container> _animationLayer;
   std::array<ReelEaseSpin, NumReels> _reelSpin;
   std::unique_ptr<Timer> _interSpinTimer;
-  Scheduler* _scheduler = nullptr;
+  SchedulerRef _scheduler;
   Scheduler::Handle _frameRoutine = 0;
   // Counts spins, so that a frame pass notices a new spin started by a listener during it.
   std::uint64_t _spinNumber = 0;

@@ -35,7 +35,7 @@ void ReelSet::startRolling() {
   _bounceDuration = _config.bounceDuration;
   hideLinesAndResetTabs();
   if (!_frameRoutine) {
-    _scheduler = &Scheduler::current();
+    _scheduler = SchedulerRef::current();
     _frameRoutine = _scheduler->addFrameListener([this] { onFrame(); });
   }
   ++_spinNumber;
@@ -140,7 +140,7 @@ void ReelSet::finishSpin() {
 }
 
 void ReelSet::stopFrameRoutine() {
-  if (_frameRoutine && _scheduler) _scheduler->removeFrameListener(_frameRoutine);
+  _scheduler.removeFrameListener(_frameRoutine);
   _frameRoutine = 0;
 }
 

@@ -110,14 +110,10 @@ TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
     std::map<std::string, double> stored{{"balance", c.balance}};
     if (c.owes) stored["roundOwes"] = *c.owes;
     auto device = std::make_shared<MemoryStore>(stored);
-    DataStore data(device);
-    EXPECT_EQ(AppMaths::settleOpenRound(data, c.balance), c.settled) << c.name;
-    EXPECT_EQ(data.readValue("balance"), c.settled) << c.name;
-    if (c.owes && *c.owes != 0) {
-      EXPECT_EQ(device->flushed().at("balance"), c.settled) << c.name;
-      EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
-    }
-    EXPECT_EQ(AppMaths::settleOpenRound(data, data.readValue("balance")), c.settled) << c.name << ": once only";
+    EXPECT_EQ(settledStart(device), c.settled) << c.name;
+    EXPECT_EQ(device->flushed().at("balance"), c.settled) << c.name;
+    if (c.owes && *c.owes != 0) EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
+    EXPECT_EQ(settledStart(device), c.settled) << c.name << ": once only";
   }
 }
 

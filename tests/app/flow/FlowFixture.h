@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/events/BalanceChangedEvent.h"
 #include "app/events/GameFinishedEvent.h"
 #include "app/flow/LiveAppMaths.h"
+#include "app/log/Loging.h"
 #include "app/store/DataStore.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
@@ -16,10 +18,40 @@
 
 namespace vt::testing {
 
-// A slot maths as the flow engine sees it: a total bet, lines and free spins.
-class FakeSlotsMaths : public GameMaths {
+// A maths that owes scripted play: the record it writes while it owes some, the fields a
+// settling gives back to it, and the parts it then plays out, in order.
+class FakeOwingMaths : public GameMaths {
  public:
   using GameMaths::GameMaths;
+  PlayRecord owedPlay() const override { return record; }
+  bool resumeOwedPlay(const RecordField& field) override {
+    for (const char* name : {"freeSpins", "picks"}) resumedFields[name] = field(name);
+    return resumable;
+  }
+  // A part that wins the jackpot sets it back to its start, as the slot maths does; a part named
+  // "Fails" fails as a broken game would.
+  std::optional<PlayedPart> playOwedPart() override {
+    if (parts.empty()) return std::nullopt;
+    PlayedPart part = parts.front();
+    parts.erase(parts.begin());
+    if (part.result == "FiveJackpotSymbol") updateProgressive(JACKPOT_START, 0, 0);
+    if (part.result == "Fails") Loging::fail("a part that cannot be played");
+    return part;
+  }
+  static inline const Money JACKPOT_START{100000};
+
+  PlayRecord record;
+  std::vector<PlayedPart> parts;
+  std::map<std::string, double> resumedFields;
+  bool resumable = true;
+};
+
+// A slot maths as the flow engine sees it: a total bet, lines and free spins; its reports hand
+// the total bet on as a bonus game's stake.
+class FakeSlotsMaths : public FakeOwingMaths {
+ public:
+  using FakeOwingMaths::FakeOwingMaths;
+  Money bonusStakeFor(Money) const override { return totalBet; }
   std::optional<Money> slotTotalBet() const override { return totalBet; }
   std::int32_t slotLines() const override { return lines; }
   std::int32_t freeSpins() const override { return spinsLeft; }
@@ -43,28 +75,59 @@ class FlowFixture : public ::testing::Test {
   std::vector<std::pair<std::string, std::weak_ptr<GameMaths>>> built;
   // Free spins the next slot maths starts with.
   std::int32_t nextFreeSpins = 0;
+  // By game: the owed parts each maths built for it plays out, one list per maths in turn.
+  std::map<std::string, std::vector<std::vector<GameMaths::PlayedPart>>> owedParts;
+  // By game: the bonus stake each maths was built with.
+  std::map<std::string, std::vector<double>> bonusStakes;
+  // Whether the maths built take back a stored record of owed play.
+  bool resumable = true;
+  // With keepMaths, every maths built is also kept alive here.
+  bool keepMaths = false;
+  std::vector<std::shared_ptr<FakeOwingMaths>> kept;
 
-  void start(double balance) {
-    app = std::make_unique<LiveAppMaths>(balance, store);
+  // The flow engine on `data` with the fake maths in place, not loaded.
+  void make(double balance, std::shared_ptr<DataStore> data) {
+    app = std::make_unique<LiveAppMaths>(balance, std::move(data));
     for (const char* game : {"MainSlots", "SubAdvancedPick2", "SubAdvancedPick3"}) {
       const bool slots = std::string(game) == "MainSlots";
-      app->setMathsFactory(game, [this, game, slots](Money b, Money) -> std::shared_ptr<GameMaths> {
-        std::shared_ptr<GameMaths> m;
+      app->setMathsFactory(game, [this, game, slots](Money b, Money bonus) -> std::shared_ptr<GameMaths> {
+        std::shared_ptr<FakeOwingMaths> m;
         if (slots) {
           auto s = std::make_shared<FakeSlotsMaths>(b);
           s->spinsLeft = nextFreeSpins;
           m = s;
         } else {
-          m = std::make_shared<GameMaths>(b);
+          m = std::make_shared<FakeOwingMaths>(b);
         }
+        if (auto& lists = owedParts[game]; !lists.empty()) {
+          m->parts = lists.front();
+          lists.erase(lists.begin());
+        }
+        m->resumable = resumable;
+        bonusStakes[game].push_back(bonus.value());
         built.emplace_back(game, m);
+        if (keepMaths) kept.push_back(m);
         return m;
       });
     }
+  }
+
+  void start(double balance) {
+    make(balance, store);
     app->load();
   }
 
+  // A start that continues from what `device` holds: the engine made with its stored balance,
+  // the open round settled. Answers the balance the start goes on from.
+  double settledStart(const std::shared_ptr<MemoryStore>& device) {
+    auto data = std::make_shared<DataStore>(device);
+    make(data->readValue("balance"), data);
+    app->settleOpenRound();
+    return app->startingMoney().value();
+  }
+
   FakeSlotsMaths* slots() { return dynamic_cast<FakeSlotsMaths*>(app->maths().get()); }
+  FakeOwingMaths* owing() { return dynamic_cast<FakeOwingMaths*>(app->maths().get()); }
   // The current game reports a result (through the real maths path).
   void report(const std::string& result, double win = 0) { app->maths()->gameResult(Money(win), result); }
   double stored(const std::string& key) { return store->readValue(key); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/money/Money.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryStore.h"
 
@@ -82,8 +83,13 @@ TEST(DataStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
 
 TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
   const double inf = std::numeric_limits<double>::infinity();
-  auto memory = std::make_shared<MemoryStore>(
-      std::map<std::string, double>{{"balance", -5}, {"progressive", inf}, {"maxWin", 0}, {"volume", 1}});
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{{"balance", -5},
+                                                                             {"progressive", inf},
+                                                                             {"maxWin", 0},
+                                                                             {"volume", 1},
+                                                                             {"jackpot", 1e20},
+                                                                             {"largest", Money::MAX_EXACT_CENTS},
+                                                                             {"beyond", Money::MAX_EXACT_CENTS * 2}});
   DataStore store(memory);
   LogCapture logs;
   EXPECT_TRUE(std::isnan(store.readValue("never written")));
@@ -93,7 +99,12 @@ TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
   EXPECT_EQ(store.readQuantity("maxWin"), 0);
   EXPECT_EQ(store.readQuantity("volume"), 1);
   EXPECT_EQ(store.readValue("balance"), -5) << "the plain read answers what is there";
-  EXPECT_EQ(logs.lines().size(), 2u) << "each damaged value is logged";
+  // Amounts beyond what money holds to the cent are as damaged as NaN.
+  EXPECT_TRUE(std::isnan(store.readQuantity("jackpot")));
+  EXPECT_TRUE(logs.contains("Stored jackpot of 100000000000000000000 cannot be right; it is ignored"));
+  EXPECT_TRUE(std::isnan(store.readQuantity("beyond")));
+  EXPECT_EQ(store.readQuantity("largest"), Money::MAX_EXACT_CENTS);
+  EXPECT_EQ(logs.lines().size(), 4u) << "each damaged value is logged";
 }
 
 }  // namespace

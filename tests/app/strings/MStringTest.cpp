@@ -40,7 +40,12 @@ TEST(MStringTest, ArgumentsOfEveryKindAndTheTranslatedTemplate) {
 }
 
 TEST(MStringTest, KindsAndTheirAccessors) {
-  MString unset;
+  const MString empty;
+  EXPECT_EQ(empty.type(), "string") << "a default string is the empty text";
+  EXPECT_EQ(empty.string(), "");
+  EXPECT_EQ(empty.length(), 0u);
+
+  MString unset(std::string("dropped"), "other");
   EXPECT_EQ(unset.type(), "?");
   EXPECT_FALSE(unset.string().has_value());
   EXPECT_EQ(unset.length(), 0u);
@@ -53,7 +58,6 @@ TEST(MStringTest, KindsAndTheirAccessors) {
   ASSERT_NE(phrase.phrase(), nullptr);
   phrase.substitute("world").append(MString("!"));
   EXPECT_EQ(phrase.phrase()->text(), "hello world!");
-  EXPECT_EQ(MString(std::string("x"), "other").type(), "?");
   EXPECT_EQ(MString("plain").phrase(), nullptr);
 
   // Lengths count 16-bit units: "é" is one, a character beyond U+FFFF two.

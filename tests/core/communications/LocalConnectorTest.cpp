@@ -53,6 +53,8 @@ TEST_F(LocalConnectorTest, SendsOneMessageAtATimeInQueueOrder) {
   EXPECT_EQ(sends, 1);  // the first goes at once, the others wait for its status
   EXPECT_EQ(pack.queuedCount(), 2u);
   sched.tick();
+  EXPECT_EQ(sends, 1) << "delivered only once the listener has taken it, on its next frame";
+  sched.advance(34);
   EXPECT_EQ(sends, 2);
   sched.advance(200);
   EXPECT_EQ(sends, 3);
@@ -85,7 +87,7 @@ TEST_F(LocalConnectorTest, ADeliveryResetsTheRetryCount) {
   auto peer = tool(received);
   sched.tick();
   EXPECT_EQ(pack.retryCount(), 2);
-  sched.tick();  // the third try was delivered
+  sched.advance(34);  // the third try was taken on the listener's next frame
   EXPECT_EQ(pack.retryCount(), 0);
   sched.advance(100);
   EXPECT_EQ(received, (std::vector<std::string>{"late"}));

@@ -100,6 +100,23 @@ TEST_F(MultilingualTextComponentTest, PhrasesApplyOnlyToDynamicComponents) {
   EXPECT_EQ(c->textFieldInstance()->text(), "Gain 5");
 }
 
+// A live change of an entry whose id reads as a number beyond the range of reals is no failure:
+// it matches no component, and the components keep their texts.
+TEST_F(MultilingualTextComponentTest, ALiveChangeOfAnOutOfRangeIdMatchesNothing) {
+  LanguagePack::getInstance().setLanguageXML(parseXml(
+      R"(<p><info id='en' debug='true'/><multitext id="7" text="Seven" qa="approved"/>
+           <multitext id="1e999" text="Far"/></p>)"));
+  auto c = make(300, 40);
+  c->setId(7);
+  sched.settle();
+  bool updated = false;
+  EXPECT_NO_THROW(updated = LanguagePack::getInstance().updateEntry(
+                      EntryKind::Multitext, parseXml(R"(<multitext id="1e999" text="Farther"/>)")));
+  EXPECT_TRUE(updated);
+  sched.settle();
+  EXPECT_EQ(c->textFieldInstance()->text(), "Seven");
+}
+
 TEST_F(MultilingualTextComponentTest, VerticalAlignmentTable) {
   for (const char* alignment : {"bottom", "center", "top"}) {
     auto c = make(300, 40);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "core/loaders/ClassLoader.h"
 #include "core/loaders/FileLoader.h"
@@ -137,6 +138,16 @@ TEST(BaseLoaderFactory, ClassGivesAModuleLoaderEverythingElseAText) {
     EXPECT_NE(dynamic_cast<FileLoader*>(factory.createLoader(type).get()), nullptr) << type;
   factory.destroy();
   EXPECT_NE(factory.createLoader("xml"), nullptr);  // still usable
+}
+
+TEST(LocalFileReaderTest, AReaderWithAReadPendingEndsHarmlesslyAfterItsScheduler) {
+  auto reader = std::make_unique<LocalFileReader>();
+  {
+    VirtualScheduler sched;
+    reader->read("anything.txt");
+  }
+  EXPECT_THROW(reader->read("anything.txt"), std::logic_error) << "no scheduler to read on";
+  reader.reset();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace vt {
 namespace {
 
@@ -26,6 +29,7 @@ TEST(StringUtils, PredicatesTable) {
       {"isNumeric point alone", StringUtils::isNumeric("."), false},
       {"isNumeric 1e", StringUtils::isNumeric("1e"), false},
       {"isNumeric 12abc", StringUtils::isNumeric("12abc"), false},
+      {"isNumeric 1e999", StringUtils::isNumeric("1e999"), true},
       {"beginsWith", StringUtils::beginsWith("language", "lang"), true},
       {"beginsWith absent", StringUtils::beginsWith(std::nullopt, ""), false},
       {"beginsWith longer prefix", StringUtils::beginsWith("la", "lang"), false},
@@ -37,6 +41,19 @@ TEST(StringUtils, PredicatesTable) {
       {"contains absent", StringUtils::contains(std::nullopt, ""), false},
   };
   for (const auto& row : rows) EXPECT_EQ(row.actual, row.expected) << row.name;
+}
+
+// Every numeric text reads as a number, also one beyond the range of reals; others read as NaN.
+TEST(StringUtils, ToNumberNeverThrows) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, double> rows[] = {
+      {"7", 7},        {"-.5", -0.5},   {"+3.25E-2", 0.0325}, {"1e999", inf}, {"-1e999", -inf},
+      {"1e-999", 0},   {"0.0001e-400", 0}, {"0", 0}, {"0e99999", 0},
+  };
+  for (const auto& [text, number] : rows) EXPECT_EQ(StringUtils::toNumber(std::string(text)), number) << text;
+  for (const char* text : {"", "abc", "1e", "0x10", "inf", "nan", " 7"})
+    EXPECT_TRUE(std::isnan(StringUtils::toNumber(std::string(text)))) << text;
+  EXPECT_TRUE(std::isnan(StringUtils::toNumber(std::nullopt)));
 }
 
 TEST(StringUtils, TransformsTable) {

@@ -133,11 +133,15 @@ TEST_F(MainSlotsRoundTest, AJackpotIsResetAtEachBookingOfTheRoundThatWonIt) {
   build();
   maths().setStake(Money(200));  // a total bet of 1800 opens the jackpot
   maths().updateProgressive(Money(250000), 0, 0);
+  std::optional<Money> decidedStart;
+  maths().addEventListener(GameMaths::WIN_DECIDED, [&](Event&) { decidedStart = maths().decidedJackpot(); });
   click(screen->gambleToggle());
   playRound(JACKPOT_LINE, 10000);
   ASSERT_TRUE(away);
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0].result, "FiveJackpotSymbol");
+  ASSERT_TRUE(decidedStart);
+  EXPECT_EQ(decidedStart->value(), 100000) << "the start stored as the stops are drawn is the one the booking sets";
   EXPECT_EQ(maths().progressiveJackpots().front().value(), 100000) << "reset at the spin's booking";
   maths().updateProgressive(Money(123456), 0, 0);  // the jackpot grows while the gamble plays
   comeBack(-reports[1].bonus);

@@ -49,6 +49,17 @@ TEST_F(MainSlotsSpinTest, ALosingSpinTakesTheStakeLandsTheReelsInOrderAndReports
   EXPECT_EQ(ended->params.at("balance"), "19910");
 }
 
+TEST_F(MainSlotsSpinTest, AnAmountBeyondEveryIntegerTypeIsReportedInWholeCents) {
+  build(1e20);
+  queueSpin(LOSING);
+  pressSpin();
+  runUntilIdle();
+  const auto* ended = lastEvent("Game Ended");
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->params.at("balance"), "100000000000000000000");
+  EXPECT_EQ(ended->params.at("totalBet"), "90");
+}
+
 TEST_F(MainSlotsSpinTest, ASpinTheBalanceCannotCoverChangesNothing) {
   build(80);
   pressSpin();

@@ -26,10 +26,13 @@ TEST(Json, RefusesEverythingOutsideTheGrammar) {
       "01",        "+1",         ".5",           "1.",              "1e",       "-",
       "nul",       "truex",      "\"abc",        "\"a\tb\"",        "\"\\x\"",  "\"\\u12\"",
       "\"\\ud800\"", "\"\\udc00x\"", "{\"a\":1,\"a\":2}", "[1] [2]",    "// c\n1",  "1e999",
+      // Strings that are not UTF-8: a stray byte, a cut sequence, an overlong form, a surrogate.
+      "\"a\xff\"", "\"\xc3\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"",
       std::string(JSON_MAX_DEPTH + 2, '[') + std::string(JSON_MAX_DEPTH + 2, ']'),
   };
   for (const auto& text : bad) EXPECT_THROW(parseJson(text), JsonError) << text;
   EXPECT_NO_THROW(parseJson(std::string(JSON_MAX_DEPTH, '[') + std::string(JSON_MAX_DEPTH, ']')));
+  EXPECT_EQ(parseJson("\"\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80\"").asString(), "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80");
 }
 
 }  // namespace

@@ -137,6 +137,32 @@ TEST(SchedulerTest, FatalErrorEndsOnlyTheFailingCallback) {
   EXPECT_EQ(trace.text, "fails@1 goes-on@1");
 }
 
+// A pending timer may hold the last reference to an object that stops timers of its own when it
+// goes, as a game does when its last holder is a callback that never ran.
+TEST(SchedulerTest, WhatPendingTimersHoldIsFreedWhileTheSchedulerIsCurrent) {
+  struct StopsATimerWhenFreed {
+    Scheduler::Handle own = 0;
+    bool* freed = nullptr;
+    ~StopsATimerWhenFreed() {
+      Scheduler::current().cancel(own);
+      Scheduler::current().schedule(5, [] {});
+      *freed = true;
+    }
+  };
+  bool freed = false;
+  {
+    VirtualScheduler sched;
+    auto holder = std::make_shared<StopsATimerWhenFreed>();
+    holder->freed = &freed;
+    holder->own = sched.schedule(1000, [] {});
+    sched.schedule(500, [holder] {});
+    holder.reset();
+    sched.advance(100);
+    EXPECT_FALSE(freed);
+  }
+  EXPECT_TRUE(freed);
+}
+
 TEST(SchedulerTest, DurationsBeyond32Bits) {
   VirtualScheduler sched;
   const Millis far = Millis{1} << 33;

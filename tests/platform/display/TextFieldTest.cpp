@@ -125,6 +125,48 @@ TEST(TextField, AWrappedLineStandsWhereItsAlignmentPutsIt) {
   }
 }
 
+// The ink box is where the glyphs are painted: it holds every painted pixel of a field that is large
+// enough, and runs past the box of one too small for its text, which is then cut off.
+TEST(TextField, TheInkBoxIsWhereTheGlyphsArePainted) {
+  struct Case {
+    TextAlign align;
+    bool wrap;
+    double width;
+  };
+  for (const Case& c : {Case{TextAlign::Left, false, 300}, Case{TextAlign::Center, false, 300},
+                        Case{TextAlign::Right, true, 300}, Case{TextAlign::Center, false, 40}}) {
+    auto f = field("");
+    TextFormat format = f->defaultTextFormat();
+    format.align = c.align;
+    f->setDefaultTextFormat(format);
+    f->setWordWrap(c.wrap);
+    f->setMultiline(c.wrap);
+    f->setWidth(c.width);
+    f->setHeight(40);
+    f->setText("Wiggly");
+    BitmapData picture(int(c.width), 40, true, 0);
+    picture.draw(*f);
+    Rectangle painted;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < int(c.width); ++x)
+        if (picture.getPixel32(x, y) >> 24 != 0) painted = painted.united({double(x), double(y), 1, 1});
+    const Rectangle ink = f->inkBounds();
+    ASSERT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(ink.inflated(1, 1).intersected(painted) == painted) << int(c.align) << " " << c.width;
+    if (c.width > 100) {
+      EXPECT_NEAR(ink.width, painted.width, 2);
+      EXPECT_NEAR(ink.x, painted.x, 1.5);
+    } else {
+      EXPECT_GT(ink.right(), c.width) << "a box too narrow for its text cuts it off";
+    }
+  }
+  EXPECT_TRUE(field("")->inkBounds().isEmpty());
+  // Blank lines carry no ink.
+  auto oneLine = field("Wiggly"), trailing = field("Wiggly\n\n");
+  EXPECT_EQ(trailing->inkBounds(), oneLine->inkBounds());
+  EXPECT_TRUE(field(" \n ")->inkBounds().isEmpty());
+}
+
 TEST(TextField, MarkupInPlainTextIsShownLiterally) {
   auto plain = field("<b>x</b>");
   auto bold = field("");
@@ -233,6 +275,9 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
       {"<b>open", "<b>open</b>"},
       {"stray</b>", "stray"},
       {"<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>"},
+      // Pango refuses a span that names an attribute twice: the first one counts.
+      {"<font color=\"#FF0000\" size='2' color=\"#00FF00\" size='3'>x</font>",
+       "<span foreground=\"#FF0000\" size=\"2048\">x</span>"},
   };
   for (auto [html, markup] : cases) EXPECT_EQ(HtmlText::toPangoMarkup(html), markup) << html;
   const std::pair<const char*, const char*> paragraphs[] = {
@@ -244,6 +289,25 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
   for (auto [html, plain] : paragraphs) EXPECT_EQ(HtmlText::toPlainText(html), plain) << html;
   EXPECT_EQ(HtmlText::toPangoMarkup("<font size='22'><p>x</p></font>"), "<span size=\"22528\">x</span>");
   EXPECT_EQ(HtmlText::toPlainText("<b>Win</b><br>&lt;3 <u>"), "Win\n<3 <u>");
+}
+
+// A close reopens the tags inside it, so nesting is held to a depth: tags beyond it are dropped
+// with their closing tags, and the markup grows with the text, not with its square.
+TEST(HtmlText, DeepNestingIsHeldToItsDepth) {
+  const std::size_t depth = HtmlText::MAX_NESTING;
+  std::string html;
+  for (std::size_t i = 0; i < 1000; ++i) html += "<b>";
+  for (std::size_t i = 0; i < 1000; ++i) html += "<i>";
+  html += "x";
+  for (std::size_t i = 0; i < 1000; ++i) html += "</b>";
+  const std::string markup = HtmlText::toPangoMarkup(html);
+  EXPECT_LT(markup.size(), 8 * html.size());
+  std::string expected;
+  for (std::size_t i = 0; i < depth; ++i) expected += "<b>";
+  expected += "x";
+  for (std::size_t i = 0; i < depth; ++i) expected += "</b>";
+  EXPECT_EQ(markup, expected) << "the first tags stay, the dropped ones take their closing tags with them";
+  EXPECT_EQ(HtmlText::toPangoMarkup("<b><i>x</b>y</i>"), "<b><i>x</i></b><i>y</i>") << "shallow nesting as before";
 }
 
 }  // namespace

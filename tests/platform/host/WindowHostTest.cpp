@@ -4,9 +4,15 @@
 #include <cairo.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/TeardownProbes.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/host/WindowHost.h"
 
@@ -75,6 +81,108 @@ TEST_F(WindowHostTest, TheStageFollowsTheWindowsSizeWhenNotScaled) {
   cairo_surface_t* shown = host->renderStage();
   EXPECT_EQ(cairo_image_surface_get_width(shown), 1000);
   EXPECT_EQ(cairo_image_surface_get_height(shown), 700);
+}
+
+// A pointer event at the window point (x, y), as SDL delivers a mouse button.
+void pushMouseButton(WindowHost& host, Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.windowID = SDL_GetWindowID(host.window().sdlWindow());
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = x;
+  event.button.y = y;
+  SDL_PushEvent(&event);
+}
+
+TEST_F(WindowHostTest, AScriptPlaysInTheWindowOnTheRealClock) {
+  std::vector<std::string> heard;
+  host->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event& e) {
+    const auto& mouse = e.as<MouseEvent>();
+    heard.push_back("click " + std::to_string(int(mouse.stageX())) + "," + std::to_string(int(mouse.stageY())));
+  });
+  for (const char* type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
+    host->stage().addEventListener(type, [&heard, type](Event& e) {
+      heard.push_back(std::string(type) + " " + std::to_string(e.as<KeyboardEvent>().charCode()));
+    });
+  const auto shot = std::filesystem::temp_directory_path() / ("vt-window-" + std::to_string(::getpid()) + ".png");
+  std::filesystem::remove(shot);
+  HostScript script;
+  script.clicks = {{250, 120, 10}};
+  script.keys = {{"S", 20}};
+  script.screenshots = {{shot.string(), 130}};
+  EXPECT_EQ(host->run(script), 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"click 250,120", "keyDown 83", "keyUp 83"}));
+  EXPECT_GE(host->scheduler().now(), 130) << "the run lasts until its last step";
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 960);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 576);
+  cairo_surface_destroy(png);
+  std::filesystem::remove(shot);
+
+  HostScript unknownKey;
+  unknownKey.keys = {{"NotAKey", 10}};
+  EXPECT_EQ(host->run(unknownKey), 1);
+}
+
+// The colour of a pixel as the window shows it.
+std::uint32_t shownRgb(WindowHost& host, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(host.window().sdlWindow());
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+  const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(row + x * surface->format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+  return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+}
+
+TEST_F(WindowHostTest, AScreenshotIsTheLastFrameShownAndTheWindowKeepsUpAfterIt) {
+  // Two frames a second: one at 500 ms, one at 1000 ms of the run.
+  host->stage().setFrameRate(2);
+  auto square = std::make_shared<Shape>();
+  auto paint = [&](std::uint32_t rgb) {
+    square->graphics().clear();
+    square->graphics().beginFill(rgb);
+    square->graphics().drawRect(0, 0, 100, 100);
+    square->graphics().endFill();
+  };
+  paint(0xFF0000);
+  host->stage().addChild(square);
+  host->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { paint(0x0000FF); });
+  const auto shot = std::filesystem::temp_directory_path() / ("vt-window-frame-" + std::to_string(::getpid()) + ".png");
+  HostScript script;
+  script.clicks = {{300, 300, 700}};  // between the two frames the square turns blue
+  script.screenshots = {{shot.string(), 800}};
+  script.runMs = 1200;
+  EXPECT_EQ(host->run(script), 0);
+
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const auto* data = cairo_image_surface_get_data(png);
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(data + 50 * cairo_image_surface_get_stride(png) + 50 * 4),
+            0xFFFF0000u)
+      << "the picture is the frame the window showed";
+  cairo_surface_destroy(png);
+  std::filesystem::remove(shot);
+  EXPECT_EQ(shownRgb(*host, 50, 50), 0x0000FFu) << "the next frame shows the change the screenshot did not";
+}
+
+TEST_F(WindowHostTest, AFailureInAClickOfTheWindowIsReportedAndTheWindowPlaysOn) {
+  ReportedFailures failures;
+  int clicks = 0;
+  host->stage().addEventListener(MouseEvent::CLICK, [&](Event&) {
+    if (++clicks == 1) throw std::out_of_range("index 9");
+  });
+  pushMouseButton(*host, SDL_MOUSEBUTTONDOWN, 100, 100);
+  pushMouseButton(*host, SDL_MOUSEBUTTONUP, 100, 100);
+  pushMouseButton(*host, SDL_MOUSEBUTTONDOWN, 100, 100);
+  pushMouseButton(*host, SDL_MOUSEBUTTONUP, 100, 100);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(host->run(), 0);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(failures.messages, std::vector<std::string>{"index 9"});
 }
 
 }  // namespace

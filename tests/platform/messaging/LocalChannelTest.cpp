@@ -34,6 +34,22 @@ class LocalChannelTest : public ::testing::Test {
     return into;
   }
 
+  // A raw connection to a channel's socket, as another program might make one.
+  int rawCaller(const std::string& name) const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = settings.runtimeFolder + "/" + name + ".sock";
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+  }
+  static std::vector<std::string>& refusalsOf(LocalChannel& channel, std::vector<std::string>& into) {
+    channel.addEventListener(ChannelSecurityErrorEvent::SECURITY_ERROR,
+                             [&into](Event& e) { into.push_back(e.as<ChannelSecurityErrorEvent>().text()); });
+    return into;
+  }
+
   VirtualScheduler sched;
   std::string folder;
   LocalChannelSettings settings;
@@ -154,6 +170,113 @@ TEST_F(LocalChannelTest, StaleSocketOfAnEndedProcessIsReclaimed) {
 
   LocalChannel channel(settings);
   EXPECT_TRUE(channel.connect("_ZarvLanguageTool"));
+}
+
+// "status" means the listener took the call: a call it drops is an "error" for the sender, and so
+// is one that no listener answers in time.
+TEST_F(LocalChannelTest, DeliveryIsReportedOnlyOnceTheListenerHasTakenTheCall) {
+  LocalChannel tool(settings), pack(settings);
+  ASSERT_TRUE(tool.connect("_ZarvLanguageTool"));
+  std::vector<std::string> statuses, refusals;
+  statusesOf(pack, statuses);
+  refusalsOf(tool, refusals);
+
+  // Without a client the listener has nobody to give the call to.
+  pack.send("_ZarvLanguageTool", "messageReceived", nullptr);
+  sched.advance(100);
+  EXPECT_EQ(statuses, (std::vector<std::string>{"error"}));
+
+  // Every caller slot held by callers that write nothing: the call is dropped, not delivered.
+  int delivered = 0;
+  tool.setClient([&](const ChannelCall&) { ++delivered; });
+  std::vector<int> idle;
+  for (std::size_t i = 0; i < LocalChannel::MAX_CALLERS; ++i) {
+    idle.push_back(rawCaller("_ZarvLanguageTool"));
+    tool.poll();  // accepted at once, so that the connection backlog never fills
+  }
+  statuses.clear();
+  pack.send("_ZarvLanguageTool", "messageReceived", nullptr);
+  sched.advance(100);
+  EXPECT_EQ(statuses, (std::vector<std::string>{"error"}));
+  EXPECT_EQ(delivered, 0);
+
+  // The idle callers are closed once they have waited too long, and calls go through again.
+  sched.advance(LocalChannel::CALLER_WAIT_MS);
+  ASSERT_FALSE(refusals.empty());
+  EXPECT_NE(refusals.back().find("32 caller(s) that wrote no whole call in time"), std::string::npos)
+      << refusals.back();
+  char probe = 0;
+  EXPECT_EQ(::recv(idle[0], &probe, 1, MSG_DONTWAIT), 0) << "the listener closed the idle caller";
+  for (int fd : idle) ::close(fd);
+  statuses.clear();
+  pack.send("_ZarvLanguageTool", "messageReceived", nullptr);
+  sched.advance(100);
+  EXPECT_EQ(statuses, (std::vector<std::string>{"status"}));
+  EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(LocalChannelTest, ACallerThatIsNeverAnsweredTimesOut) {
+  // A socket that accepts connections but never reads them.
+  std::filesystem::create_directories(settings.runtimeFolder);
+  std::filesystem::permissions(settings.runtimeFolder, std::filesystem::perms::owner_all);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, (settings.runtimeFolder + "/_ZarvLanguageTool.sock").c_str());
+  const int deaf = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(deaf, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(deaf, 4), 0);
+
+  LocalChannel pack(settings);
+  std::vector<std::string> statuses, codes;
+  statusesOf(pack, statuses);
+  pack.addEventListener(ChannelStatusEvent::STATUS,
+                        [&](Event& e) { codes.push_back(e.as<ChannelStatusEvent>().code()); });
+  pack.send("_ZarvLanguageTool", "messageReceived", nullptr);
+  sched.advance(LocalChannel::ANSWER_WAIT_MS - 100);
+  EXPECT_TRUE(statuses.empty()) << "still waiting for the answer";
+  sched.advance(200);
+  EXPECT_EQ(statuses, (std::vector<std::string>{"error"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"LocalConnection.send.Timeout"}));
+  ::close(deaf);
+}
+
+TEST_F(LocalChannelTest, FramesThatBreakTheRulesRaiseTheSecurityNotice) {
+  LocalChannel tool(settings);
+  ASSERT_TRUE(tool.connect("_ZarvLanguageTool"));
+  int delivered = 0;
+  tool.setClient([&](const ChannelCall&) { ++delivered; });
+  std::vector<std::string> refusals;
+  refusalsOf(tool, refusals);
+  const auto frame = *ChannelCodec::encode({"messageReceived", PlainData::Array{1}});
+  struct Case {
+    std::string bytes;
+    const char* notice;  // none: no notice
+  };
+  const Case cases[] = {
+      {"", nullptr},  // a probe for a live channel
+      {std::string("\0\0", 2), "a call frame shorter than its header"},
+      {frame.substr(0, frame.size() - 1), "a call frame of the wrong size"},
+      {frame + "x", "a call frame of the wrong size"},
+      {std::string("\xff\xff\xff\xff", 4), "a call frame above the size limit"},
+      {std::string("\0\0\0\2{}", 6), "a malformed call"},
+      {frame, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    refusals.clear();
+    const int fd = rawCaller("_ZarvLanguageTool");
+    ASSERT_EQ(::send(fd, c.bytes.data(), c.bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(c.bytes.size()));
+    ::shutdown(fd, SHUT_WR);
+    sched.advance(100);
+    ::close(fd);
+    if (c.notice) {
+      ASSERT_EQ(refusals.size(), 1u);
+      EXPECT_NE(refusals[0].find(c.notice), std::string::npos) << refusals[0];
+    } else {
+      EXPECT_TRUE(refusals.empty());
+    }
+  }
+  EXPECT_EQ(delivered, 1);
 }
 
 TEST(ChannelCodec, FramesAreSizeCappedAndMalformedPayloadsRejected) {

@@ -29,7 +29,7 @@ TEST(FontSetup, GameFaceNamesMapToTheFreeFonts) {
     const char* family;
     bool bold;
   } cases[] = {{"Arial", "Liberation Sans", false},     {"Arial Bold", "Liberation Sans", true},
-               {"Arial Black", "DejaVu Sans", true},    {"Berlin Sans FB", "DejaVu Sans", true},
+               {"Arial Black", "DejaVu Sans", true},    {"Berlin Sans FB", "Liberation Sans Narrow", true},
                {"_sans", "Liberation Sans", false},     {"sans", "Liberation Sans", false}};
   for (const auto& c : cases) {
     const auto [family, weight] = resolve(c.face);

@@ -22,11 +22,11 @@ std::string realStoreBytes(int values) {
   return test::readBytes(folder / SqliteStore::FILE_NAME);
 }
 
-std::string foreignDatabaseBytes() {
+std::string foreignDatabaseBytes(const char* sql = "CREATE TABLE store_values (name TEXT, score TEXT)") {
   test::TempFolder folder;
   {
     SqliteDatabase db(folder / "other.sqlite");
-    db.execute("CREATE TABLE store_values (name TEXT, score TEXT)");
+    db.execute(sql);
   }
   return test::readBytes(folder / "other.sqlite");
 }
@@ -49,6 +49,12 @@ TEST(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"sqlite header then garbage", std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')},
       {"truncated store", bigStore.substr(0, bigStore.size() / 2)},
       {"tables of another program", foreignDatabaseBytes()},
+      // Readable, but the game's values written to these would not come back.
+      {"a view of that name",
+       foreignDatabaseBytes("CREATE VIEW store_values AS SELECT 'balance' AS key, 1e20 AS value")},
+      {"a table without its key", foreignDatabaseBytes("CREATE TABLE store_values (key, value)")},
+      {"a table of more columns",
+       foreignDatabaseBytes("CREATE TABLE store_values (key TEXT PRIMARY KEY, value, note)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -235,5 +235,21 @@ TEST_F(ReelsTest, ResetHiddenSymbolsRedrawsTheOverlaysCells) {
   EXPECT_NE(cellAt(2, 0), (CodedCell{21, 6}));
 }
 
+TEST(ReelsTeardownTest, ASpinningReelSetThatOutlivesItsSchedulerEndsHarmlessly) {
+  ReelTestAssets assets;
+  const auto payTable = PayTable::create<ShapedPayTable>(LINES, 3);
+  std::shared_ptr<Reels> reels;
+  {
+    VirtualScheduler sched;
+    addTemplateReelAssets(assets, LINES, 133);
+    reels = std::make_shared<Reels>(assets, *payTable, HOLD_TINT, WIN_TINT, std::nan(""));
+    reels->startRolling();
+    sched.advance(300);
+    ASSERT_TRUE(reels->isSpining());
+  }
+  reels.reset();
+  MSoundControl::dispose();
+}
+
 }  // namespace
 }  // namespace vt

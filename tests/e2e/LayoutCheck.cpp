@@ -1,0 +1,214 @@
+#include "LayoutCheck.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+
+#include "platform/display/Container.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "widgets/M2TextField.h"
+#include "widgets/MWindow.h"
+
+namespace vt {
+
+namespace {
+
+// Anti-aliased edges and rounding may stray this far without being a fault.
+constexpr double SLACK = 1;
+// A text is hidden when this share of its own ink does not reach the screen.
+constexpr double HIDDEN_SHARE = 0.15;
+// A pixel counts as changed by a text when a channel moves by more than this.
+constexpr int CHANGE = 24;
+// Ink smaller than this each way is no text to read: the 1-point texts that some windows carry
+// only for their value.
+constexpr double LEGIBLE = 3;
+
+const Rectangle STAGE{0, 0, Host::STAGE_WIDTH, Host::STAGE_HEIGHT};
+
+std::string nameOf(const std::string& text) {
+  std::string name = text.substr(0, 40);
+  std::replace(name.begin(), name.end(), '\n', ' ');
+  return "\"" + name + (text.size() > 40 ? "...\"" : "\"");
+}
+
+std::string describe(const Rectangle& r) {
+  std::ostringstream out;
+  out << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ", " << std::lround(r.width) << " x "
+      << std::lround(r.height) << ")";
+  return out.str();
+}
+
+bool inside(const Rectangle& inner, const Rectangle& outer) {
+  return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
+         inner.bottom() <= outer.bottom() + SLACK;
+}
+
+// The value window a text belongs to, if any: the nearest window above it in the tree.
+const MWindow* windowOf(const DisplayObject& object) {
+  for (const DisplayObject* up = object.parent(); up; up = up->parent())
+    if (const auto* window = dynamic_cast<const MWindow*>(up)) return window;
+  return nullptr;
+}
+
+bool intended(const std::vector<IntendedOverlap>& list, const std::string& a, const std::string& b) {
+  for (const auto& overlap : list) {
+    if (overlap.second.empty()) continue;
+    const auto has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
+    if ((has(a, overlap.first) && has(b, overlap.second)) || (has(b, overlap.first) && has(a, overlap.second)))
+      return true;
+  }
+  return false;
+}
+
+// The stage as drawn now, as 0xAARRGGBB pixels row by row.
+std::vector<std::uint32_t> drawnStage(GameSession& session) {
+  cairo_surface_t* surface = session.host().renderStage();
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(Host::STAGE_WIDTH * Host::STAGE_HEIGHT), 0);
+  for (int y = 0; y < std::min(height, Host::STAGE_HEIGHT); ++y)
+    std::memcpy(&pixels[static_cast<std::size_t>(y * Host::STAGE_WIDTH)], data + y * stride,
+                static_cast<std::size_t>(std::min(width, Host::STAGE_WIDTH)) * 4);
+  return pixels;
+}
+
+bool differs(std::uint32_t a, std::uint32_t b) {
+  for (int shift = 0; shift < 32; shift += 8)
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > CHANGE) return true;
+  return false;
+}
+
+// Whether the text changed the stage at a pixel or next to it: a text drawn through its filters
+// may land half a pixel from where its own drawing puts it.
+bool changedNear(const std::vector<std::uint32_t>& with, const std::vector<std::uint32_t>& without, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int px = x + dx, py = y + dy;
+      if (px < 0 || py < 0 || px >= Host::STAGE_WIDTH || py >= Host::STAGE_HEIGHT) continue;
+      const auto index = static_cast<std::size_t>(py * Host::STAGE_WIDTH + px);
+      if (differs(with[index], without[index])) return true;
+    }
+  return false;
+}
+
+// The share of a text's own ink that leaves the stage unchanged when the text is taken away.
+double hiddenShare(const TextField& field, const std::vector<std::uint32_t>& with,
+                   const std::vector<std::uint32_t>& without) {
+  const int width = static_cast<int>(std::ceil(field.contentBounds().width));
+  const int height = static_cast<int>(std::ceil(field.contentBounds().height));
+  if (width <= 0 || height <= 0) return 0;
+  // The glyphs alone, without the field's filters (an outline or a shadow may rightly vanish
+  // into what lies under it).
+  cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(own);
+  field.drawContent(cr, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(own);
+  const unsigned char* pixels = cairo_image_surface_get_data(own);
+  const int stride = cairo_image_surface_get_stride(own);
+  const Matrix toStage = field.concatenatedMatrix();
+  int ink = 0, unchanged = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto alpha = reinterpret_cast<const std::uint32_t*>(pixels + y * stride)[x] >> 24;
+      if (alpha < 0x80) continue;
+      const Point at = toStage.apply(Point{x + 0.5, y + 0.5});
+      if (!STAGE.contains(at.x, at.y)) continue;
+      ++ink;
+      if (!changedNear(with, without, static_cast<int>(at.x), static_cast<int>(at.y))) ++unchanged;
+    }
+  cairo_surface_destroy(own);
+  return ink == 0 ? 0 : static_cast<double>(unchanged) / ink;
+}
+
+}  // namespace
+
+std::optional<double> shareHidden(GameSession& session, const std::string& part) {
+  for (const auto& text : session.shownTexts()) {
+    if (text.text.find(part) == std::string::npos || inkOnStage(text).isEmpty()) continue;
+    const auto with = drawnStage(session);
+    const_cast<TextField*>(text.field)->setVisible(false);
+    const auto without = drawnStage(session);
+    const_cast<TextField*>(text.field)->setVisible(true);
+    return hiddenShare(*text.field, with, without);
+  }
+  return std::nullopt;
+}
+
+Rectangle inkOnStage(const GameSession::ShownText& text) {
+  return text.field ? text.field->concatenatedMatrix().apply(text.field->inkBounds()) : Rectangle{};
+}
+
+std::vector<std::string> textGeometryFaults(GameSession& session, const std::vector<IntendedOverlap>& list) {
+  std::vector<std::string> faults;
+  std::vector<std::pair<GameSession::ShownText, Rectangle>> inked;
+  for (const auto& text : session.shownTexts()) {
+    const Rectangle ink = inkOnStage(text);
+    // Wholly outside the stage, a text waits there to move in: nobody sees it.
+    if (ink.width < LEGIBLE || ink.height < LEGIBLE || ink.intersected(STAGE).isEmpty()) continue;
+    inked.emplace_back(text, ink);
+    const Rectangle box = text.field->contentBounds();
+    if (!inside(text.field->inkBounds(), box))
+      faults.push_back(nameOf(text.text) + " runs past its box " + describe(text.field->getBounds(&session.host().stage())) +
+                       ": its ink is " + describe(ink));
+    if (const MWindow* window = windowOf(*text.field)) {
+      // The window's pictures (its face, a bar under or over it), without its own text box.
+      Rectangle picture;
+      for (const auto& part : window->displayedChildren())
+        if (!dynamic_cast<const M2TextField*>(part.get()))
+          picture = picture.united(part->getBounds(&session.host().stage()));
+      if (!picture.isEmpty() && !inside(ink, picture))
+        faults.push_back(nameOf(text.text) + " runs out of its window " + describe(picture) + ": its ink is " +
+                         describe(ink));
+    }
+    if (!inside(ink, STAGE))
+      faults.push_back(nameOf(text.text) + " lies partly off the stage: " + describe(ink));
+  }
+  for (std::size_t i = 0; i < inked.size(); ++i)
+    for (std::size_t j = i + 1; j < inked.size(); ++j) {
+      const Rectangle both = inked[i].second.intersected(inked[j].second);
+      if (both.width <= SLACK || both.height <= SLACK) continue;
+      if (intended(list, inked[i].first.text, inked[j].first.text)) continue;
+      faults.push_back(nameOf(inked[i].first.text) + " overlaps " + nameOf(inked[j].first.text) + " at " +
+                       describe(both));
+    }
+  return faults;
+}
+
+namespace {
+
+bool meantToBeCovered(const std::vector<IntendedOverlap>& list, const std::string& text) {
+  for (const auto& overlap : list)
+    if (overlap.second.empty() && text.find(overlap.first) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(GameSession& session, const std::vector<IntendedOverlap>& list) {
+  std::vector<std::string> faults = textGeometryFaults(session, list);
+  const auto texts = session.shownTexts();
+  const auto with = drawnStage(session);
+  for (const auto& text : texts) const_cast<TextField*>(text.field)->setVisible(false);
+  const auto without = drawnStage(session);
+  for (const auto& text : texts) const_cast<TextField*>(text.field)->setVisible(true);
+  for (const auto& text : texts) {
+    const Rectangle ink = inkOnStage(text);
+    if (ink.width < LEGIBLE || ink.height < LEGIBLE || ink.intersected(STAGE).isEmpty()) continue;
+    if (meantToBeCovered(list, text.text)) continue;
+    const double hidden = hiddenShare(*text.field, with, without);
+    if (hidden > HIDDEN_SHARE)
+      faults.push_back(nameOf(text.text) + " is hidden by what is drawn over it (" +
+                       std::to_string(std::lround(hidden * 100)) + " % of its ink)");
+  }
+  return faults;
+}
+
+}  // namespace vt

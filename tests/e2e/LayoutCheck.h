@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+
+namespace vt {
+
+// Two texts of a screen that are meant to lie over each other, and why: the check lets them be.
+// A text is named by a part of its words; an empty name stands for any text. With no second text,
+// the first is meant to be covered by what lies over it (a screen drawn over another).
+struct IntendedOverlap {
+  std::string first;
+  std::string second;
+  std::string why;
+};
+
+// What keeps a player from reading the texts now on the stage, one line per fault, each naming the
+// text: a text whose drawn ink runs past its own box (so it is cut off) or past the picture of its
+// value window, a text that overlaps another (unless the overlap is listed), a text partly off the
+// stage, and a text that something drawn above it hides. The last one draws the stage twice.
+std::vector<std::string> layoutFaults(GameSession& session, const std::vector<IntendedOverlap>& intended = {});
+
+// The same, without drawing: only the geometry of the texts.
+std::vector<std::string> textGeometryFaults(GameSession& session,
+                                            const std::vector<IntendedOverlap>& intended = {});
+
+// The share of the ink of the first shown text that holds `part` which does not reach the screen
+// (0: it all shows, 1: something drawn over it hides it all), or none when no such text is shown.
+// It draws the stage twice.
+std::optional<double> shareHidden(GameSession& session, const std::string& part);
+
+// Where the ink of a shown text falls on the stage.
+Rectangle inkOnStage(const GameSession::ShownText& text);
+
+}  // namespace vt

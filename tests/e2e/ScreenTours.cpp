@@ -1,0 +1,279 @@
+#include "ScreenTours.h"
+
+#include <stdexcept>
+
+#include "SessionPlay.h"
+#include "app/game/GameBase.h"
+#include "app/log/Loging.h"
+#include "app/strings/RequiredFont.h"
+#include "platform/display/Stage.h"
+#include "platform/host/HeadlessHost.h"
+#include "superpick/AdvPickMaths.h"
+
+namespace vt {
+
+namespace {
+
+using namespace play;
+
+// Plays on until `reached` holds, lets the screen settle for `settle` ms and visits the state.
+void visitWhen(GameSession& s, const StateVisit& at, const std::string& state, const std::function<bool()>& reached,
+               Millis settle, Millis limit = 20000) {
+  require(s.runUntil(reached, limit), "the state " + state);
+  s.runFor(settle);
+  at(state);
+}
+
+// The same, once a shown text holds `part`.
+void visitWhenShown(GameSession& s, const StateVisit& at, const std::string& state, const std::string& part,
+                    Millis settle) {
+  visitWhen(s, at, state, [&] { return s.showsText(part); }, settle);
+}
+
+// Plays on for `ms` and visits the state.
+void visitAfter(GameSession& s, const StateVisit& at, const std::string& state, Millis ms) {
+  s.runFor(ms);
+  at(state);
+}
+
+// A spin with these stops, the state `ms` after its start, and the end of its round.
+void spinAndVisit(GameSession& s, const StateVisit& at, const std::string& state, const std::vector<int>& stops,
+                  Millis ms) {
+  spin(s, stops);
+  visitAfter(s, at, state, ms);
+  waitForSlotIdle(s);
+}
+
+// The first card or figure whose value is a win (or a loss).
+std::size_t itemWith(GameSession& s, bool winning) {
+  auto* maths = pickMaths(s);
+  require(maths != nullptr, "a pick game's maths");
+  for (std::size_t i = 0; i < CARDS.size(); ++i)
+    if ((maths->itemValue(static_cast<std::int32_t>(i), false) > 0) == winning) return i;
+  throw std::runtime_error(std::string("no card that ") + (winning ? "wins" : "loses"));
+}
+
+void slotTour(GameSession& s, const StateVisit& at) {
+  s.runTo(3000);
+  at("splash");
+  startGame(s);
+  at("slot-idle");
+  spin(s, losingStops());
+  visitAfter(s, at, "slot-spinning", 600);
+  waitForSlotIdle(s);
+  spin(s, stopsShowing({CLOVER, CLOVER, CLOVER, ANY, ANY}, 1));
+  require(s.runUntil([&] { return s.showsText("LINE"); }, 8000), "a line win shown");
+  at("win-line");
+  visitAfter(s, at, "win-line-later", 1500);
+  waitForSlotIdle(s);
+  at("win-counted");
+  // The words of five of a kind, and of a huge win, once each has grown to its size.
+  spin(s, stopsShowing({CLOVER, CLOVER, CLOVER, CLOVER, CLOVER}, 1));
+  visitWhenShown(s, at, "five-of-a-kind", "KIND", 700);
+  waitForSlotIdle(s);
+  spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, SEVEN}, 1));
+  visitWhenShown(s, at, "huge-win", "WIN!", 1200);
+  waitForSlotIdle(s);
+  spinAndVisit(s, at, "big-win", stopsShowing({WILD, SEVEN, SEVEN, CLOVER, ANY}, 1), 4000);
+}
+
+void levelTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, ANY}, 1));
+  visitWhenShown(s, at, "level-up", "CONGRATULATIONS", 1500);
+  visitWhen(s, at, "journey-map", [&] { return !s.showsText("CONGRATULATIONS"); }, 2500);
+  require(s.runUntil([&] { return slotIdle(s) && !showsJourneyMap(s.host().stage()); }, 20000), "the slot screen after the map");
+  s.runFor(1000);
+  s.click(MAX_BET.x, MAX_BET.y);
+  visitAfter(s, at, "slot-max-bet", 500);
+  spin(s, stopsShowing({JACKPOT, JACKPOT, JACKPOT, JACKPOT, JACKPOT}, 1));
+  visitWhenShown(s, at, "jackpot-win", " - JACKPOT", 1200);
+  waitForSlotIdle(s);
+}
+
+void freeSpinsTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  spin(s, stopsShowing({SCATTER, SCATTER, SCATTER, ANY, ANY}, 1));
+  // The free spins play themselves: the second one wins, the others lose.
+  const auto freeLosing = stopsShowing({SEVEN, BELL, CLOVER, ANY, ANY}, 1, FREE_SPIN_STRIPS);
+  const auto freeWinning = stopsShowing({SEVEN, SEVEN, SEVEN, ANY, ANY}, 1, FREE_SPIN_STRIPS);
+  for (int spin = 0; spin < 10; ++spin) s.setNextStops(spin == 1 ? freeWinning : freeLosing);
+  visitWhenShown(s, at, "free-spins-intro", "FREE SPINS", 500);
+  visitWhenShown(s, at, "free-spins-waiting", "9 FREE SPINS LEFT", 500);
+  visitWhenShown(s, at, "free-spins-series", "8 FREE SPINS LEFT", 2500);
+  visitWhen(s, at, "free-spins-end", [&] { return !s.slotGame()->inFreeGame(); }, 1500, 120000);
+  waitForSlotIdle(s);
+  at("free-spins-over");
+}
+
+void freeCoinsTour(GameSession& s, const StateVisit& at, Millis& wallClock) {
+  startGame(s);
+  wallClock += 5 * 3600 * 1000;
+  spin(s, losingStops());
+  waitForSlotIdle(s);
+  visitAfter(s, at, "free-coins-offered", 1500);
+  s.click(FREE_BONUS.x, FREE_BONUS.y);
+  visitAfter(s, at, "free-coins", 1500);
+}
+
+void pickTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  spin(s, stopsShowing({BONUS, BONUS, BONUS, ANY, ANY}, 1));
+  visitAfter(s, at, "pick-notice", 13000);
+  waitForGame(s, "SubAdvancedPick2", 20000);
+  visitAfter(s, at, "pick-intro", 1500);
+  s.runFor(5000);
+  s.click(FIGURES[0].x, FIGURES[0].y);
+  visitAfter(s, at, "pick-first", 6000);
+  s.click(FIGURES[1].x, FIGURES[1].y);
+  s.runFor(6000);
+  s.click(FIGURES[2].x, FIGURES[2].y);
+  visitAfter(s, at, "pick-end", 6000);
+  waitForSlotIdle(s);
+  at("pick-back");
+}
+
+void gambleTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  s.click(GAMBLE.x, GAMBLE.y);
+  spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, ANY, ANY}, 1));
+  waitForGame(s, "SubAdvancedPick3", 20000);
+  visitAfter(s, at, "gamble-start", 7000);
+  const Point win = CARDS[itemWith(s, true)];
+  s.click(win.x, win.y);
+  visitAfter(s, at, "gamble-win", 2500);
+  s.runFor(2000);
+  const Point lose = CARDS[itemWith(s, false)];
+  s.click(lose.x, lose.y);
+  visitAfter(s, at, "gamble-loss", 800);
+  visitAfter(s, at, "gamble-end", 1400);
+  waitForSlotIdle(s);
+}
+
+void helpTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  s.click(MAP_HELP.x, MAP_HELP.y);
+  waitForGame(s, "SubSimpleScreen13", 5000);
+  visitAfter(s, at, "hub", 1500);
+  s.click(MORE_HELP.x, MORE_HELP.y);
+  waitForGame(s, "SubSimpleScreen15", 5000);
+  visitAfter(s, at, "story", 1500);
+  const char* pages[] = {"SubSimpleScreen4", "SubSimpleScreen5", "SubSimpleScreen6", "SubSimpleScreen7",
+                         "SubSimpleScreen8", "SubSimpleScreen9", "SubSimpleScreen14"};
+  const char* names[] = {"help-reels-screen", "help-pay-table", "help-free-spins", "help-zuv-ovod-uro",
+                         "help-double-or-nothing", "help-jackpot", "win-lines"};
+  for (std::size_t page = 0; page < std::size(pages); ++page) {
+    s.click(NEXT_PAGE.x, NEXT_PAGE.y);
+    waitForGame(s, pages[page], 5000);
+    s.runFor(1500);
+    at(names[page]);
+  }
+}
+
+// The slot screen with the largest required minimum font size the settings allow, kept for the
+// tour alone.
+void largeFontTour(GameSession& s, const StateVisit& at) {
+  struct LargeFont {
+    LargeFont() {
+      RequiredFont::setFontName("Arial");
+      RequiredFont::setMinFontSize(RequiredFont::MAX_MIN_FONT_SIZE);
+    }
+    ~LargeFont() {
+      RequiredFont::setFontName("");
+      RequiredFont::setMinFontSize(0);
+    }
+  } largeFont;
+  startGame(s);
+  at("slot-large-font");
+  spin(s, stopsShowing({CLOVER, CLOVER, CLOVER, ANY, ANY}));
+  waitForSlotIdle(s);
+  at("slot-large-font-win");
+}
+
+void fatalErrorTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  try {
+    Loging::fail("Unable to Load the Assets Media file /home/player/.local/share/vantrello/Media/"
+                 "MainSlots-Background.png cannot be read (a broken PNG); the game cannot go on");
+  } catch (const std::exception&) {
+    // The failure's own throw, which the scheduler would catch at a callback.
+  }
+  visitAfter(s, at, "fatal-error", 1000);
+}
+
+GameSession::Options seeded(std::uint64_t seed, std::map<std::string, double> stored = {},
+                            std::function<Millis()> wallClock = nullptr) {
+  GameSession::Options options;
+  options.seed = seed;
+  options.stored = std::move(stored);
+  options.wallClock = std::move(wallClock);
+  return options;
+}
+
+}  // namespace
+
+const std::vector<ScreenTour>& screenTours() {
+  static const std::vector<ScreenTour> tours = [] {
+    std::vector<ScreenTour> list;
+    list.push_back({"slot",
+                    {"splash", "slot-idle", "slot-spinning", "win-line", "win-line-later", "win-counted", "five-of-a-kind",
+                     "huge-win", "big-win"},
+                    [] { return seeded(11); },
+                    slotTour});
+    list.push_back({"level",
+                    {"level-up", "journey-map", "slot-max-bet", "jackpot-win"},
+                    [] { return seeded(12, {{"balance", 34950}}); },
+                    levelTour});
+    list.push_back({"freespins",
+                    {"free-spins-intro", "free-spins-waiting", "free-spins-series", "free-spins-end",
+                     "free-spins-over"},
+                    [] { return seeded(13); },
+                    freeSpinsTour});
+    auto wallClock = std::make_shared<Millis>(1700000000000);
+    list.push_back({"freecoins",
+                    {"free-coins-offered", "free-coins"},
+                    [wallClock] {
+                      *wallClock = 1700000000000;
+                      return seeded(14, {}, [wallClock] { return *wallClock; });
+                    },
+                    [wallClock](GameSession& s, const StateVisit& at) { freeCoinsTour(s, at, *wallClock); }});
+    list.push_back({"pick",
+                    {"pick-notice", "pick-intro", "pick-first", "pick-end", "pick-back"},
+                    [] { return seeded(15); },
+                    pickTour});
+    list.push_back({"gamble",
+                    {"gamble-start", "gamble-win", "gamble-loss", "gamble-end"},
+                    [] { return seeded(16); },
+                    gambleTour});
+    list.push_back({"help",
+                    {"hub", "story", "help-reels-screen", "help-pay-table", "help-free-spins", "help-zuv-ovod-uro",
+                     "help-double-or-nothing", "help-jackpot", "win-lines"},
+                    [] { return seeded(17); },
+                    helpTour});
+    list.push_back({"largefont", {"slot-large-font", "slot-large-font-win"}, [] { return seeded(19); },
+                    largeFontTour});
+    list.push_back({"fatal", {"fatal-error"}, [] { return seeded(18); }, fatalErrorTour});
+    return list;
+  }();
+  return tours;
+}
+
+std::vector<IntendedOverlap> intendedOverlaps(const std::string& state) {
+  if (state == "journey-map") return {{"", "", "the journey map covers the whole slot screen while it shows"}};
+  if (state == "pick-notice") return {{"", "", "the bonus notice covers the whole slot screen"}};
+  // Letter-spaced words at the places the game gives them: in the free face that stands for
+  // Arial Black, whose "O" and "F" are a little wider, "OF" touches "A" by a pixel.
+  if (state == "five-of-a-kind") return {{"OF", "A", "the words of five of a kind stand letter-spaced at fixed places"}};
+  if (state == "huge-win" || state == "jackpot-win" || state == "free-spins-end")
+    return {{"", "", "the coin shower of a large win falls over the whole screen"}};
+  if (state == "gamble-end")
+    return {{"Bad Luck", "Bad Luck", "the result window is drawn over the cards, the turned card's caption among them"},
+            {"If you get", "", "the result window covers the gamble screen"},
+            {"TO GAMBLE", "", "the result window covers the gamble screen"},
+            {"Press At", "", "the result window covers the gamble screen"},
+            {"OR PRESS", "", "the result window covers the gamble screen"},
+            {"Bad Luck", "", "the result window covers the turned card"}};
+  return {};
+}
+
+}  // namespace vt

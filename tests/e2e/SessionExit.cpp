@@ -1,0 +1,55 @@
+#include "SessionExit.h"
+
+#include "SessionPlay.h"
+#include "app/money/MoneyFormatting.h"
+#include "shell/VantrelloMain.h"
+
+namespace vt {
+
+const char* exitName(Exit exit) {
+  switch (exit) {
+    case Exit::BackKey: return "back key";
+    case Exit::CloseWindow: return "window closed";
+    case Exit::EndOfRun: return "end of the run";
+    case Exit::Kill: return "kill";
+  }
+  return "";
+}
+
+std::filesystem::path leave(GameSession& session, Exit exit, const std::filesystem::path& killedCopy) {
+  switch (exit) {
+    case Exit::BackKey:
+      session.key("Escape");
+      play::require(session.exitRequested() == 0, "the back key leaves at once");
+      break;
+    case Exit::CloseWindow: session.close(); break;
+    case Exit::EndOfRun: break;
+    case Exit::Kill:
+      session.copyDataFolder(killedCopy);
+      return killedCopy;
+  }
+  return session.dataFolder();
+}
+
+// The settling writes one line per part it plays out: "Owed play of <game>: <result> wins <win>".
+NextStart nextStart(const std::filesystem::path& folder) {
+  GameSession next(1, folder);
+  NextStart start;
+  play::require(next.runUntil([&] { return next.main() && next.main()->gameStarted(); }, 10000), "the next start");
+  const std::string opening = "Owed play of ", wins = " wins ";
+  for (const auto& line : next.logLines()) {
+    const auto at = line.find(opening), win = line.rfind(wins);
+    if (at == std::string::npos || win == std::string::npos) continue;
+    const auto result = line.find(": ", at) + 2;
+    start.playedOut.push_back(line.substr(result, win - result));
+    start.playedOutWin += std::stod(line.substr(win + wins.size()));
+  }
+  const auto loaded = next.analytics("Game Loaded");
+  if (loaded.empty()) return start;
+  start.balance = std::stod(loaded.back().parameters.at("balance"));
+  next.runFor(2000);
+  start.meterShowsBalance = next.showsText(MoneyFormatting::format(Money(start.balance)));
+  return start;
+}
+
+}  // namespace vt
