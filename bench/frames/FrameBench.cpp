@@ -7,11 +7,13 @@
 // (3 by default); a frame's time is its fastest of those plays, since the frames are the same in
 // each (virtual clock, seeded random source) and a busy machine only ever adds time. --shots writes
 // every 60th measured frame of the first play to FOLDER, to see what the sessions show; --frames
-// lists each measured frame of the first play with its time and the pixels it painted.
+// lists each measured frame of the first play with its time, the pixels it painted and a checksum
+// of the whole picture, so that two builds can be shown to draw the same frames.
 #include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -35,7 +37,15 @@ struct Options {
 struct FrameSample {
   double ms = 0;
   bool unchanged = false;
+  std::uint64_t checksum = 0;
 };
+
+// FNV-1a over the bytes of a picture.
+std::uint64_t checksumOf(const unsigned char* data, std::size_t size) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return h;
+}
 
 double percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -47,7 +57,7 @@ double percentile(std::vector<double> values, double share) {
 // Draws one frame the chosen way and tells whether its pixels are the previous frame's.
 class FrameTimer {
  public:
-  explicit FrameTimer(bool full) : _full(full) {}
+  FrameTimer(bool full, bool checksums) : _full(full), _checksums(checksums) {}
   ~FrameTimer() {
     if (_fullSurface) cairo_surface_destroy(_fullSurface);
   }
@@ -62,6 +72,7 @@ class FrameTimer {
     const auto* data = cairo_image_surface_get_data(surface);
     const std::size_t size = std::size_t(cairo_image_surface_get_stride(surface)) * cairo_image_surface_get_height(surface);
     sample.unchanged = _previous.size() == size && std::memcmp(_previous.data(), data, size) == 0;
+    if (_checksums) sample.checksum = checksumOf(data, size);
     _previous.assign(data, data + size);
     return sample;
   }
@@ -75,6 +86,7 @@ class FrameTimer {
   }
 
   bool _full;
+  bool _checksums;
   cairo_surface_t* _fullSurface = nullptr;
   cairo_surface_t* _surface = nullptr;
   std::vector<unsigned char> _previous;
@@ -83,7 +95,7 @@ class FrameTimer {
 bool measure(const FrameSession& session, const Options& options) {
   std::vector<FrameSample> best;
   for (int play = 0; play < options.repeat; ++play) {
-    FrameTimer timer(options.full);
+    FrameTimer timer(options.full, play == 0 && options.listFrames);
     std::vector<FrameSample> samples;
     std::string error;
     const bool ok = playSession(session, [&](HeadlessHost& host, bool measured) {
@@ -95,7 +107,8 @@ bool measure(const FrameSession& session, const Options& options) {
         cairo_surface_write_to_png(timer.surface(), (options.shots + "/" + session.name + name).c_str());
       }
       if (play == 0 && options.listFrames)
-        std::printf("  frame %zu: %.3f ms, %lld pixels painted\n", samples.size(), sample.ms, host.changedRegion().area());
+        std::printf("  frame %zu: %.3f ms, %lld pixels painted, checksum %016llx\n", samples.size(), sample.ms,
+                    host.changedRegion().area(), static_cast<unsigned long long>(sample.checksum));
       samples.push_back(sample);
     }, error);
     if (!ok) {

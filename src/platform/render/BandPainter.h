@@ -3,6 +3,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/render/Region.h"
+#include "platform/render/Underlay.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -24,10 +25,11 @@ class BandPainter {
 
   // Clears each band of `bands` to `background` and draws `root` over it through `toSurface` (the
   // root's own placement ignored). With a repainter's id and frame, objects whose bounds recorded
-  // by it this frame miss a band are left out of that band.
+  // by it this frame miss a band are left out of that band. With an underlay, a band that it holds
+  // starts from its pixels at its point, and bands are kept at the point it plans.
   static void paint(cairo_surface_t* surface, const DisplayObject& root, std::uint32_t background,
                     const Matrix& toSurface, const Region& bands, std::uint64_t repainter = 0,
-                    std::uint64_t frame = 0);
+                    std::uint64_t frame = 0, Underlay* underlay = nullptr);
 };
 
 }  // namespace vt

@@ -13,6 +13,8 @@ struct Plane {
   Plane(int w, int h, float fill = 0) : width(w), height(h), values(std::size_t(w) * h, fill) {}
   float& at(int x, int y) { return values[std::size_t(y) * width + x]; }
   float at(int x, int y) const { return values[std::size_t(y) * width + x]; }
+  float* row(int y) { return values.data() + std::size_t(y) * width; }
+  const float* row(int y) const { return values.data() + std::size_t(y) * width; }
   // 0 outside the plane.
   float sample(int x, int y) const {
     return x < 0 || y < 0 || x >= width || y >= height ? 0.0f : values[std::size_t(y) * width + x];

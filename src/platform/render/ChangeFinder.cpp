@@ -48,15 +48,30 @@ std::vector<bool> inOrder(const std::vector<std::size_t>& list) {
 
 const std::vector<Rectangle>& ChangeFinder::find(const DisplayObject& root, const Matrix& toSurface) {
   _changes.clear();
-  visit({root, toSurface, 1.0, 0, false});
+  _order = 0;
+  _first = _held = nullptr;
+  _firstIndex = SIZE_MAX;
+  visit({root, toSurface, 1.0, 0, false, nullptr, 0});
   // What was and is nowhere to be seen (outside a scroll rectangle, say) changed nothing.
   std::erase_if(_changes, [](const Rectangle& r) { return r.isEmpty(); });
   return _changes;
 }
 
+ChangeFinder::Point ChangeFinder::held() const {
+  if (!_held) return {};
+  return {_held, _heldStartable, _firstIndex < _heldIndex};
+}
+
+void ChangeFinder::noteChange(const Seen& seen, std::size_t index) {
+  const std::size_t at = seen.layer ? seen.layerIndex : index;
+  if (at < _firstIndex) _firstIndex = at, _first = seen.layer ? seen.layer : &seen.object;
+}
+
 Rectangle ChangeFinder::visit(const Seen& seen) {
   const DisplayObject& o = seen.object;
   const bool isRoot = seen.holder == 0;
+  const std::size_t index = _order++;
+  if (o.id() == _heldId) _held = &o, _heldIndex = index, _heldStartable = !seen.layer;
   RepaintRecord& record = recordOf(o);
   const bool wasDrawn =
       record.repainter == _repainter && record.frame + 1 == _frame && record.drawn && record.holder == seen.holder;
@@ -65,7 +80,7 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
   record.frame = _frame;
   record.holder = seen.holder;
   if (!isRoot && (!o.visible() || o.isMask() || seen.alpha * o.alpha() <= 0)) {
-    if (wasDrawn && !seen.covered) _changes.push_back(record.bounds);
+    if (wasDrawn && !seen.covered) _changes.push_back(record.bounds), noteChange(seen, index);
     record.drawn = false;
     return {};
   }
@@ -81,6 +96,11 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
   const std::uint64_t mask = Renderer::maskState(o);
   const bool changed = !wasDrawn || record.content != version || !(record.world == world) || record.alpha != alpha ||
                        record.inner != inner || record.mask != mask;
+  if (changed && !seen.covered) noteChange(seen, index);
+  // What the children are drawn into: this object's image or group, or that of an ancestor.
+  const bool ownLayer = !seen.layer && (Renderer::drawsOffscreen(o) || group);
+  const DisplayObject* layer = ownLayer ? &o : seen.layer;
+  const std::size_t layerIndex = ownLayer ? index : seen.layerIndex;
 
   const auto& scroll = o.scrollRect();
   const Matrix contentWorld = scroll ? Matrix::translation(-scroll->x, -scroll->y).concat(world) : world;
@@ -88,11 +108,11 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
   const std::size_t mark = _changes.size();
   record.scratch.clear();
   for (const auto& child : children) {
-    const Rectangle childBounds = visit({*child, contentWorld, inner, o.id(), seen.covered || changed});
+    const Rectangle childBounds = visit({*child, contentWorld, inner, o.id(), seen.covered || changed, layer, layerIndex});
     record.scratch.push_back({child->id(), childBounds});
     bounds = bounds.united(childBounds);
   }
-  if (!seen.covered && !changed) compareChildren(record);
+  if (!seen.covered && !changed && compareChildren(record)) noteChange(seen, index);
   std::swap(record.children, record.scratch);
 
   // What changed inside is cut by the scroll rectangle, then spread by the filters.
@@ -122,15 +142,15 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
 
 // The last frame's children are in `record.children`, this frame's in `record.scratch`. A child
 // that appeared added its own bounds when it was visited; here go those that went, and those whose
-// place among the others changed.
-void ChangeFinder::compareChildren(const RepaintRecord& record) {
+// place among the others changed. Returns whether the list changed.
+bool ChangeFinder::compareChildren(const RepaintRecord& record) {
   const auto& before = record.children;
   const auto& now = record.scratch;
   const bool same = before.size() == now.size() &&
                     std::equal(before.begin(), before.end(), now.begin(), [](const auto& a, const auto& b) {
                       return a.id == b.id;
                     });
-  if (same) return;
+  if (same) return false;
   // Where each child of the last frame is now, for those still here.
   std::vector<std::size_t> positions;
   std::vector<std::size_t> kept;
@@ -149,6 +169,7 @@ void ChangeFinder::compareChildren(const RepaintRecord& record) {
     _changes.push_back(before[kept[k]].bounds);
     _changes.push_back(now[positions[k]].bounds);
   }
+  return true;
 }
 
 }  // namespace vt

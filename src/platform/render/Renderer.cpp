@@ -12,6 +12,7 @@
 #include "platform/render/MultiplyBlend.h"
 #include "platform/render/RenderCache.h"
 #include "platform/render/RepaintRecord.h"
+#include "platform/render/ResumePoints.h"
 
 namespace vt {
 
@@ -24,15 +25,20 @@ bool keepImages = true;
 Rectangle showable;
 // The partial repaint under way on the outermost target, if any.
 const Renderer::RepaintArea* repaint = nullptr;
+// Where a repaint over kept pixels resumes drawing and keeps pixels: only while drawing straight
+// onto the outermost target.
+ResumePoints* points = nullptr;
 
-// Sets what the drawing below may show, and what it repaints, until the end of the scope.
+// Sets what the drawing below may show, what it repaints and where it resumes, until the end of the
+// scope.
 class DrawScope {
  public:
-  DrawScope(const Rectangle& area, const Renderer::RepaintArea* part)
-      : _area(std::exchange(showable, area)), _part(std::exchange(repaint, part)) {}
+  DrawScope(const Rectangle& area, const Renderer::RepaintArea* part, ResumePoints* resume = nullptr)
+      : _area(std::exchange(showable, area)), _part(std::exchange(repaint, part)), _points(std::exchange(points, resume)) {}
   ~DrawScope() {
     showable = _area;
     repaint = _part;
+    points = _points;
   }
   DrawScope(const DrawScope&) = delete;
   DrawScope& operator=(const DrawScope&) = delete;
@@ -40,6 +46,7 @@ class DrawScope {
  private:
   Rectangle _area;
   const Renderer::RepaintArea* _part;
+  ResumePoints* _points;
 };
 
 // The part of the target that the context's clip lets through, in device pixels.
@@ -128,7 +135,7 @@ void drawPlain(cairo_t* cr, const DisplayObject& o, double alpha, bool clipByMas
   const bool hasContent = !o.contentBounds().isEmpty();
   const bool group = alpha < 1 && (children.size() + (hasContent ? 1 : 0)) > 1;
   cairo_save(cr);
-  DrawScope scope(showable, repaint);
+  DrawScope scope(showable, repaint, points);
   if (clipByMask && o.mask()) clipToMask(cr, o, *o.mask());
   if (const auto& scroll = o.scrollRect()) {
     cairo_rectangle(cr, 0, 0, scroll->width, scroll->height);
@@ -138,7 +145,7 @@ void drawPlain(cairo_t* cr, const DisplayObject& o, double alpha, bool clipByMas
   }
   auto drawParts = [&](cairo_t* target) {
     const double inner = group ? 1.0 : alpha;
-    if (hasContent) o.drawContent(target, inner);
+    if (hasContent && !(points && points->skipping())) o.drawContent(target, inner);
     for (const auto& child : children) drawChild(target, *child, inner);
   };
   if (group)
@@ -239,9 +246,10 @@ void drawBody(cairo_t* cr, const DisplayObject& o, double alpha) {
 }
 
 void drawChild(cairo_t* cr, const DisplayObject& o, double alpha) {
-  if (!o.visible() || o.isMask() || outsideRepaint(o)) return;
   alpha *= o.alpha();
-  if (alpha <= 0) return;
+  const bool shown = o.visible() && !o.isMask() && alpha > 0 && !outsideRepaint(o);
+  if (points && !points->pass(o, shown)) return;
+  if (!shown) return;
   cairo_save(cr);
   transform(cr, o.matrix());
   drawBody(cr, o, std::min(alpha, 1.0));
@@ -260,10 +268,13 @@ void Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, bool)
   drawBody(cr, object, 1.0);
 }
 
-void Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, const RepaintArea& area) {
+Renderer::Resumed Renderer::drawUntransformed(cairo_t* cr, const DisplayObject& object, const RepaintArea& area) {
   const PixelRect& s = area.surface;
-  DrawScope scope(Rectangle{double(s.x), double(s.y), double(s.width), double(s.height)}, &area);
+  ResumePoints resume(area.resumeAt, area.keepAt, area.keep ? &area.keep : nullptr);
+  DrawScope scope(Rectangle{double(s.x), double(s.y), double(s.width), double(s.height)}, &area,
+                  area.resumeAt || area.keepAt ? &resume : nullptr);
   drawBody(cr, object, 1.0);
+  return {resume.resumed(), resume.kept()};
 }
 
 void Renderer::drawLayer(cairo_t* cr, const Rectangle& userBounds, double alpha,

@@ -24,6 +24,17 @@ class Renderer {
     std::uint64_t repainter = 0, frame = 0;
     const Region* region = nullptr;
     PixelRect surface;
+    // A repaint over kept pixels: the target already holds everything drawn before `resumeAt`,
+    // which is not drawn again. When the drawing comes to `keepAt`, `keep` is called with the target
+    // holding everything drawn before it. Both must be drawn straight onto the target.
+    const DisplayObject* resumeAt = nullptr;
+    const DisplayObject* keepAt = nullptr;
+    std::function<void()> keep;
+  };
+  // Whether a repaint came to its resume point (if it had one; otherwise the drawing is not whole)
+  // and to its keep point.
+  struct Resumed {
+    bool resumed = true, kept = false;
   };
 
   // Draws `object` as a child placed at the context's current transform.
@@ -31,7 +42,7 @@ class Renderer {
   // Draws the object's content and children, filters included, in its own space (its own position,
   // scale, rotation, alpha and visibility are ignored).
   static void drawUntransformed(cairo_t* cr, const DisplayObject& object, bool smoothing = true);
-  static void drawUntransformed(cairo_t* cr, const DisplayObject& object, const RepaintArea& area);
+  static Resumed drawUntransformed(cairo_t* cr, const DisplayObject& object, const RepaintArea& area);
   // Whether the object paints the pixel at a point of its root's space.
   static bool coversPoint(const DisplayObject& object, Point global);
 

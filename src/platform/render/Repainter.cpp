@@ -26,8 +26,18 @@ const Region& Repainter::repaint(const Stage& stage, cairo_surface_t* surface, c
   _surface = surface, _width = width, _height = height, _toSurface = toSurface, _color = stage.color();
 
   // The walk runs every frame, since it keeps the records that the next frame is compared with.
-  ChangeFinder finder(_id, _frame);
+  ChangeFinder finder(_id, _frame, _underlay.pointId());
   const auto& changes = finder.find(stage, toSurface);
+  _underlay.fit(width, height, BandPainter::BAND_HEIGHT);
+  if (_all) _underlay.clear();
+  const ChangeFinder::Point held = finder.held();
+  const DisplayObject* resumeFrom = held.object && held.startable && !held.changedBefore ? held.object : nullptr;
+  // The point moves to the first change once it has stayed at one object for two frames.
+  const DisplayObject* first = finder.firstChange();
+  const std::uint64_t firstId = first ? first->id() : 0;
+  const bool settled = firstId != 0 && firstId == _lastFirstChange;
+  _lastFirstChange = firstId;
+  _underlay.plan(resumeFrom, settled ? first : resumeFrom);
   _changed.clear();
   if (_all) {
     _changed = BandPainter::allBands(width, height);
@@ -43,7 +53,8 @@ const Region& Repainter::repaint(const Stage& stage, cairo_surface_t* surface, c
     for (std::size_t band = 0; band < dirty.size(); ++band)
       if (dirty[band]) _changed.add(BandPainter::bandAt(int(band) * BandPainter::BAND_HEIGHT, width, height));
   }
-  if (!_changed.isEmpty()) BandPainter::paint(surface, stage, stage.color(), toSurface, _changed, _id, _frame);
+  if (!_changed.isEmpty()) BandPainter::paint(surface, stage, stage.color(), toSurface, _changed, _id, _frame, &_underlay);
+  _underlay.finish();
   return _changed;
 }
 

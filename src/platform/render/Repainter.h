@@ -4,6 +4,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/render/ChangeFinder.h"
 #include "platform/render/Region.h"
+#include "platform/render/Underlay.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -14,7 +15,8 @@ class Stage;
 // Keeps a surface showing a stage by repainting, each frame, only what changed since the frame
 // before: nothing at all when nothing visible changed. The pixels are those a whole repaint
 // (Stage::render) would give. The first frame, a new surface, a new transform or stage colour
-// repaint everything.
+// repaint everything. While the first change in drawing order stays at one object, the pixels under it
+// are kept (Underlay), so that repaints start there.
 class Repainter {
  public:
   Repainter();
@@ -26,6 +28,8 @@ class Repainter {
   void repaintAll() { _all = true; }
   // The part painted by the last repaint.
   const Region& changed() const { return _changed; }
+  // The id of the object whose point pixels are kept at after the last repaint (0 for none).
+  std::uint64_t keptPoint() const { return _underlay.pointId(); }
 
  private:
   std::uint64_t _id;
@@ -36,6 +40,8 @@ class Repainter {
   std::uint32_t _color = 0;
   bool _all = true;
   Region _changed;
+  Underlay _underlay;
+  std::uint64_t _lastFirstChange = 0;
 };
 
 }  // namespace vt

@@ -87,5 +87,57 @@ TEST(ChangeFinder, FiltersSpreadAChangeInsideAndAScrollRectangleCutsIt) {
   EXPECT_TRUE(frames.next().empty());
 }
 
+// The first change in drawing order, as a point a repaint could start from, and what a held point
+// learns of the changes before it.
+TEST(ChangeFinder, TheFirstChangeIsAPointDrawnStraightOntoTheSurface) {
+  Container root;
+  auto back = square(0, 0, 50), mover = square(100, 0, 10), front = square(300, 0, 10);
+  auto row = std::make_shared<Container>(), group = std::make_shared<Container>();
+  auto inGroup = square(0, 100, 10);
+  row->addChild(mover);
+  group->addChild(inGroup);
+  group->addChild(square(20, 100, 10));
+  for (const auto& o : std::vector<DisplayObjectPtr>{back, row, group, front}) root.addChild(o);
+  std::uint64_t frame = 0;
+  auto walk = [&](std::uint64_t held) {
+    ChangeFinder finder(7, ++frame, held);
+    finder.find(root, Matrix{});
+    return finder;
+  };
+  EXPECT_EQ(walk(0).firstChange(), nullptr) << "the first frame changes the root: no point";
+  EXPECT_EQ(walk(0).firstChange(), nullptr) << "nothing changed";
+
+  mover->setX(110);
+  front->setX(310);
+  const auto moved = walk(mover->id());
+  EXPECT_EQ(moved.firstChange(), mover.get());
+  EXPECT_EQ(moved.held().object, mover.get());
+  EXPECT_TRUE(moved.held().startable);
+  EXPECT_FALSE(moved.held().changedBefore) << "the mover's own change is not before it";
+
+  front->setX(320);
+  const auto later = walk(mover->id());
+  EXPECT_EQ(later.firstChange(), front.get());
+  EXPECT_FALSE(later.held().changedBefore);
+
+  back->setX(1);
+  const auto behind = walk(mover->id());
+  EXPECT_EQ(behind.firstChange(), back.get());
+  EXPECT_TRUE(behind.held().changedBefore);
+
+  group->setAlpha(0.5);  // a see-through group of two: its children are drawn into a layer
+  walk(0);
+  inGroup->setX(5);
+  const auto inside = walk(inGroup->id());
+  EXPECT_EQ(inside.firstChange(), group.get()) << "a change inside a group counts at the group";
+  EXPECT_FALSE(inside.held().startable);
+
+  row->removeChild(mover);
+  const auto gone = walk(front->id());
+  EXPECT_EQ(gone.firstChange(), row.get()) << "a child that went counts at its parent";
+  EXPECT_TRUE(gone.held().changedBefore);
+  EXPECT_EQ(walk(mover->id()).held().object, nullptr) << "an object not in the tree is not met";
+}
+
 }  // namespace
 }  // namespace vt
