@@ -43,7 +43,8 @@ class M2GraphicUtils {
   // A button with the up picture (and its text) as up and over face and the down picture as down
   // face; none when the catalogue lacks either picture. The down face takes the up text and size
   // when it has none of its own. A picture up face (useFixedBitmap or a font shader) reacts only on
-  // its opaque pixels while TRANSPARENT_BUTTON_HIT_TEST is set.
+  // its opaque pixels while TRANSPARENT_BUTTON_HIT_TEST is set. The button is named after its up
+  // picture.
   static SimpleButtonPtr createButton(IAssetAccess& assets, const std::string& upAsset, const std::string& downAsset,
                                       const std::string& gameName, const FontFxSettings* fontFx = nullptr,
                                       const std::optional<MString>& upStr = std::nullopt, int upFontSize = 0,
@@ -51,7 +52,7 @@ class M2GraphicUtils {
                                       bool center = true, int xOffset = 0, int yOffset = 0, int maxTWidth = 0,
                                       int maxTHeight = 0, const BitmapPtr& fontShader = nullptr,
                                       bool suppressZarv = false, bool useFixedBitmap = false);
-  // The same faces on a browser-only link button.
+  // The same faces on a browser-only link button, named the same way.
   static std::shared_ptr<WebButton> createWebButton(
       IAssetAccess& assets, const std::string& upAsset, const std::string& downAsset, const std::string& gameName,
       const FontFxSettings* fontFx = nullptr, const std::optional<MString>& upStr = std::nullopt, int upFontSize = 0,

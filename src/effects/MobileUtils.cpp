@@ -14,8 +14,10 @@ std::shared_ptr<AirWebButton> MobileUtils::createWebButton(
                                            downFontSize, center, xOffset, yOffset, maxTWidth, maxTHeight, nullptr,
                                            suppressZarv, false);
   if (!faces) return nullptr;
-  return std::make_shared<AirWebButton>(faces->up, faces->up, faces->down, faces->up, navigateURL, useWebView,
-                                        pollInterval);
+  auto button = std::make_shared<AirWebButton>(faces->up, faces->up, faces->down, faces->up, navigateURL, useWebView,
+                                               pollInterval);
+  button->setName(upAsset);
+  return button;
 }
 
 }  // namespace vt

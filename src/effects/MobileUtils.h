@@ -17,7 +17,7 @@ class MobileUtils {
 
   // A link button whose up and over faces are the up picture with its text, whose down face is the
   // down picture, and whose hit area is the up face; none when either picture is missing. The down
-  // face takes the up text and size when it has none of its own.
+  // face takes the up text and size when it has none of its own. It is named after its up picture.
   static std::shared_ptr<AirWebButton> createWebButton(
       IAssetAccess& assets, const std::string& upAsset, const std::string& downAsset, const std::string& gameName,
       const FontFxSettings* fontFx = nullptr, const std::optional<MString>& upStr = std::nullopt, int upFontSize = 0,

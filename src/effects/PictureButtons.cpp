@@ -35,7 +35,9 @@ SimpleButtonPtr M2GraphicUtils::createButton(IAssetAccess& assets, const std::st
   auto faces = buttonFaces(assets, upAsset, downAsset, gameName, fontFx, upStr, upFontSize, downStr, downFontSize,
                            center, xOffset, yOffset, maxTWidth, maxTHeight, fontShader, suppressZarv, useFixedBitmap);
   if (!faces) return nullptr;
-  return std::make_shared<SimpleButton>(faces->up, faces->up, faces->down, hitArea(faces->up));
+  auto button = std::make_shared<SimpleButton>(faces->up, faces->up, faces->down, hitArea(faces->up));
+  button->setName(upAsset);
+  return button;
 }
 
 std::shared_ptr<WebButton> M2GraphicUtils::createWebButton(
@@ -47,8 +49,10 @@ std::shared_ptr<WebButton> M2GraphicUtils::createWebButton(
   auto faces = buttonFaces(assets, upAsset, downAsset, gameName, fontFx, upStr, upFontSize, downStr, downFontSize,
                            center, xOffset, yOffset, maxTWidth, maxTHeight, nullptr, suppressZarv, useFixedBitmap);
   if (!faces) return nullptr;
-  return std::make_shared<WebButton>(faces->up, faces->up, faces->down, hitArea(faces->up), navigateURL, useWebView,
-                                     pollInterval);
+  auto button = std::make_shared<WebButton>(faces->up, faces->up, faces->down, hitArea(faces->up), navigateURL,
+                                            useWebView, pollInterval);
+  button->setName(upAsset);
+  return button;
 }
 
 }  // namespace vt

@@ -11,11 +11,14 @@
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
 #include "app/game/GameSettings.h"
+#include "app/log/Loging.h"
 #include "app/store/FreeBonus.h"
 #include "assets/MediaFolder.h"
+#include "games/mainslots/MainSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/Container.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
@@ -29,16 +32,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Keeps the session's log lines, and still shows them on standard error so that a failing test's
-// output tells what the game said.
+// Keeps the session's log lines, and unless told otherwise still shows them on standard error.
 class SessionLog final : public LogSink {
  public:
-  explicit SessionLog(std::shared_ptr<std::vector<std::string>> lines) : _lines(std::move(lines)) {
+  SessionLog(std::shared_ptr<std::vector<std::string>> lines, bool echo) : _lines(std::move(lines)), _echo(echo) {
     _previous = setLogSink(this);
   }
   ~SessionLog() override { setLogSink(_previous); }
   void write(std::string_view line) override {
     _lines->emplace_back(line);
+    if (!_echo) return;
     if (_previous)
       _previous->write(line);
     else
@@ -47,6 +50,7 @@ class SessionLog final : public LogSink {
 
  private:
   std::shared_ptr<std::vector<std::string>> _lines;
+  bool _echo;
   LogSink* _previous = nullptr;
 };
 
@@ -158,7 +162,7 @@ GameSession::GameSession(Options options)
     _folder = _ownFolder->path();
   }
   sessionLog().reset();
-  sessionLog() = std::make_unique<SessionLog>(_log);
+  sessionLog() = std::make_unique<SessionLog>(_log, options.echoLog);
   // A new start of the program begins with the process-wide settings at their defaults and no
   // decoded media: an earlier session's teardown releases pictures it was given.
   GameSettings::setCurrentSoundLevel(1);
@@ -169,6 +173,8 @@ GameSession::GameSession(Options options)
     for (const auto& [key, value] : options.stored) file.set(key, value);
     file.flush();
   }
+  if (options.wallClockFrom)
+    options.wallClock = [this, from = *options.wallClockFrom] { return from + _wallClockJump + now(); };
   FreeBonus::setWallClock(std::move(options.wallClock));
   _random = std::make_shared<SessionRandom>(options.seed);
   Random::setShared(_random);
@@ -189,12 +195,13 @@ void GameSession::runTo(Millis at) {
   if (at > now()) _host->runUntil(at);
 }
 
-bool GameSession::runUntil(const std::function<bool()>& done, Millis limit) {
+bool GameSession::runUntil(const std::function<bool()>& done, Millis limit, Millis every) {
   const Millis end = now() + limit;
   while (!done()) {
     if (now() >= end || exitRequested()) return false;
-    // One tick at a time: the next thing the scheduler has to do, or the end.
-    _host->runUntil(std::min(end, std::max(now() + 1, _host->scheduler().nextWakeTime())));
+    // One tick at a time (the next thing the scheduler has to do), or one stretch; never past the end.
+    const Millis next = every > 0 ? now() + every : std::max(now() + 1, _host->scheduler().nextWakeTime());
+    _host->runUntil(std::min(end, next));
   }
   return true;
 }
@@ -202,6 +209,22 @@ bool GameSession::runUntil(const std::function<bool()>& done, Millis limit) {
 void GameSession::click(double x, double y) {
   _host->pointer(PointerAction::Down, x, y);
   _host->pointer(PointerAction::Up, x, y);
+}
+
+bool GameSession::clickOn(const DisplayObject& target) {
+  const auto point = touchPoint(target);
+  if (point) click(point->x, point->y);
+  return point.has_value();
+}
+
+bool GameSession::press(const std::string& buttonName) {
+  const SimpleButton* shown = button(buttonName);
+  return shown && clickOn(*shown);
+}
+
+bool GameSession::takesTouch(const std::string& buttonName) const {
+  const SimpleButton* shown = button(buttonName);
+  return shown && shown->enabled() && touchPoint(*shown);
 }
 
 void GameSession::key(const std::string& name) {
@@ -220,10 +243,13 @@ void GameSession::close() { _host->close(); }
 std::optional<int> GameSession::exitRequested() const { return _host->lifecycle().exitRequested(); }
 
 VantrelloMain* GameSession::main() const {
+  // Found once: the launcher places it and it stays for the rest of the run.
+  if (auto known = _main.lock(); known && known->stage()) return static_cast<VantrelloMain*>(known.get());
   VantrelloMain* found = nullptr;
   walk(_host->stage(), true, [&](const DisplayObject& object, bool) {
     if (!found) found = dynamic_cast<VantrelloMain*>(const_cast<DisplayObject*>(&object));
   });
+  if (found) _main = found->weak_from_this();
   return found;
 }
 
@@ -242,13 +268,29 @@ std::string GameSession::currentGameName() const {
   return application && application->appMaths() ? application->appMaths()->gameName() : std::string();
 }
 
+MainSlots* GameSession::slots() const { return dynamic_cast<MainSlots*>(slotGame()); }
+
+bool GameSession::slotsIdle() const {
+  const GameBase* game = currentGame();
+  return game && game == slotGame() && game->isIdle() && game->stage();
+}
+
+bool GameSession::fatalShown() const {
+  const auto* application = main();
+  return application && application->fatalErrorShown();
+}
+
 std::vector<GameSession::ShownText> GameSession::shownTexts() const {
   std::vector<ShownText> texts;
   const Stage& stage = _host->stage();
   walk(stage, true, [&](const DisplayObject& object, bool visible) {
     const auto* field = dynamic_cast<const TextField*>(&object);
-    if (field && visible && !field->text().empty())
-      texts.push_back({field->text(), field->getBounds(&stage), field});
+    if (!field || !visible) return;
+    // Blanks around a text are not seen.
+    const std::string& text = field->text();
+    const auto first = text.find_first_not_of(" \n\t"), last = text.find_last_not_of(" \n\t");
+    if (first != std::string::npos)
+      texts.push_back({text.substr(first, last - first + 1), field->getBounds(&stage), field});
   });
   return texts;
 }
@@ -275,6 +317,63 @@ std::vector<DisplayObject*> GameSession::shownObjects(const std::function<bool(c
   return found;
 }
 
+std::string GameSession::textIn(const DisplayObject& within) const {
+  std::string joined;
+  for (const auto& shown : shownTexts()) {
+    const DisplayObject* object = shown.field;
+    while (object && object != &within) object = object->parent();
+    if (object) joined += (joined.empty() ? "" : " ") + shown.text;
+  }
+  return joined;
+}
+
+bool GameSession::shown(const DisplayObject& object) const {
+  if (object.stage() != &_host->stage()) return false;
+  for (const DisplayObject* at = &object; at; at = at->parent())
+    if (!at->visible() || at->alpha() <= 0) return false;
+  return true;
+}
+
+SimpleButton* GameSession::button(const std::string& name) const {
+  SimpleButton* found = nullptr;
+  walk(_host->stage(), true, [&](const DisplayObject& object, bool visible) {
+    if (!found && visible && object.name() == name)
+      found = dynamic_cast<SimpleButton*>(const_cast<DisplayObject*>(&object));
+  });
+  return found;
+}
+
+std::optional<Point> GameSession::touchPoint(const DisplayObject& target) const {
+  const Stage& stage = _host->stage();
+  if (target.stage() != &stage) return std::nullopt;
+  const Rectangle area = target.getBounds(&stage).intersected({0, 0, 960, 576});
+  // A point goes to the target when the object it hits is the target or lies inside it.
+  auto reaches = [&](double x, double y) {
+    for (const DisplayObject* hit = stage.hitTest(x, y); hit; hit = hit->parent())
+      if (hit == &target) return true;
+    return false;
+  };
+  // The middle first, then a grid over the bounds, finer each pass.
+  const double midX = area.x + area.width / 2, midY = area.y + area.height / 2;
+  if (!area.isEmpty() && reaches(midX, midY)) return Point{midX, midY};
+  for (int cells = 4; cells <= 32 && !area.isEmpty(); cells *= 2)
+    for (int row = 0; row < cells; ++row)
+      for (int column = 0; column < cells; ++column) {
+        const double x = area.x + (column + 0.5) * area.width / cells;
+        const double y = area.y + (row + 0.5) * area.height / cells;
+        if (reaches(x, y)) return Point{x, y};
+      }
+  return std::nullopt;
+}
+
+std::vector<std::string> GameSession::errorLines() const {
+  std::vector<std::string> errors;
+  for (const auto& line : *_log)
+    if (line.starts_with(Loging::FAIL_MARK) || line.starts_with("Error") || line.find("ERROR") != std::string::npos)
+      errors.push_back(line);
+  return errors;
+}
+
 void GameSession::copyDataFolder(const fs::path& to) const {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(_folder))
@@ -291,23 +390,25 @@ std::optional<double> storedIn(const fs::path& folder, const std::string& key) {
 
 std::optional<double> GameSession::stored(const std::string& key) const { return storedIn(_folder, key); }
 
-std::vector<GameSession::AnalyticsEvent> GameSession::analytics() const {
-  std::vector<AnalyticsEvent> events;
+const std::vector<GameSession::AnalyticsEvent>& GameSession::analytics() const {
   std::ifstream in(_folder / "analytics-events.jsonl");
-  for (std::string line; std::getline(in, line);) {
+  in.seekg(_eventsRead);
+  // Only whole lines: one the game is still writing is read next time.
+  for (std::string line; std::getline(in, line) && !in.eof();) {
+    _eventsRead = in.tellg();
     const auto type = jsonField(line, "type");
     if (type == "event")
-      events.push_back({jsonField(line, "name").value_or(""), jsonParameters(line)});
+      _events.push_back({jsonField(line, "name").value_or(""), jsonParameters(line)});
     else if (type)
-      events.push_back({*type, {}});
+      _events.push_back({*type, {}});
   }
-  return events;
+  return _events;
 }
 
 std::vector<GameSession::AnalyticsEvent> GameSession::analytics(const std::string& name) const {
   std::vector<AnalyticsEvent> named;
-  for (auto& event : analytics())
-    if (event.name == name) named.push_back(std::move(event));
+  for (const auto& event : analytics())
+    if (event.name == name) named.push_back(event);
   return named;
 }
 

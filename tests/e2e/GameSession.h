@@ -16,6 +16,8 @@ namespace vt {
 class DisplayObject;
 class GameBase;
 class HeadlessHost;
+class MainSlots;
+class SimpleButton;
 class TextField;
 class VantrelloMain;
 
@@ -51,11 +53,18 @@ class GameSession {
     std::filesystem::path dataFolder;
     // Where the free coin bonus reads the time of day (ms since the epoch); empty: the real one.
     std::function<Millis()> wallClock;
+    // Instead: the time of day at the start, from which it runs with the game's clock (see
+    // advanceWallClock).
+    std::optional<Millis> wallClockFrom;
     // Values put into the store before the start, as an earlier run would have left them.
     std::map<std::string, double> stored;
+    // Whether the log lines also go to standard error, so that a failing test's output tells what
+    // the game said; a long session keeps them to itself (logLines, errorLines).
+    bool echoLog = true;
   };
 
-  // A visible text as the player sees it: its words and where it is drawn on the stage.
+  // A visible text as the player sees it: its words (without the blanks around them) and where it
+  // is drawn on the stage.
   struct ShownText {
     std::string text;
     Rectangle bounds;
@@ -81,14 +90,26 @@ class GameSession {
   Millis now() const;
   void runTo(Millis at);
   void runFor(Millis ms) { runTo(now() + ms); }
-  // Runs until `done` holds (checked between ticks) or `limit` ms have passed; whether it held.
-  bool runUntil(const std::function<bool()>& done, Millis limit);
+  // Runs until `done` holds or `limit` ms have passed; whether it held. `done` is checked between
+  // ticks, or with `every` above 0 once each `every` ms of game time (cheaper over long waits).
+  bool runUntil(const std::function<bool()>& done, Millis limit, Millis every = 0);
 
   // A press and release at a point of the stage, as a touch on the screen.
   void click(double x, double y);
+  // A touch on a point of the stage where `target` (or something inside it) takes it; false, with
+  // nothing touched, when no point of it on screen does (hidden, covered, not on the stage).
+  bool clickOn(const DisplayObject& target);
+  // A touch on the shown button of that name (buttons are named by their up picture: "spin",
+  // "AutoPlayBtn", "Button3_Up", ...); false when none is shown or none takes a touch.
+  bool press(const std::string& buttonName);
+  // Whether a touch would reach the shown button of that name now: it is on, and nothing covers
+  // it (a celebration over the reels, say).
+  bool takesTouch(const std::string& buttonName) const;
   // A key pressed, held 100 ms (the clock moves on) and let go: a character or a key name
   // ("Escape", "Back", "Enter", ...).
   void key(const std::string& name);
+  // The time of day (Options::wallClockFrom) jumps ahead, as when the player comes back later.
+  void advanceWallClock(Millis ms) { _wallClockJump += ms; }
   // Where the reels of the next spin stop: on each reel, the place on its strip of the symbol
   // shown in the top row. Spins after it draw their stops as usual; a later call queues another.
   void setNextStops(std::vector<int> stops);
@@ -108,15 +129,30 @@ class GameSession {
   GameBase* slotGame() const;
   // The current game's name in the game catalogue ("MainSlots", "SubAdvancedPick2", ...).
   std::string currentGameName() const;
+  // The slot screen (the default game), or null before it is built.
+  MainSlots* slots() const;
+  // The slot screen is the game on show and waits for the player between rounds.
+  bool slotsIdle() const;
+  // Whether the fatal-error panel replaced the games.
+  bool fatalShown() const;
 
-  // Every text drawn now: visible all the way up, not fully transparent, not empty.
+  // Every text drawn now: visible all the way up, not fully transparent, not blank.
   std::vector<ShownText> shownTexts() const;
   // Whether a shown text contains `part`.
   bool showsText(const std::string& part) const;
+  // The shown texts drawn inside `within` (a window, a button, a screen), in drawing order and
+  // joined by a blank; empty when it shows none.
+  std::string textIn(const DisplayObject& within) const;
   // The first object of that name in the tree (visible or not), or null.
   DisplayObject* find(const std::string& name) const;
   // Every object drawn now (visible all the way up, not fully transparent) that `test` accepts.
   std::vector<DisplayObject*> shownObjects(const std::function<bool(const DisplayObject&)>& test) const;
+  // Whether `object` is on the stage and visible all the way up.
+  bool shown(const DisplayObject& object) const;
+  // The first button of that name that is shown (visible all the way up), or null.
+  SimpleButton* button(const std::string& name) const;
+  // A stage point where a touch goes to `target` or something inside it.
+  std::optional<Point> touchPoint(const DisplayObject& target) const;
 
   const std::filesystem::path& dataFolder() const { return _folder; }
   // A value of the store file as it is on disk now (what a new start would read).
@@ -125,10 +161,12 @@ class GameSession {
   // kill of the program at this moment would leave for the next start.
   void copyDataFolder(const std::filesystem::path& to) const;
   // The analytics events written so far, in order.
-  std::vector<AnalyticsEvent> analytics() const;
+  const std::vector<AnalyticsEvent>& analytics() const;
   std::vector<AnalyticsEvent> analytics(const std::string& name) const;
   // The log lines of the session (what the program writes to its standard error).
   const std::vector<std::string>& logLines() const { return *_log; }
+  // The log lines that report a failure (the fatal-error mark, or an error).
+  std::vector<std::string> errorLines() const;
 
  private:
   std::unique_ptr<SessionFolder> _ownFolder;
@@ -136,6 +174,11 @@ class GameSession {
   std::shared_ptr<std::vector<std::string>> _log;
   std::shared_ptr<class SessionRandom> _random;
   std::unique_ptr<HeadlessHost> _host;
+  mutable std::weak_ptr<DisplayObject> _main;
+  Millis _wallClockJump = 0;
+  // The events read from the event file so far, and where reading stopped: the file only grows.
+  mutable std::vector<AnalyticsEvent> _events;
+  mutable std::streamoff _eventsRead = 0;
 };
 
 }  // namespace vt

@@ -64,6 +64,7 @@ TEST(PictureButtonTest, TheDownFaceBorrowsTheUpTextAndSize) {
   EXPECT_EQ(up->defaultTextFormat().size, 12);
   EXPECT_EQ(down->defaultTextFormat().size, 12);
   EXPECT_EQ(button->hitTestState(), button->upState()) << "a container face is its own hit area";
+  EXPECT_EQ(button->name(), "SpinUp") << "named after its up picture";
 
   auto own = M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots", &fx, MString("SPIN"), 12,
                                           MString("GO"), 14);
@@ -137,6 +138,7 @@ TEST(PictureButtonTest, MoreGamesLinkButtonCarriesItsTextOnBothFaces) {
   EXPECT_EQ(link->hitTestState(), link->upState());
   EXPECT_EQ(link->navigateURL(), "https://store.example.com/brevanox");
   EXPECT_EQ(link->pollInterval(), 60000);
+  EXPECT_EQ(link->name(), "MoreGamesUp");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // application calls, and release.
 #include "games/mainslots/MainSlots.h"
 
-#include <cmath>
-
 #include "app/events/BalanceChangedEvent.h"
 #include "app/events/ProgressiveAlert.h"
 #include "app/events/ProgressiveEvent.h"
@@ -135,8 +133,8 @@ const std::shared_ptr<SimpleButton>& MainSlots::button(const std::string& name) 
   return it == _slotButtons.end() ? none : it->second;
 }
 
-// The whole cents as digits; an amount too large for any integer type is written out all the same.
-std::string MainSlots::cents(Money amount) { return numberText(std::trunc(amount.value())); }
+// The amount in cents as a number, any fraction of a cent free coins left in the balance kept.
+std::string MainSlots::cents(Money amount) { return numberText(amount.value()); }
 
 bool MainSlots::inFreeGame() const {
   return _slotsMaths && (_slotsMaths->freeSpinModeActive() || _slotsMaths->inFreeSpin());

@@ -157,6 +157,7 @@ void MainSlots::buildSlotButtons() {
                                                  false, true);
   _autoPlayButton =
       std::make_shared<AutoplayButton>(faceObjects[0], faceObjects[1], faceObjects[2], C::AUTOPLAY_MAX_SPINS);
+  _autoPlayButton->setName(faces[0]);
   _autoPlayButton->setX(L::AUTOPLAY_X);
   _autoPlayButton->setY(L::AUTOPLAY_Y);
   addChild(_autoPlayButton);

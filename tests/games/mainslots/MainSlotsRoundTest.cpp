@@ -30,6 +30,17 @@ TEST_F(MainSlotsRoundTest, ALineWinIsPresentedCountedIntoTheMetersAndReportedAft
   EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), "400");
 }
 
+// Free coins are 5 % of the balance, so the balance may carry a fraction of a cent: the round's
+// event carries it as it is, as the application's own events do.
+TEST_F(MainSlotsRoundTest, TheRoundsEventCarriesABalanceWithAFractionOfACentAsItIs) {
+  build(20000.75);
+  queueSpin(LOSING);
+  pressSpin();
+  runUntilIdle();
+  EXPECT_EQ(lastEvent("Game Ended")->params.at("balance"), "19910.75");
+  EXPECT_EQ(lastEvent("Game Ended")->params.at("totalWin"), "0");
+}
+
 TEST_F(MainSlotsRoundTest, ThreeScattersAwardTenFreeSpinsThatTakeNoStakeAndEndInOneRound) {
   build();
   queueSpin(THREE_SCATTERS);

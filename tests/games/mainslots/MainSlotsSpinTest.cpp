@@ -49,7 +49,7 @@ TEST_F(MainSlotsSpinTest, ALosingSpinTakesTheStakeLandsTheReelsInOrderAndReports
   EXPECT_EQ(ended->params.at("balance"), "19910");
 }
 
-TEST_F(MainSlotsSpinTest, AnAmountBeyondEveryIntegerTypeIsReportedInWholeCents) {
+TEST_F(MainSlotsSpinTest, AnAmountBeyondEveryIntegerTypeIsWrittenOutInFull) {
   build(1e20);
   queueSpin(LOSING);
   pressSpin();
