@@ -24,9 +24,15 @@ void expectRecord(const char* name, const FontFxSettings& record, const Expected
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, double>) EXPECT_EQ(record.number(key, -12345), v) << name << " " << key;
-          if constexpr (std::is_same_v<T, bool>) EXPECT_EQ(record.flag(key, !v), v) << name << " " << key;
-          if constexpr (std::is_same_v<T, std::string>) EXPECT_EQ(record.text(key, "?"), v) << name << " " << key;
+          if constexpr (std::is_same_v<T, double>) {
+            EXPECT_EQ(record.number(key, -12345), v) << name << " " << key;
+          }
+          if constexpr (std::is_same_v<T, bool>) {
+            EXPECT_EQ(record.flag(key, !v), v) << name << " " << key;
+          }
+          if constexpr (std::is_same_v<T, std::string>) {
+            EXPECT_EQ(record.text(key, "?"), v) << name << " " << key;
+          }
         },
         value);
   }

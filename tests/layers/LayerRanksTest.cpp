@@ -101,11 +101,13 @@ std::string where(const Include& include) {
 }
 
 TEST(LayerRanks, EveryFolderOfBothTreesHasARank) {
-  for (const char* base : {"src", "tests"})
-    for (const auto& entry : fs::directory_iterator(ROOT / base))
-      if (entry.is_directory())
-        EXPECT_TRUE(rankOf(entry.path().filename().string()).has_value())
-            << base << "/" << entry.path().filename().string() << " has no layer rank: give it one in this test";
+  for (const char* base : {"src", "tests"}) {
+    for (const auto& entry : fs::directory_iterator(ROOT / base)) {
+      if (!entry.is_directory()) continue;
+      EXPECT_TRUE(rankOf(entry.path().filename().string()).has_value())
+          << base << "/" << entry.path().filename().string() << " has no layer rank: give it one in this test";
+    }
+  }
 }
 
 TEST(LayerRanks, NoIncludeRunsUpTheLayers) {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vt {
@@ -52,13 +53,13 @@ int WindowHost::run(const HostScript& script) {
   Scheduler& sched = scheduler();
   const std::optional<Millis> length = script.length();
   if (!armScript(script, length)) return 1;
-  const std::optional<Millis> end = length ? std::optional<Millis>(later(sched.now(), *length)) : std::nullopt;
+  // A run without a length goes on until the game asks to leave.
+  const Millis end = length ? later(sched.now(), *length) : std::numeric_limits<Millis>::max();
   while (!lifecycle().exitRequested()) {
     beforeTick();
     const Millis now = sched.now();
-    if (end && now >= *end) break;
-    Millis wait = std::max<Millis>(0, sched.nextWakeTime() - now);
-    if (end) wait = std::min(wait, *end - now);
+    if (now >= end) break;
+    const Millis wait = std::min(std::max<Millis>(0, sched.nextWakeTime() - now), end - now);
     _window->pumpEvents(static_cast<int>(std::min<Millis>(wait, 1000)), _events);
     sched.tick();
   }

@@ -112,7 +112,9 @@ TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
     auto device = std::make_shared<MemoryStore>(stored);
     EXPECT_EQ(settledStart(device), c.settled) << c.name;
     EXPECT_EQ(device->flushed().at("balance"), c.settled) << c.name;
-    if (c.owes && *c.owes != 0) EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
+    if (c.owes && *c.owes != 0) {
+      EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
+    }
     EXPECT_EQ(settledStart(device), c.settled) << c.name << ": once only";
   }
 }
