@@ -17,12 +17,17 @@ bool parseNumber(const std::string& text, Number& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A time of the run in ms: from 0 up to the longest run the command line takes.
+bool parseTime(const std::string& text, Millis& ms) {
+  return parseNumber(text, ms) && ms >= 0 && ms <= CommandLine::MAX_MS;
+}
+
 // Splits "WHAT@MS" at its last '@'.
 bool splitAt(const std::string& text, std::string& what, Millis& at) {
   const auto sign = text.rfind('@');
   if (sign == std::string::npos || sign == 0) return false;
   what = text.substr(0, sign);
-  return parseNumber(text.substr(sign + 1), at) && at >= 0 && at <= CommandLine::MAX_MS;
+  return parseTime(text.substr(sign + 1), at);
 }
 
 bool parseClick(const std::string& text, CommandLine::Click& click) {
@@ -69,7 +74,7 @@ const std::map<std::string, Flag>& flags() {
                        "headless on the real clock instead"}},
       {"--run-ms", {true, [](CommandLine& o, const std::string& v) {
                       Millis ms = 0;
-                      if (!parseNumber(v, ms) || ms < 0 || ms > CommandLine::MAX_MS) return false;
+                      if (!parseTime(v, ms)) return false;
                       o.runMs = ms;
                       return true;
                     }, "N", "stop after N ms of game time"}},

@@ -11,6 +11,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/sound/Sound.h"
+#include "widgets/GameProgressBar.h"
 
 namespace vt {
 
@@ -73,9 +74,9 @@ std::shared_ptr<DisplayObject> SplashArt::background() {
                       Graphics::gradientBox(WIDTH * 1.4, HEIGHT * 1.6, 0, -WIDTH * 0.2, -HEIGHT * 0.5));
   g.drawRect(0, 0, WIDTH, HEIGHT);
   g.endFill();
-  // A row of soft coins along the bottom, on either side of the loading bar's box (which the
-  // loading bar lays out from the stage size: 5/8 of its width wide, centred, from 470 to 546).
-  const double boxLeft = WIDTH / 2 - 5 * WIDTH / 16 - 2 * HEIGHT / 30, boxRight = WIDTH - boxLeft;
+  // A row of soft coins along the bottom, on either side of the loading bar's box.
+  const auto bar = GameProgressBar::Layout::forGame(WIDTH, HEIGHT);
+  const double boxLeft = bar.x - 2 * bar.thickness, boxRight = bar.x + bar.length + 2 * bar.thickness;
   for (int i = 0; i < 12; ++i) {
     const double x = 40 + i * 80, radius = 26;
     if (x + radius > boxLeft && x - radius < boxRight) continue;

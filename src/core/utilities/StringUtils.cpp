@@ -1,8 +1,7 @@
 #include "core/utilities/StringUtils.h"
 
-#include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <regex>
 #include <string_view>
@@ -13,26 +12,6 @@ namespace {
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool isWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// The power of ten of the first significant digit of an unsigned numeric text ("120e5": 7,
-// "0.005": -3), the exponent held within a range that any real lies inside.
-long decimalMagnitude(std::string_view digits) {
-  const auto e = digits.find_first_of("eE");
-  const std::string_view mantissa = digits.substr(0, e);
-  long exponent = 0;
-  if (e != std::string_view::npos) {
-    std::string_view power = digits.substr(e + 1);
-    const bool down = !power.empty() && power.front() == '-';
-    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-    for (char c : power) exponent = std::min(exponent * 10 + (c - '0'), 100000L);
-    if (down) exponent = -exponent;
-  }
-  const auto point = std::min(mantissa.find('.'), mantissa.size());
-  const auto first = mantissa.find_first_of("123456789");
-  if (first == std::string_view::npos) return std::numeric_limits<long>::min() / 2;
-  const long place = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
-  return place + exponent;
-}
 
 }  // namespace
 
@@ -160,16 +139,8 @@ bool StringUtils::isNumeric(const Text& text) {
 }
 
 double StringUtils::toNumber(const Text& text) {
-  if (!isNumeric(text)) return std::numeric_limits<double>::quiet_NaN();
-  // from_chars reads no leading plus and leaves the value alone when it is out of range.
-  std::string_view digits(*text);
-  const bool negative = digits.front() == '-';
-  if (negative || digits.front() == '+') digits.remove_prefix(1);
-  double value = 0;
-  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (read.ec == std::errc::result_out_of_range)
-    value = decimalMagnitude(digits) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  return negative ? -value : value;
+  // strtod never throws: a number too large reads as infinity and one too small as 0.
+  return isNumeric(text) ? std::strtod(text->c_str(), nullptr) : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace vt

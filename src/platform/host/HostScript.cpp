@@ -14,25 +14,24 @@ bool Host::armScript(const HostScript& script, std::optional<Millis> length) {
     }
   }
   Scheduler& sched = scheduler();
-  auto at = [&](Millis when, Scheduler::Callback step) { sched.schedule(when, std::move(step)); };
   for (const auto& shot : script.screenshots) {
     if (length && shot.at > *length) {
       log("The screenshot \"" + shot.file + "\" at " + std::to_string(shot.at) + " ms falls after the end of the run");
       _scriptFailed = true;
       continue;
     }
-    at(shot.at, [this, file = shot.file] { _scriptFailed |= !writeScreenshot(file); });
+    sched.schedule(shot.at, [this, file = shot.file] { _scriptFailed |= !writeScreenshot(file); });
   }
   for (const auto& click : script.clicks) {
-    at(click.at, [this, click] {
+    sched.schedule(click.at, [this, click] {
       pointer(PointerAction::Down, click.x, click.y);
       pointer(PointerAction::Up, click.x, click.y);
     });
   }
   for (const auto& key : script.keys) {
     const KeyCodes codes = *keyCodesForName(key.key);
-    at(key.at, [this, codes] { this->key(true, codes); });
-    at(later(key.at, HostScript::KEY_HOLD_MS), [this, codes] { this->key(false, codes); });
+    sched.schedule(key.at, [this, codes] { this->key(true, codes); });
+    sched.schedule(later(key.at, HostScript::KEY_HOLD_MS), [this, codes] { this->key(false, codes); });
   }
   return true;
 }

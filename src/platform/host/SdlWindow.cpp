@@ -28,6 +28,16 @@ bool drawnByHardware(SDL_Renderer* renderer) {
   return true;
 }
 
+// The parts of a changed region that lie on a frame of the given size, as SDL rectangles.
+std::vector<SDL_Rect> partsOnFrame(const Region& changed, int width, int height) {
+  std::vector<SDL_Rect> parts;
+  for (const auto& r : changed.rects()) {
+    const PixelRect part = r.intersected({0, 0, width, height});
+    if (!part.isEmpty()) parts.push_back({part.x, part.y, part.width, part.height});
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std::string& error) {
@@ -128,12 +138,8 @@ bool SdlWindow::presentRendered(const std::uint8_t* pixels, int stride, int widt
   if (all) {
     SDL_UpdateTexture(_texture, nullptr, pixels, stride);
   } else {
-    for (const auto& r : changed->rects()) {
-      const PixelRect part = r.intersected({0, 0, width, height});
-      if (part.isEmpty()) continue;
-      const SDL_Rect rect{part.x, part.y, part.width, part.height};
-      SDL_UpdateTexture(_texture, &rect, pixels + std::ptrdiff_t(part.y) * stride + part.x * 4, stride);
-    }
+    for (const SDL_Rect& part : partsOnFrame(*changed, width, height))
+      SDL_UpdateTexture(_texture, &part, pixels + std::ptrdiff_t(part.y) * stride + part.x * 4, stride);
   }
   const SDL_Rect to{at.x, at.y, at.width, at.height};
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -160,11 +166,8 @@ bool SdlWindow::presentStraight(const std::uint8_t* pixels, int stride, int widt
     SDL_Rect to{at.x, at.y, width, height};
     SDL_BlitSurface(frame, nullptr, target, &to);
   } else {
-    for (const auto& r : changed->rects()) {
-      const PixelRect part = r.intersected({0, 0, width, height});
-      if (part.isEmpty()) continue;
-      SDL_Rect from{part.x, part.y, part.width, part.height};
-      SDL_Rect to{at.x + part.x, at.y + part.y, part.width, part.height};
+    for (SDL_Rect from : partsOnFrame(*changed, width, height)) {
+      SDL_Rect to{at.x + from.x, at.y + from.y, from.w, from.h};
       SDL_BlitSurface(frame, &from, target, &to);
       shown.push_back(to);
     }

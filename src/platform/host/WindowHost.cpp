@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace vt {
@@ -54,7 +53,7 @@ int WindowHost::run(const HostScript& script) {
   const std::optional<Millis> length = script.length();
   if (!armScript(script, length)) return 1;
   // A run without a length goes on until the game asks to leave.
-  const Millis end = length ? later(sched.now(), *length) : std::numeric_limits<Millis>::max();
+  const Millis end = length ? later(sched.now(), *length) : END_OF_TIME;
   while (!lifecycle().exitRequested()) {
     beforeTick();
     const Millis now = sched.now();

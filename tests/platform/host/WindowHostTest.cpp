@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/TeardownProbes.h"
+#include "store/TempFolder.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -105,8 +106,8 @@ TEST_F(WindowHostTest, AScriptPlaysInTheWindowOnTheRealClock) {
     host->stage().addEventListener(type, [&heard, type](Event& e) {
       heard.push_back(std::string(type) + " " + std::to_string(e.as<KeyboardEvent>().charCode()));
     });
-  const auto shot = std::filesystem::temp_directory_path() / ("vt-window-" + std::to_string(::getpid()) + ".png");
-  std::filesystem::remove(shot);
+  test::TempFolder folder;
+  const auto shot = folder / "shot.png";
   HostScript script;
   script.clicks = {{250, 120, 10}};
   script.keys = {{"S", 20}};
@@ -119,21 +120,10 @@ TEST_F(WindowHostTest, AScriptPlaysInTheWindowOnTheRealClock) {
   EXPECT_EQ(cairo_image_surface_get_width(png), 960);
   EXPECT_EQ(cairo_image_surface_get_height(png), 576);
   cairo_surface_destroy(png);
-  std::filesystem::remove(shot);
 
   HostScript unknownKey;
   unknownKey.keys = {{"NotAKey", 10}};
   EXPECT_EQ(host->run(unknownKey), 1);
-}
-
-// The colour of a pixel as the window shows it.
-std::uint32_t shownRgb(WindowHost& host, int x, int y) {
-  SDL_Surface* surface = SDL_GetWindowSurface(host.window().sdlWindow());
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-  const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(row + x * surface->format->BytesPerPixel);
-  Uint8 r = 0, g = 0, b = 0;
-  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-  return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
 }
 
 TEST_F(WindowHostTest, AScreenshotIsTheLastFrameShownAndTheWindowKeepsUpAfterIt) {
@@ -149,7 +139,8 @@ TEST_F(WindowHostTest, AScreenshotIsTheLastFrameShownAndTheWindowKeepsUpAfterIt)
   paint(0xFF0000);
   host->stage().addChild(square);
   host->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { paint(0x0000FF); });
-  const auto shot = std::filesystem::temp_directory_path() / ("vt-window-frame-" + std::to_string(::getpid()) + ".png");
+  test::TempFolder folder;
+  const auto shot = folder / "shot.png";
   HostScript script;
   script.clicks = {{300, 300, 700}};  // between the two frames the square turns blue
   script.screenshots = {{shot.string(), 800}};
@@ -163,8 +154,7 @@ TEST_F(WindowHostTest, AScreenshotIsTheLastFrameShownAndTheWindowKeepsUpAfterIt)
             0xFFFF0000u)
       << "the picture is the frame the window showed";
   cairo_surface_destroy(png);
-  std::filesystem::remove(shot);
-  EXPECT_EQ(shownRgb(*host, 50, 50), 0x0000FFu) << "the next frame shows the change the screenshot did not";
+  EXPECT_EQ(host->window().shownColour(50, 50), 0x0000FFu) << "the next frame shows the change the screenshot did not";
 }
 
 TEST_F(WindowHostTest, AFailureInAClickOfTheWindowIsReportedAndTheWindowPlaysOn) {
