@@ -270,6 +270,11 @@ std::string GameSession::currentGameName() const {
 
 MainSlots* GameSession::slots() const { return dynamic_cast<MainSlots*>(slotGame()); }
 
+bool GameSession::started() const {
+  const auto* application = main();
+  return application && application->gameStarted();
+}
+
 bool GameSession::slotsIdle() const {
   const GameBase* game = currentGame();
   return game && game == slotGame() && game->isIdle() && game->stage();

@@ -131,6 +131,8 @@ class GameSession {
   std::string currentGameName() const;
   // The slot screen (the default game), or null before it is built.
   MainSlots* slots() const;
+  // The launcher has loaded the main object and it has started the game (the splash is over).
+  bool started() const;
   // The slot screen is the game on show and waits for the player between rounds.
   bool slotsIdle() const;
   // Whether the fatal-error panel replaced the games.

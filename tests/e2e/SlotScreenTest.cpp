@@ -9,7 +9,6 @@
 #include "games/mainslots/MainSlots.h"
 #include "games/mainslots/SlotReelEvents.h"
 #include "platform/display/SimpleButton.h"
-#include "shell/VantrelloMain.h"
 #include "slots/reels/Reel.h"
 
 namespace vt {
@@ -17,8 +16,6 @@ namespace {
 
 constexpr double SPIN_X = 758, SPIN_Y = 535;
 constexpr double SOUND_X = 40, SOUND_Y = 20;
-
-bool started(const GameSession& session) { return session.main() && session.main()->gameStarted(); }
 
 // The row dimmers of the reels now drawn.
 std::size_t shownDimmers(const GameSession& session) {
@@ -76,7 +73,7 @@ TEST(SlotScreen, TheLastReelWaitsLongerWhenFreeSpinsAreInReach) {
   // Seed 1 under autoplay: the first spin lands without anticipation, the second shows scatters
   // on reels 1 to 3 and its last reel spins on for the long wait.
   GameSession session(1);
-  ASSERT_TRUE(session.runUntil([&] { return started(session); }, 10000));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 10000));
   auto* slots = dynamic_cast<MainSlots*>(session.slotGame());
   ASSERT_NE(slots, nullptr);
   std::vector<std::vector<Millis>> landings;
@@ -96,7 +93,7 @@ TEST(SlotScreen, TheLastReelWaitsLongerWhenFreeSpinsAreInReach) {
 TEST(SlotScreen, TheSoundButtonShowsTheSoundStateWhetherTheKeyOrTheButtonSwitchedIt) {
   SessionFolder folder;
   GameSession session(1, folder.path());
-  ASSERT_TRUE(session.runUntil([&] { return started(session); }, 10000));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 10000));
   auto* slots = dynamic_cast<MainSlots*>(session.slotGame());
   ASSERT_NE(slots, nullptr);
   const SimpleButton& toggle = *slots->soundToggle();
