@@ -34,6 +34,9 @@ class SessionFolder {
   std::filesystem::path _path;
 };
 
+// A time of day for sessions that set their own (Options::wallClockFrom): 2023-11-14 22:13:20 UTC.
+inline constexpr Millis WALL_CLOCK_START = 1700000000000;
+
 // A value of the store file in `folder` as it is on disk now (what a new start would read).
 std::optional<double> storedIn(const std::filesystem::path& folder, const std::string& key);
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "GameSession.h"
+#include "SessionPlay.h"
 
 namespace vt {
 namespace {
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 
 std::size_t logLinesWith(const GameSession& session, const std::string& part) {
   const auto& lines = session.logLines();
@@ -25,7 +25,7 @@ TEST(PlayerControls, NoGambleCardTakesATouchOnceTheResultShows) {
   session.runTo(7500);
   session.click(900, 105);
   session.runTo(8000);
-  session.click(SPIN_X, SPIN_Y);
+  session.click(play::SPIN.x, play::SPIN.y);
   session.runTo(18000);
   ASSERT_EQ(session.currentGameName(), "SubAdvancedPick3");
   session.click(140, 274);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "GameSession.h"
+#include "SessionPlay.h"
 #include "app/game/GameBase.h"
 #include "shell/VantrelloMain.h"
 
 namespace vt {
 namespace {
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 
 std::string cents(double amount) { return std::to_string(static_cast<long long>(amount)); }
 
@@ -34,7 +34,7 @@ TEST(SessionStart, TheSlotScreenFollowsTheSplashAndARoundIsStoredForTheNextStart
     EXPECT_EQ(loaded[0].parameters.at("balance"), "20000");
 
     session.runTo(8000);
-    session.click(SPIN_X, SPIN_Y);
+    session.click(play::SPIN.x, play::SPIN.y);
     session.runTo(20000);
     const auto ended = session.analytics("Game Ended");
     ASSERT_EQ(ended.size(), 1u);

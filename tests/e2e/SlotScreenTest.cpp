@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSession.h"
+#include "SessionPlay.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/mainslots/SlotReelEvents.h"
 #include "platform/display/SimpleButton.h"
@@ -14,7 +15,6 @@
 namespace vt {
 namespace {
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 constexpr double SOUND_X = 40, SOUND_Y = 20;
 
 // The row dimmers of the reels now drawn.
@@ -40,7 +40,7 @@ TEST(SlotScreen, AWonSpinDimsTheReelsWhileItsWinShowsAndItsRoundNamesTheGame) {
   // Seed 6: the first spin wins $2.50 on one line.
   GameSession session(6);
   session.runTo(8000);
-  session.click(SPIN_X, SPIN_Y);
+  session.click(play::SPIN.x, play::SPIN.y);
   EXPECT_TRUE(session.runUntil([&] { return shownDimmers(session) > 0; }, 8000))
       << "the cells around the winning line are dimmed";
   ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Game Ended").empty(); }, 20000));
@@ -58,7 +58,7 @@ TEST(SlotScreen, TheWinBannerRisesAwayWhenSpinsFollowEachOtherDuringItsHold) {
   GameSession session(1);
   session.runTo(8000);
   while (session.now() < 60000) {
-    session.click(SPIN_X, SPIN_Y);
+    session.click(play::SPIN.x, play::SPIN.y);
     session.runFor(300);
   }
   ASSERT_GE(session.analytics("Game Ended").size(), 5u);
