@@ -39,6 +39,9 @@ inline constexpr Millis WALL_CLOCK_START = 1700000000000;
 
 // A value of the store file in `folder` as it is on disk now (what a new start would read).
 std::optional<double> storedIn(const std::filesystem::path& folder, const std::string& key);
+// Puts `values` into the store file in `folder` and writes it out, as an earlier run would have
+// left them.
+void storeIn(const std::filesystem::path& folder, const std::map<std::string, double>& values);
 
 // One session of the real game, played in this process: the program's own start (the launcher,
 // the main object, the real factory table, the catalogue with the generated media, the store and
