@@ -65,8 +65,7 @@ bool outsideRepaint(const DisplayObject& o) {
   const auto& record = o.repaintRecord();
   if (!record || record->repainter != repaint->repainter || record->frame != repaint->frame || !record->drawn)
     return false;
-  const PixelRect bounds = PixelRect::covering(record->bounds);
-  return !repaint->region->bounds().intersects(bounds) || !repaint->region->intersects(bounds);
+  return !repaint->band.intersects(PixelRect::covering(record->bounds));
 }
 
 // A mask that is a plain vector drawing cuts by its outline, with no offscreen image.
