@@ -192,11 +192,7 @@ void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
   const FilterReach reach = filterReach(o.filterList());
   Rectangle area = world.apply(o.localBounds());
   if (area.isEmpty()) return;
-  area = {area.x - reach.left, area.y - reach.top, area.width + reach.left + reach.right,
-          area.height + reach.top + reach.bottom};
-  const Rectangle& visible = showable;
-  area = area.intersected({visible.x - reach.left, visible.y - reach.top, visible.width + reach.left + reach.right,
-                           visible.height + reach.top + reach.bottom});
+  area = reach.around(area).intersected(reach.around(showable));
   if (area.isEmpty()) return;
   const int left = int(std::floor(area.x)), top = int(std::floor(area.y));
   const int width = int(std::ceil(area.right())) - left, height = int(std::ceil(area.bottom())) - top;
