@@ -26,7 +26,6 @@ void BandPainter::paint(cairo_surface_t* surface, const DisplayObject& root, std
   const PixelRect whole{0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
   cairo_surface_flush(surface);
   cairo_t* cr = cairo_create(surface);
-  Region one;
   auto paintBand = [&](const PixelRect& band, const DisplayObject* resumeAt, const DisplayObject* keepAt) {
     cairo_save(cr);
     cairo_rectangle(cr, band.x, band.y, band.width, band.height);
@@ -39,15 +38,13 @@ void BandPainter::paint(cairo_surface_t* surface, const DisplayObject& root, std
       cairo_paint(cr);
     }
     setMatrix(cr, toSurface);
-    Renderer::RepaintArea area{repainter, frame, &one, whole, resumeAt, keepAt, {}};
+    Renderer::RepaintArea area{repainter, frame, band, whole, resumeAt, keepAt, {}};
     if (keepAt) area.keep = [&] { underlay->keep(surface, band); };
     const Renderer::Resumed done = Renderer::drawUntransformed(cr, root, area);
     cairo_restore(cr);
     return done;
   };
   for (const auto& band : bands.rects()) {
-    one.clear();
-    one.add(band);
     const DisplayObject* resumeAt = underlay ? underlay->resumeAt(band.y) : nullptr;
     const DisplayObject* keepAt = underlay ? underlay->keepAt(band.y) : nullptr;
     Renderer::Resumed done = paintBand(band, resumeAt, keepAt);

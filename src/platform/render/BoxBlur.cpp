@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/render/Image.h"
 #include "platform/render/Lanes.h"
 
 namespace vt {
@@ -117,22 +118,19 @@ void blurPlane(Plane& plane, double blurX, double blurY, int passes) {
 
 void boxBlur(cairo_surface_t* surface, double blurX, double blurY, int passes) {
   if ((blurX <= 1 && blurY <= 1) || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return;
-  cairo_surface_flush(surface);
-  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride); };
+  Image image(surface);
+  const int w = image.width, h = image.height;
   // The four channels of each pixel side by side, lowest byte first.
   std::vector<float> channels(std::size_t(w) * h * 4);
   for (int y = 0; y < h; ++y) {
-    const std::uint32_t* pixels = row(y);
+    const std::uint32_t* pixels = image.row(y);
     float* out = channels.data() + std::size_t(y) * w * 4;
     for (int x = 0; x < w; ++x)
       for (int c = 0; c < 4; ++c) out[x * 4 + c] = float((pixels[x] >> (8 * c)) & 0xFF);
   }
   blurInterleaved(channels, w, h, 4, blurX, blurY, passes);
   for (int y = 0; y < h; ++y) {
-    std::uint32_t* pixels = row(y);
+    std::uint32_t* pixels = image.row(y);
     const float* in = channels.data() + std::size_t(y) * w * 4;
     for (int x = 0; x < w; ++x) {
       // Rounding may leave a colour channel above its alpha; premultiplied pixels must not.
@@ -142,7 +140,6 @@ void boxBlur(cairo_surface_t* surface, double blurX, double blurY, int passes) {
       pixels[x] = p;
     }
   }
-  cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace vt

@@ -13,11 +13,6 @@ namespace {
 // Antialiased edges and smoothed pictures can touch the pixel beyond a shape's exact bounds.
 constexpr double EDGE = 1;
 
-Rectangle spread(const Rectangle& r, const FilterReach& reach) {
-  if (r.isEmpty()) return r;
-  return {r.x - reach.left, r.y - reach.top, r.width + reach.left + reach.right, r.height + reach.top + reach.bottom};
-}
-
 RepaintRecord& recordOf(const DisplayObject& o) {
   auto& record = o.repaintRecord();
   if (!record) record = std::make_shared<RepaintRecord>();
@@ -91,14 +86,15 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
   const auto& children = o.displayedChildren();
   const Rectangle content = o.contentBounds();
   const bool group = alpha < 1 && children.size() + (content.isEmpty() ? 0 : 1) > 1;
-  const double inner = Renderer::drawsOffscreen(o) || group ? 1.0 : alpha;
+  const bool offscreen = Renderer::drawsOffscreen(o);
+  const double inner = offscreen || group ? 1.0 : alpha;
   const std::uint64_t version = o.contentVersion();
   const std::uint64_t mask = Renderer::maskState(o);
   const bool changed = !wasDrawn || record.content != version || !(record.world == world) || record.alpha != alpha ||
                        record.inner != inner || record.mask != mask;
   if (changed && !seen.covered) noteChange(seen, index);
   // What the children are drawn into: this object's image or group, or that of an ancestor.
-  const bool ownLayer = !seen.layer && (Renderer::drawsOffscreen(o) || group);
+  const bool ownLayer = !seen.layer && (offscreen || group);
   const DisplayObject* layer = ownLayer ? &o : seen.layer;
   const std::size_t layerIndex = ownLayer ? index : seen.layerIndex;
 
@@ -115,15 +111,18 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
   if (!seen.covered && !changed && compareChildren(record)) noteChange(seen, index);
   std::swap(record.children, record.scratch);
 
-  // What changed inside is cut by the scroll rectangle, then spread by the filters.
+  // What changed inside is cut by the scroll rectangle, then spread by the filters (what is empty
+  // stays empty).
+  const bool filtered = !o.filterList().empty();
+  const FilterReach reach = filtered ? filterReach(o.filterList()) : FilterReach{};
   auto reshape = [&](const Rectangle& r) {
     Rectangle shaped = r;
     if (scroll) shaped = shaped.intersected(world.apply(Rectangle{0, 0, scroll->width, scroll->height}).inflated(EDGE, EDGE));
-    if (!o.filterList().empty()) shaped = spread(shaped, filterReach(o.filterList()));
+    if (filtered && !shaped.isEmpty()) shaped = reach.around(shaped);
     return shaped;
   };
   bounds = reshape(bounds);
-  if (scroll || !o.filterList().empty())
+  if (scroll || filtered)
     for (std::size_t i = mark; i < _changes.size(); ++i) _changes[i] = reshape(_changes[i]);
   if (changed && !seen.covered) {
     if (wasDrawn) _changes.push_back(record.bounds);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/render/BoxBlur.h"
+#include "platform/render/Image.h"
 #include "platform/render/LayerCompose.h"
 
 namespace vt {
@@ -17,38 +18,16 @@ Rgba rgba(std::uint32_t rgb, double alpha) {
   return {unitOf(rgb >> 16), unitOf(rgb >> 8), unitOf(rgb), float(std::clamp(alpha, 0.0, 1.0))};
 }
 
-// The pixels of an image surface, row by row.
-class Image {
- public:
-  explicit Image(cairo_surface_t* surface) : _surface(surface) {
-    cairo_surface_flush(surface);
-    width = cairo_image_surface_get_width(surface);
-    height = cairo_image_surface_get_height(surface);
-    _stride = cairo_image_surface_get_stride(surface);
-    _data = cairo_image_surface_get_data(surface);
+// The alpha of every pixel of an image, 0..1.
+Plane alphaOf(Image& image) {
+  Plane plane(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint32_t* pixels = image.row(y);
+    float* out = plane.row(y);
+    for (int x = 0; x < image.width; ++x) out[x] = unitOf(pixels[x] >> 24);
   }
-  ~Image() { cairo_surface_mark_dirty(_surface); }
-  Image(const Image&) = delete;
-  Image& operator=(const Image&) = delete;
-
-  std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(_data + std::size_t(y) * _stride); }
-  // The alpha of every pixel, 0..1.
-  Plane alpha() {
-    Plane plane(width, height);
-    for (int y = 0; y < height; ++y) {
-      const std::uint32_t* pixels = row(y);
-      float* out = plane.row(y);
-      for (int x = 0; x < width; ++x) out[x] = unitOf(pixels[x] >> 24);
-    }
-    return plane;
-  }
-  int width = 0, height = 0;
-
- private:
-  cairo_surface_t* _surface;
-  int _stride = 0;
-  unsigned char* _data = nullptr;
-};
+  return plane;
+}
 
 // `source` moved by whole pixels (rounded), zero where it moved in from outside; `inverse` takes
 // 1 - value of the source pixels.
@@ -74,7 +53,7 @@ struct BevelPlanes {
 };
 
 BevelPlanes bevelPlanes(Image& image, double distance, double angle, double blurX, double blurY, int quality) {
-  BevelPlanes planes{image.alpha(), {}, {}};
+  BevelPlanes planes{alphaOf(image), {}, {}};
   Plane blurred = planes.objectAlpha;
   blurPlane(blurred, blurX, blurY, quality);
   const double radians = angle * std::numbers::pi / 180;
@@ -103,7 +82,7 @@ Rgba gradientAt(const GradientBevelFilter& f, double ratio) {
 
 void paintShadowOrGlow(cairo_surface_t* surface, const ShadowOrGlow& s) {
   Image image(surface);
-  const Plane objectAlpha = image.alpha();
+  const Plane objectAlpha = alphaOf(image);
   Plane amount = moved(objectAlpha, s.dx, s.dy, s.inner);
   blurPlane(amount, s.blurX, s.blurY, s.quality);
   const LayerLook look{rgba(s.colour, s.alpha), s.strength, s.inner, s.knockout,

@@ -9,6 +9,7 @@
 
 #include "platform/render/BoxBlur.h"
 #include "platform/render/EffectLayers.h"
+#include "platform/render/Image.h"
 #include "platform/render/Pixels.h"
 
 namespace vt {
@@ -115,19 +116,15 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t) {
   };
   const Channel alpha(t.alphaMultiplier, t.alphaOffset), red(t.redMultiplier, t.redOffset),
       green(t.greenMultiplier, t.greenOffset), blue(t.blueMultiplier, t.blueOffset);
-  cairo_surface_flush(surface);
-  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
-    for (int x = 0; x < w; ++x) {
+  Image image(surface);
+  for (int y = 0; y < image.height; ++y) {
+    std::uint32_t* row = image.row(y);
+    for (int x = 0; x < image.width; ++x) {
       const std::uint32_t s = pixels::unpremultiply(row[x]);
       row[x] = pixels::premultiply(std::uint32_t(alpha.to[s >> 24]) << 24 | std::uint32_t(red.to[(s >> 16) & 0xFF]) << 16 |
                                    std::uint32_t(green.to[(s >> 8) & 0xFF]) << 8 | blue.to[s & 0xFF]);
     }
   }
-  cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Filters.h"
+#include "platform/display/Geometry.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -9,6 +10,11 @@ namespace vt {
 // How far beyond an object's bounds a filter list can paint, in pixels on each side.
 struct FilterReach {
   double left = 0, top = 0, right = 0, bottom = 0;
+
+  // `r` grown by the reach on each side; an empty `r` grows too.
+  Rectangle around(const Rectangle& r) const {
+    return {r.x - left, r.y - top, r.width + left + right, r.height + top + bottom};
+  }
 };
 FilterReach filterReach(const FilterList& filters);
 

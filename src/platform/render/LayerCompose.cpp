@@ -46,6 +46,12 @@ inline __m128 unitChannel(__m128i p, int shift) {
   return _mm_div_ps(_mm_cvtepi32_ps(byte), _mm_set1_ps(255.0f));
 }
 
+// float(v * s) for four floats, each multiplied as a double (as the plain path multiplies by a double).
+inline __m128 timesInDouble(__m128 v, __m128d s) {
+  return _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(v), s)),
+                       _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(v, v)), s)));
+}
+
 // pack() for four pixels.
 inline __m128i packed(__m128 r, __m128 g, __m128 b, __m128 a) {
   const __m128 scale = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
@@ -68,10 +74,7 @@ int composeBevelQuads(std::uint32_t* pixels, const BevelRow& row, const BevelLoo
     const __m128 a = _mm_loadu_ps(row.objectAlpha + i);
     const __m128 cover = look.type == BevelType::Inner ? a : look.type == BevelType::Outer ? _mm_sub_ps(one, a) : one;
     const __m128 difference = _mm_sub_ps(_mm_loadu_ps(row.lit + i), _mm_loadu_ps(row.shaded + i));
-    const __m128 slope = clamped(
-        _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(difference), strength)),
-                      _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(difference, difference)), strength))),
-        minusOne, one);
+    const __m128 slope = clamped(timesInDouble(difference, strength), minusOne, one);
     const __m128 lit = _mm_cmpge_ps(slope, zero);
     const __m128 cr = select(lit, _mm_set1_ps(l.r), _mm_set1_ps(d.r)), cg = select(lit, _mm_set1_ps(l.g), _mm_set1_ps(d.g)),
                  cb = select(lit, _mm_set1_ps(l.b), _mm_set1_ps(d.b));
@@ -98,9 +101,7 @@ int composeQuads(std::uint32_t* pixels, const LayerRow& row, const LayerLook& lo
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const __m128 spread = _mm_loadu_ps(row.spread + i);
-    const __m128 strong = _mm_movelh_ps(_mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(spread), strength)),
-                                        _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(spread, spread)), strength)));
-    __m128 v = clamped(strong, zero, one);
+    __m128 v = clamped(timesInDouble(spread, strength), zero, one);
     if (look.inner) v = _mm_mul_ps(v, _mm_loadu_ps(row.objectAlpha + i));
     else if (look.knockout) v = _mm_mul_ps(v, _mm_sub_ps(one, _mm_loadu_ps(row.objectAlpha + i)));
     const __m128 la = _mm_mul_ps(v, ca);

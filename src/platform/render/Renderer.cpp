@@ -65,8 +65,7 @@ bool outsideRepaint(const DisplayObject& o) {
   const auto& record = o.repaintRecord();
   if (!record || record->repainter != repaint->repainter || record->frame != repaint->frame || !record->drawn)
     return false;
-  const PixelRect bounds = PixelRect::covering(record->bounds);
-  return !repaint->region->bounds().intersects(bounds) || !repaint->region->intersects(bounds);
+  return !repaint->band.intersects(PixelRect::covering(record->bounds));
 }
 
 // A mask that is a plain vector drawing cuts by its outline, with no offscreen image.
@@ -193,11 +192,7 @@ void drawProcessed(cairo_t* cr, const DisplayObject& o, double alpha) {
   const FilterReach reach = filterReach(o.filterList());
   Rectangle area = world.apply(o.localBounds());
   if (area.isEmpty()) return;
-  area = {area.x - reach.left, area.y - reach.top, area.width + reach.left + reach.right,
-          area.height + reach.top + reach.bottom};
-  const Rectangle& visible = showable;
-  area = area.intersected({visible.x - reach.left, visible.y - reach.top, visible.width + reach.left + reach.right,
-                           visible.height + reach.top + reach.bottom});
+  area = reach.around(area).intersected(reach.around(showable));
   if (area.isEmpty()) return;
   const int left = int(std::floor(area.x)), top = int(std::floor(area.y));
   const int width = int(std::ceil(area.right())) - left, height = int(std::ceil(area.bottom())) - top;

@@ -18,11 +18,11 @@ namespace vt {
 // object), never to a clip of the caller's, so that a partial repaint makes the same images.
 class Renderer {
  public:
-  // A repaint of part of a surface: the context is clipped to `region`, and objects whose bounds
+  // A repaint of one band of a surface: the context is clipped to `band`, and objects whose bounds
   // recorded by `repainter` this frame miss it are not drawn.
   struct RepaintArea {
     std::uint64_t repainter = 0, frame = 0;
-    const Region* region = nullptr;
+    PixelRect band;
     PixelRect surface;
     // A repaint over kept pixels: the target already holds everything drawn before `resumeAt`,
     // which is not drawn again. When the drawing comes to `keepAt`, `keep` is called with the target
