@@ -9,13 +9,13 @@
 
 #include "GameSession.h"
 #include "SessionExit.h"
+#include "SessionPlay.h"
 
 namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 constexpr double GAMBLE_X = 900, GAMBLE_Y = 105;
 constexpr double CARD_Y = 274;
 // With seed 6 the first spin (stake $0.90) wins $2.50, drawn 250 ms after the press at 8000 ms and
@@ -49,7 +49,7 @@ double balanceAfterExit(Exit exit, Millis at, const Play& play) {
 // One paid spin, pressed at 8000 ms.
 void spin(GameSession& session, Millis) {
   session.runTo(8000);
-  session.click(SPIN_X, SPIN_Y);
+  session.click(play::SPIN.x, play::SPIN.y);
 }
 
 // The gamble switched on, the spin, and at 18000 ms a touch on one card.
@@ -77,8 +77,6 @@ TEST(DecidedRound, TheFinishedSpinIsTheReferenceAndIsCountedOnce) {
 }
 
 // Every way out at the moment that matters most, the others where they differ.
-const std::vector<Exit> EVERY_EXIT = {Exit::BackKey, Exit::CloseWindow, Exit::EndOfRun, Exit::Kill};
-
 TEST(DecidedRound, AnExitAfterTheStopsAreDrawnKeepsTheSpinsWin) {
   struct Case {
     Millis at;

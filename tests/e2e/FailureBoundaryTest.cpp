@@ -35,7 +35,7 @@ TEST_P(FailureBoundaryTest, TheErrorScreenShowsTheMessageAndTheStoreIsKept) {
   GameSession::Options options;
   options.seed = 6;
   GameSession session(options);
-  ASSERT_TRUE(session.runUntil([&] { return session.main() && session.main()->gameStarted(); }, 15000));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 15000));
   const auto balance = session.stored("balance");
   ASSERT_TRUE(balance);
 

@@ -16,8 +16,6 @@ namespace vt {
 namespace {
 
 constexpr std::uint64_t SEED = 5;
-// 2023-11-14 22:13:20 UTC.
-constexpr Millis WALL_CLOCK_START = 1700000000000;
 constexpr Millis MINUTE = 60000;
 // The least a bonus gives: 5 % of the balance is less on a first start.
 constexpr double MIN_BONUS = 20000;

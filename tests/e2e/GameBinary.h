@@ -1,5 +1,5 @@
 #pragma once
-// Runs of the game binary itself, headless, each on a data folder of its own.
+// Runs of the game binary itself, headless, each on a data folder of its own (a SessionFolder).
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -9,22 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
+
 namespace vt {
 
 namespace fs = std::filesystem;
 
-// A fresh data folder for one test, removed afterwards.
-struct DataFolderRig {
-  fs::path folder;
-  DataFolderRig() {
-    std::string pattern = (fs::temp_directory_path() / "vantrello-e2e-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-  }
-  ~DataFolderRig() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-};
+// The whole text of a file; empty when it cannot be read.
+inline std::string readAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 struct RunResult {
   int status = -1;  // the exit status; -1 when the process did not exit (a signal ended it)
@@ -40,10 +37,7 @@ inline RunResult runGame(const fs::path& dataFolder, const std::string& argument
   RunResult result;
   const int raw = std::system(command.c_str());
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(logFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  result.log = text.str();
+  result.log = readAll(logFile);
   return result;
 }
 

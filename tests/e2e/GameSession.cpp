@@ -167,12 +167,7 @@ GameSession::GameSession(Options options)
   // decoded media: an earlier session's teardown releases pictures it was given.
   GameSettings::setCurrentSoundLevel(1);
   MediaFolder::clearCache();
-  if (!options.stored.empty()) {
-    LogCapture quiet;
-    SqliteStore file(_folder);
-    for (const auto& [key, value] : options.stored) file.set(key, value);
-    file.flush();
-  }
+  if (!options.stored.empty()) storeIn(_folder, options.stored);
   if (options.wallClockFrom)
     options.wallClock = [this, from = *options.wallClockFrom] { return from + _wallClockJump + now(); };
   FreeBonus::setWallClock(std::move(options.wallClock));
@@ -269,6 +264,11 @@ std::string GameSession::currentGameName() const {
 }
 
 MainSlots* GameSession::slots() const { return dynamic_cast<MainSlots*>(slotGame()); }
+
+bool GameSession::started() const {
+  const auto* application = main();
+  return application && application->gameStarted();
+}
 
 bool GameSession::slotsIdle() const {
   const GameBase* game = currentGame();
@@ -386,6 +386,13 @@ std::optional<double> storedIn(const fs::path& folder, const std::string& key) {
   LogCapture quiet;  // a second reader of the file says nothing the test needs
   SqliteStore file(folder);
   return file.get(key);
+}
+
+void storeIn(const fs::path& folder, const std::map<std::string, double>& values) {
+  LogCapture quiet;
+  SqliteStore file(folder);
+  for (const auto& [key, value] : values) file.set(key, value);
+  file.flush();
 }
 
 std::optional<double> GameSession::stored(const std::string& key) const { return storedIn(_folder, key); }

@@ -34,8 +34,14 @@ class SessionFolder {
   std::filesystem::path _path;
 };
 
+// A time of day for sessions that set their own (Options::wallClockFrom): 2023-11-14 22:13:20 UTC.
+inline constexpr Millis WALL_CLOCK_START = 1700000000000;
+
 // A value of the store file in `folder` as it is on disk now (what a new start would read).
 std::optional<double> storedIn(const std::filesystem::path& folder, const std::string& key);
+// Puts `values` into the store file in `folder` and writes it out, as an earlier run would have
+// left them.
+void storeIn(const std::filesystem::path& folder, const std::map<std::string, double>& values);
 
 // One session of the real game, played in this process: the program's own start (the launcher,
 // the main object, the real factory table, the catalogue with the generated media, the store and
@@ -131,6 +137,8 @@ class GameSession {
   std::string currentGameName() const;
   // The slot screen (the default game), or null before it is built.
   MainSlots* slots() const;
+  // The launcher has loaded the main object and it has started the game (the splash is over).
+  bool started() const;
   // The slot screen is the game on show and waits for the player between rounds.
   bool slotsIdle() const;
   // Whether the fatal-error panel replaced the games.

@@ -31,10 +31,10 @@ Picture readPng(const fs::path& file) {
 }
 
 TEST(HeadlessRunTest, GameStartsShowsTheFirstGameAndTheNextRunContinuesWithTheStoredBalance) {
-  DataFolderRig rig;
-  const auto loading = rig.folder / "loading.png";
-  const auto playing = rig.folder / "playing.png";
-  const auto first = runGame(rig.folder,
+  SessionFolder folder;
+  const auto loading = folder.path() / "loading.png";
+  const auto playing = folder.path() / "playing.png";
+  const auto first = runGame(folder.path(),
                              "--run-ms 9000 --screenshot '" + loading.string() + "@1000' --screenshot '" +
                                  playing.string() + "@8500'",
                              "first.log");
@@ -49,7 +49,7 @@ TEST(HeadlessRunTest, GameStartsShowsTheFirstGameAndTheNextRunContinuesWithTheSt
   EXPECT_EQ(playingPicture.height, 576);
   EXPECT_NE(loadingPicture.pixels, playingPicture.pixels) << "the first game replaced the loading screen";
 
-  const auto events = rig.folder / "analytics-events.jsonl";
+  const auto events = folder.path() / "analytics-events.jsonl";
   auto loaded = linesWith(events, "\"Game Loaded\"");
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_NE(loaded[0].find("\"balance\":\"20000\""), std::string::npos) << loaded[0];
@@ -57,29 +57,28 @@ TEST(HeadlessRunTest, GameStartsShowsTheFirstGameAndTheNextRunContinuesWithTheSt
 
   double firstStart = 0;
   {
-    SqliteStore store(rig.folder);
+    SqliteStore store(folder.path());
     ASSERT_TRUE(store.get("balance"));
     ASSERT_TRUE(store.get("firstStartUpTime"));
     firstStart = *store.get("firstStartUpTime");
-    // Play happened: the next run must find the balance the player left.
-    store.set("balance", 12345);
-    store.flush();
   }
+  // Play happened: the next run must find the balance the player left.
+  storeIn(folder.path(), {{"balance", 12345}});
 
-  const auto second = runGame(rig.folder, "--run-ms 7000", "second.log");
+  const auto second = runGame(folder.path(), "--run-ms 7000", "second.log");
   ASSERT_EQ(second.status, 0) << second.log;
   loaded = linesWith(events, "\"Game Loaded\"");
   ASSERT_EQ(loaded.size(), 2u);
   EXPECT_NE(loaded[1].find("\"balance\":\"12345\""), std::string::npos) << loaded[1];
-  SqliteStore store(rig.folder);
+  SqliteStore store(folder.path());
   EXPECT_EQ(store.get("firstStartUpTime"), firstStart) << "the second run is not a first start";
   EXPECT_EQ(store.get("balance"), 12345);
 }
 
 TEST(HeadlessRunTest, APressOnSpinPlaysOneRoundThatTheFlowBooksAndTheStoreKeeps) {
-  DataFolderRig rig;
+  SessionFolder folder;
   // The slot screen is up after about 8 s; the spin button sits at the lower right.
-  const auto run = runGame(rig.folder, "--seed 7 --run-ms 20000 --click 730,530@9000", "spin.log");
+  const auto run = runGame(folder.path(), "--seed 7 --run-ms 20000 --click 730,530@9000", "spin.log");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.log.find("!!!!!!!!"), std::string::npos) << "no fatal failure:\n" << run.log;
   EXPECT_NE(run.log.find("MainSlots Game Finished with"), std::string::npos) << run.log;
@@ -87,7 +86,7 @@ TEST(HeadlessRunTest, APressOnSpinPlaysOneRoundThatTheFlowBooksAndTheStoreKeeps)
 
   // The stake left the balance when the reels started: a balance of 20000 less 90 was shown.
   EXPECT_NE(run.log.find("Balanced changed to 19910"), std::string::npos) << run.log;
-  SqliteStore store(rig.folder);
+  SqliteStore store(folder.path());
   ASSERT_TRUE(store.get("balance"));
   EXPECT_NE(*store.get("balance"), 20000) << "the round's stake and win were kept";
 }

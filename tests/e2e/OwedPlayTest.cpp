@@ -13,6 +13,7 @@
 
 #include "GameSession.h"
 #include "SessionExit.h"
+#include "SessionPlay.h"
 #include "app/flow/LiveAppMaths.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/pick2/SubAdvancedPick2.h"
@@ -26,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 constexpr double STAKE = 90;  // the first spin's total bet, also the bonus game's stake
 // Seed 69: the first spin, pressed at 8000 ms, shows three scatters and awards ten free spins.
 constexpr std::uint64_t SERIES_SEED = 69;
@@ -35,7 +35,6 @@ constexpr int AWARDED = 10;
 // hide four of 3, 0, 7, 0, 2; three are picked.
 constexpr std::uint64_t BONUS_SEED = 72;
 
-const std::vector<Exit> EVERY_EXIT = {Exit::BackKey, Exit::CloseWindow, Exit::EndOfRun, Exit::Kill};
 // The back key is the bonus game's own; there the other ways out remain.
 const std::vector<Exit> BONUS_EXITS = {Exit::CloseWindow, Exit::EndOfRun, Exit::Kill};
 
@@ -57,7 +56,7 @@ Outcome exitAt(std::uint64_t seed, const std::function<void(GameSession&)>& play
   {
     GameSession session(seed, folder.path());
     session.runTo(8000);
-    session.click(SPIN_X, SPIN_Y);
+    session.click(play::SPIN.x, play::SPIN.y);
     play(session);
     next = leave(session, exit, killed.path());
   }
@@ -127,8 +126,8 @@ TEST(OwedPlay, AFreeSpinSeriesCutShortIsPlayedOutByTheNextStart) {
 // The sums of three of the four values an item can hide, dealt from 3, 0, 7, 0, 2.
 const std::set<double> BONUS_MULTIPLIERS = {2, 3, 5, 7, 9, 10, 12};
 
-std::int32_t picksMade(const GameSession& session) {
-  const auto* maths = dynamic_cast<AdvPickMaths*>(session.main()->appMaths()->maths().get());
+std::int32_t picksMade(GameSession& session) {
+  const auto* maths = play::pickMaths(session);
   return maths ? maths->clicked() : -1;
 }
 

@@ -7,14 +7,11 @@
 #include <string>
 
 #include "GameSession.h"
-#include "shell/VantrelloMain.h"
+#include "SessionPlay.h"
 
 namespace vt {
 namespace {
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
-
-bool started(const GameSession& session) { return session.main() && session.main()->gameStarted(); }
 
 std::size_t logLinesWith(const GameSession& session, const std::string& part) {
   const auto& lines = session.logLines();
@@ -28,7 +25,7 @@ TEST(PlayerControls, NoGambleCardTakesATouchOnceTheResultShows) {
   session.runTo(7500);
   session.click(900, 105);
   session.runTo(8000);
-  session.click(SPIN_X, SPIN_Y);
+  session.click(play::SPIN.x, play::SPIN.y);
   session.runTo(18000);
   ASSERT_EQ(session.currentGameName(), "SubAdvancedPick3");
   session.click(140, 274);
@@ -81,7 +78,7 @@ TEST(PlayerControls, AStartInTheBackgroundOpensOneAnalyticsSessionAtATime) {
   GameSession session(1);
   session.runTo(2000);
   session.deactivate();
-  ASSERT_TRUE(session.runUntil([&] { return started(session); }, 15000));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 15000));
   session.runFor(2000);
   session.activate();
   session.runFor(2000);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,23 +46,12 @@ QuitCase moment(const char* name, std::string arguments, std::vector<std::string
 
 class QuitTest : public ::testing::TestWithParam<QuitCase> {};
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST_P(QuitTest, LeavingEndsCleanlyWithTheStoreAsTheGameLastHadIt) {
   const QuitCase& c = GetParam();
-  DataFolderRig rig;
-  if (c.storedBalance) {
-    SqliteStore store(rig.folder);
-    store.set("balance", *c.storedBalance);
-    store.flush();
-  }
-  const RunResult run = runGame(rig.folder, c.arguments, "run.log");
-  const std::string events = readAll(rig.folder / "analytics-events.jsonl");
+  SessionFolder folder;
+  if (c.storedBalance) storeIn(folder.path(), {{"balance", *c.storedBalance}});
+  const RunResult run = runGame(folder.path(), c.arguments, "run.log");
+  const std::string events = readAll(folder.path() / "analytics-events.jsonl");
   EXPECT_EQ(run.status, 0) << run.log;
   for (const char* report : {"runtime error", "Sanitizer", "terminate called", "!!!!!!!!"})
     EXPECT_EQ(run.log.find(report), std::string::npos) << "no \"" << report << "\" in the log:\n" << run.log;
@@ -76,10 +63,10 @@ TEST_P(QuitTest, LeavingEndsCleanlyWithTheStoreAsTheGameLastHadIt) {
         << "the run ends before " << text;
 
   // The exit notice carries the balance the game held; the store holds the same, all of it written.
-  const auto exits = linesWith(rig.folder / "analytics-events.jsonl", "\"Game Exit\"");
+  const auto exits = linesWith(folder.path() / "analytics-events.jsonl", "\"Game Exit\"");
   ASSERT_EQ(exits.size(), 1u) << events;
-  EXPECT_FALSE(fs::exists(rig.folder / "Brevanoxscores.sqlite-journal"));
-  SqliteStore store(rig.folder);
+  EXPECT_FALSE(fs::exists(folder.path() / "Brevanoxscores.sqlite-journal"));
+  SqliteStore store(folder.path());
   ASSERT_TRUE(store.get("balance"));
   const std::string balance = "\"balance\":\"" + std::to_string(static_cast<long long>(*store.get("balance"))) + "\"";
   EXPECT_NE(exits[0].find(balance), std::string::npos) << exits[0] << " against the stored " << balance;

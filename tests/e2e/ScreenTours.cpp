@@ -229,11 +229,11 @@ const std::vector<ScreenTour>& screenTours() {
                      "free-spins-over"},
                     [] { return seeded(13); },
                     freeSpinsTour});
-    auto wallClock = std::make_shared<Millis>(1700000000000);
+    auto wallClock = std::make_shared<Millis>(WALL_CLOCK_START);
     list.push_back({"freecoins",
                     {"free-coins-offered", "free-coins"},
                     [wallClock] {
-                      *wallClock = 1700000000000;
+                      *wallClock = WALL_CLOCK_START;
                       return seeded(14, {}, [wallClock] { return *wallClock; });
                     },
                     [wallClock](GameSession& s, const StateVisit& at) { freeCoinsTour(s, at, *wallClock); }});

@@ -2,7 +2,6 @@
 
 #include "SessionPlay.h"
 #include "app/money/MoneyFormatting.h"
-#include "shell/VantrelloMain.h"
 
 namespace vt {
 
@@ -35,7 +34,7 @@ std::filesystem::path leave(GameSession& session, Exit exit, const std::filesyst
 NextStart nextStart(const std::filesystem::path& folder) {
   GameSession next(1, folder);
   NextStart start;
-  play::require(next.runUntil([&] { return next.main() && next.main()->gameStarted(); }, 10000), "the next start");
+  play::require(next.runUntil([&] { return next.started(); }, 10000), "the next start");
   const std::string opening = "Owed play of ", wins = " wins ";
   for (const auto& line : next.logLines()) {
     const auto at = line.find(opening), win = line.rfind(wins);

@@ -10,6 +10,8 @@ namespace vt {
 // The ways a run of the game can end: the back key, the window closed, the end of a headless run
 // (the session's end), and a kill, which leaves the data folder as its files are at that moment.
 enum class Exit { BackKey, CloseWindow, EndOfRun, Kill };
+// Every one of them.
+inline const std::vector<Exit> EVERY_EXIT = {Exit::BackKey, Exit::CloseWindow, Exit::EndOfRun, Exit::Kill};
 
 const char* exitName(Exit exit);
 

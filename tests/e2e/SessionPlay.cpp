@@ -53,7 +53,7 @@ bool showsJourneyMap(const DisplayObject& object) {
 }
 
 void startGame(GameSession& s) {
-  require(s.runUntil([&] { return s.main() && s.main()->gameStarted(); }, 15000), "the slot screen");
+  require(s.runUntil([&] { return s.started(); }, 15000), "the slot screen");
   s.runFor(1500);
 }
 

@@ -47,8 +47,7 @@ const std::vector<HelpStep>& helpWalk() {
 }
 
 bool SessionPlayer::waitForSlots(Millis limit) {
-  return _session.runUntil([&] { return _session.main() && _session.main()->gameStarted() && _session.slotsIdle(); },
-                           limit);
+  return _session.runUntil([&] { return _session.started() && _session.slotsIdle(); }, limit);
 }
 
 bool SessionPlayer::playRound(Millis limit) {

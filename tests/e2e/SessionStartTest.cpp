@@ -5,13 +5,13 @@
 #include <string>
 
 #include "GameSession.h"
+#include "SessionPlay.h"
 #include "app/game/GameBase.h"
 #include "shell/VantrelloMain.h"
 
 namespace vt {
 namespace {
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 
 std::string cents(double amount) { return std::to_string(static_cast<long long>(amount)); }
 
@@ -22,9 +22,9 @@ TEST(SessionStart, TheSlotScreenFollowsTheSplashAndARoundIsStoredForTheNextStart
     GameSession session({.seed = 6, .dataFolder = folder.path()});
     session.runTo(5000);
     ASSERT_NE(session.main(), nullptr);
-    EXPECT_FALSE(session.main()->gameStarted()) << "the splash shows for at least 6000 ms";
+    EXPECT_FALSE(session.started()) << "the splash shows for at least 6000 ms";
 
-    ASSERT_TRUE(session.runUntil([&] { return session.main()->gameStarted(); }, 5000));
+    ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 5000));
     EXPECT_EQ(session.currentGameName(), "MainSlots");
     EXPECT_EQ(session.currentGame(), session.slotGame());
     EXPECT_EQ(session.stored("balance"), 20000);
@@ -34,7 +34,7 @@ TEST(SessionStart, TheSlotScreenFollowsTheSplashAndARoundIsStoredForTheNextStart
     EXPECT_EQ(loaded[0].parameters.at("balance"), "20000");
 
     session.runTo(8000);
-    session.click(SPIN_X, SPIN_Y);
+    session.click(play::SPIN.x, play::SPIN.y);
     session.runTo(20000);
     const auto ended = session.analytics("Game Ended");
     ASSERT_EQ(ended.size(), 1u);
@@ -44,7 +44,7 @@ TEST(SessionStart, TheSlotScreenFollowsTheSplashAndARoundIsStoredForTheNextStart
   }
 
   GameSession second({.seed = 1, .dataFolder = folder.path()});
-  ASSERT_TRUE(second.runUntil([&] { return second.main() && second.main()->gameStarted(); }, 10000));
+  ASSERT_TRUE(second.runUntil([&] { return second.started(); }, 10000));
   EXPECT_EQ(second.analytics("Game Loaded").back().parameters.at("balance"), cents(balance));
 }
 

@@ -6,19 +6,16 @@
 #include <string>
 
 #include "GameSession.h"
+#include "SessionPlay.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/mainslots/SlotReelEvents.h"
 #include "platform/display/SimpleButton.h"
-#include "shell/VantrelloMain.h"
 #include "slots/reels/Reel.h"
 
 namespace vt {
 namespace {
 
-constexpr double SPIN_X = 758, SPIN_Y = 535;
 constexpr double SOUND_X = 40, SOUND_Y = 20;
-
-bool started(const GameSession& session) { return session.main() && session.main()->gameStarted(); }
 
 // The row dimmers of the reels now drawn.
 std::size_t shownDimmers(const GameSession& session) {
@@ -43,7 +40,7 @@ TEST(SlotScreen, AWonSpinDimsTheReelsWhileItsWinShowsAndItsRoundNamesTheGame) {
   // Seed 6: the first spin wins $2.50 on one line.
   GameSession session(6);
   session.runTo(8000);
-  session.click(SPIN_X, SPIN_Y);
+  session.click(play::SPIN.x, play::SPIN.y);
   EXPECT_TRUE(session.runUntil([&] { return shownDimmers(session) > 0; }, 8000))
       << "the cells around the winning line are dimmed";
   ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Game Ended").empty(); }, 20000));
@@ -61,7 +58,7 @@ TEST(SlotScreen, TheWinBannerRisesAwayWhenSpinsFollowEachOtherDuringItsHold) {
   GameSession session(1);
   session.runTo(8000);
   while (session.now() < 60000) {
-    session.click(SPIN_X, SPIN_Y);
+    session.click(play::SPIN.x, play::SPIN.y);
     session.runFor(300);
   }
   ASSERT_GE(session.analytics("Game Ended").size(), 5u);
@@ -76,7 +73,7 @@ TEST(SlotScreen, TheLastReelWaitsLongerWhenFreeSpinsAreInReach) {
   // Seed 1 under autoplay: the first spin lands without anticipation, the second shows scatters
   // on reels 1 to 3 and its last reel spins on for the long wait.
   GameSession session(1);
-  ASSERT_TRUE(session.runUntil([&] { return started(session); }, 10000));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 10000));
   auto* slots = dynamic_cast<MainSlots*>(session.slotGame());
   ASSERT_NE(slots, nullptr);
   std::vector<std::vector<Millis>> landings;
@@ -96,7 +93,7 @@ TEST(SlotScreen, TheLastReelWaitsLongerWhenFreeSpinsAreInReach) {
 TEST(SlotScreen, TheSoundButtonShowsTheSoundStateWhetherTheKeyOrTheButtonSwitchedIt) {
   SessionFolder folder;
   GameSession session(1, folder.path());
-  ASSERT_TRUE(session.runUntil([&] { return started(session); }, 10000));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 10000));
   auto* slots = dynamic_cast<MainSlots*>(session.slotGame());
   ASSERT_NE(slots, nullptr);
   const SimpleButton& toggle = *slots->soundToggle();

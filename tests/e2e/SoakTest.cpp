@@ -35,8 +35,6 @@ constexpr Millis STUCK_MS = 10 * 60 * 1000;
 constexpr Millis POLL_MS = 100;
 // Longer than any celebration over the reels lasts.
 constexpr Millis CELEBRATION_MS = 60 * 1000;
-// 2023-11-14 22:13:20 UTC.
-constexpr Millis WALL_CLOCK_START = 1700000000000;
 // Enough wall-clock time for the next free coin bonus (offered 240 minutes after the last one).
 constexpr Millis FREE_BONUS_WAIT_MS = 241LL * 60 * 1000;
 // The help pages are walked before every this many autoplay runs.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "core/ChannelFolder.h"
 #include "core/communications/LocalConnector.h"
 #include "core/languages/DynamicFontMultilingualTextComponent.h"
 #include "core/languages/LanguagePack.h"
@@ -128,12 +129,7 @@ std::string frameOf(const std::string& payload) {
 }
 
 // The channel folder of the run and a raw caller of its channels.
-class Channels {
- public:
-  Channels() {
-    settings.enabled = true;
-    settings.runtimeFolder = (folder.path() / "vantrello").string();
-  }
+struct Channels : ChannelFolder {
   int call(const std::string& name, const std::string& bytes) const {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -152,9 +148,6 @@ class Channels {
     ::shutdown(fd, SHUT_WR);
     return fd;
   }
-
-  TempFolder folder;
-  LocalChannelSettings settings;
 };
 
 // The listener's answer to a caller: 1 for the acknowledgement, 0 when it closed without one,
