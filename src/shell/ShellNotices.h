@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/money/Money.h"
-#include "platform/text/NumberText.h"
+#include "app/money/MoneyText.h"
 
 namespace vt {
 
@@ -12,8 +11,7 @@ namespace vt {
 // games and any host listening there ("complete" is passed on after the maths gate opens).
 const std::vector<std::string>& passedOnNotices();
 
-// Analytics parameters are texts: amounts in cents and levels as plain numbers.
-inline std::string cents(Money amount) { return numberText(amount.value()); }
+// Analytics parameters are texts: amounts in cents (`cents`, app/money) and levels as plain numbers.
 inline std::string level(std::int32_t gameLevel) { return std::to_string(gameLevel); }
 
 }  // namespace vt

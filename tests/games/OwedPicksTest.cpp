@@ -2,9 +2,9 @@
 // later run makes the recorded picks again on a new deal and plays the rest out. The gamble,
 // which the player may leave at any card, owes nothing beyond its cards.
 #include <algorithm>
-#include <cmath>
 #include <map>
 
+#include "app/maths/PlayRecords.h"
 #include "games/SubAdvancedPick2Maths.h"
 #include "games/SubAdvancedPick3Maths.h"
 #include "superpick/PickFixture.h"
@@ -13,19 +13,9 @@
 namespace vt::testing {
 namespace {
 
-using Record = std::map<std::string, double>;
 const std::vector<std::int32_t> PRIZES = {3, 0, 7, 0, 2};
 
-class OwedPicksTest : public PickTest {
- protected:
-  static Record asMap(const GameMaths::PlayRecord& record) { return {record.begin(), record.end()}; }
-  static GameMaths::RecordField fields(const Record& record) {
-    return [record](const std::string& name) {
-      const auto found = record.find(name);
-      return found == record.end() ? std::nan("") : found->second;
-    };
-  }
-};
+class OwedPicksTest : public PickTest {};
 
 TEST_F(OwedPicksTest, EveryPickJoinsTheRecordUntilTheLast) {
   scriptShuffle(*random, PRIZES, {0, 7, 2, 3});

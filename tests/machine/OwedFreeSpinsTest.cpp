@@ -7,12 +7,11 @@
 
 #include "MachineFixture.h"
 #include "app/log/Loging.h"
+#include "app/maths/PlayRecords.h"
 #include "platform/core/Log.h"
 
 namespace vt {
 namespace {
-
-using Record = std::map<std::string, double>;
 
 class OwedFreeSpinsTest : public MachineFixture {
  protected:
@@ -24,13 +23,6 @@ class OwedFreeSpinsTest : public MachineFixture {
                                        {"multiplier", 1}, {"stripSet", FREE_SPIN_SET}, {"level", 2}};
   LogCapture logs;
 
-  static Record asMap(const GameMaths::PlayRecord& record) { return {record.begin(), record.end()}; }
-  static GameMaths::RecordField fields(const Record& record) {
-    return [record](const std::string& name) {
-      const auto found = record.find(name);
-      return found == record.end() ? std::nan("") : found->second;
-    };
-  }
   // The stops of one owed free spin: the strip-set pick, then the stops on the free-spin set.
   void queueFreeSpin(const std::vector<int>& stops) {
     random->push(0.0);

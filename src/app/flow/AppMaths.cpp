@@ -147,16 +147,11 @@ void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
     lines = old->slotLines();
   }
 
-  auto next = createMaths(_currentGame, balance, bonus);
-  if (!next) Loging::fail("No maths could be made for game " + _currentGame);
-  // Every maths knows the game it runs, also the one handed back to a game that carries on.
-  next->setGameName(_currentGame);
+  auto next = buildMaths(_currentGame, balance, bonus, jackpots);
   if (stake) {
     next->setTotalStake(stake);
     next->setBetLines(lines);
   }
-  for (std::size_t i = 0; i < jackpots.size(); ++i)
-    next->updateProgressive(jackpots[i], 0, static_cast<std::int32_t>(i));
 
   // The old maths may still be inside its own gameResult: it is freed at the end of the tick.
   if (old) Scheduler::current().keepAlive(old);
@@ -169,6 +164,17 @@ void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
   Loging::log(" AT CREATE MATHS ** last Game Level = " + std::to_string(_lastGameLevel) +
               ", Num of game levels = " + std::to_string(maxNumOfGameLevels()));
   hockEvents(*next);
+}
+
+// Every maths knows the game it runs, also the one handed back to a game that carries on.
+std::shared_ptr<GameMaths> AppMaths::buildMaths(const std::string& game, Money balance, Money bonus,
+                                                const std::vector<Money>& jackpots) {
+  auto maths = createMaths(game, balance, bonus);
+  if (!maths) Loging::fail("No maths could be made for game " + game);
+  maths->setGameName(game);
+  for (std::size_t i = 0; i < jackpots.size(); ++i)
+    maths->updateProgressive(jackpots[i], 0, static_cast<std::int32_t>(i));
+  return maths;
 }
 
 std::vector<Money> AppMaths::currentJackpots() const {

@@ -126,6 +126,9 @@ class AppMaths : public EventDispatcher {
   void gameFinished(Event& event);
   void balanceChanged(Event& event);
   void loadMaths(Money bonus, const std::any& resultsTable);
+  // A new maths for `game` with its name set and the jackpots in order.
+  std::shared_ptr<GameMaths> buildMaths(const std::string& game, Money balance, Money bonus,
+                                        const std::vector<Money>& jackpots);
   void resetGameLevel(double balance);
   void translationsDone();
   std::string nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const;

@@ -141,13 +141,9 @@ void AppMaths::settleGame(const std::string& game, Settling& settling) {
 // Built as the flow builds a game's maths: its name, the stake it is played for, and the jackpots,
 // the first as the store (or an earlier part of the settling) left it.
 std::shared_ptr<GameMaths> AppMaths::settlingMaths(const std::string& game, Money bonus, Settling& settling) {
-  auto maths = createMaths(game, Money(settling.stored + settling.won.value()), bonus);
-  if (!maths) Loging::fail("No maths could be made for game " + game);
-  maths->setGameName(game);
-  const std::vector<Money> jackpots = startingJackpots();
-  for (std::size_t i = 0; i < jackpots.size(); ++i)
-    maths->updateProgressive(i == 0 && settling.jackpot ? *settling.jackpot : jackpots[i], 0, static_cast<std::int32_t>(i));
-  return maths;
+  std::vector<Money> jackpots = startingJackpots();
+  if (!jackpots.empty() && settling.jackpot) jackpots.front() = *settling.jackpot;
+  return buildMaths(game, Money(settling.stored + settling.won.value()), bonus, jackpots);
 }
 
 // Part after part until nothing is owed; a part whose result leads to another game plays that

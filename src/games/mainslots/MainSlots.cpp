@@ -12,7 +12,6 @@
 #include "games/mainslots/MainSlotsLayout.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/display/Bitmap.h"
-#include "platform/text/NumberText.h"
 #include "slots/SlotEvents.h"
 #include "widgets/MSound.h"
 #include "widgets/MSoundControl.h"
@@ -132,9 +131,6 @@ const std::shared_ptr<SimpleButton>& MainSlots::button(const std::string& name) 
   auto it = _slotButtons.find(name);
   return it == _slotButtons.end() ? none : it->second;
 }
-
-// The amount in cents as a number, any fraction of a cent free coins left in the balance kept.
-std::string MainSlots::cents(Money amount) { return numberText(amount.value()); }
 
 bool MainSlots::inFreeGame() const {
   return _slotsMaths && (_slotsMaths->freeSpinModeActive() || _slotsMaths->inFreeSpin());

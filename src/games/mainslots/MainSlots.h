@@ -249,9 +249,6 @@ class MainSlots : public GameBase {
   // Shows or hides the buttons that free spins hide.
   void setButtonsVisibleState(bool on);
   void logAutoplay(const std::string& name);
-  // An amount as the analytics events carry it: cents as a number, with any fraction of a cent the
-  // free coins left.
-  static std::string cents(Money amount);
 
   // Collaborators.
   std::shared_ptr<IAssetAccess> _assets;

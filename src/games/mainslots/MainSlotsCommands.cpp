@@ -1,5 +1,6 @@
 // What the player's controls do: autoplay, the free coin bonus, lines, stake, max bet and collect.
 #include "app/game/GameSettings.h"
+#include "app/money/MoneyText.h"
 #include "games/mainslots/MainSlots.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/display/Stage.h"

@@ -1,4 +1,5 @@
 // Free spins: the award, the switch of the meters, each free spin, and the end of the series.
+#include "app/money/MoneyText.h"
 #include "effects/MTween.h"
 #include "games/mainslots/MainSlots.h"
 #include "platform/analytics/Analytics.h"

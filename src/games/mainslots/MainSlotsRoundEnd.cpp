@@ -4,6 +4,7 @@
 
 #include "app/log/Loging.h"
 #include "app/money/MoneyFormatting.h"
+#include "app/money/MoneyText.h"
 #include "effects/MTween.h"
 #include "games/mainslots/MainSlots.h"
 #include "platform/analytics/Analytics.h"

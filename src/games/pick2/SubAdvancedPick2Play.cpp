@@ -1,4 +1,5 @@
 #include "app/log/Loging.h"
+#include "effects/MTween.h"
 #include "games/picklayers/PickFxMoments.h"
 #include "games/picklayers/PickLevelDisplay.h"
 #include "games/pick2/SubAdvancedPick2.h"
@@ -163,7 +164,7 @@ void SubAdvancedPick2::showMenuScreen() {
 }
 
 void SubAdvancedPick2::stopEffects() {
-  PickLayers::stopTween(_finalWinTween);
+  resetAndStop(_finalWinTween);
   _fore.stopInPlay();
   _back.stopInPlay();
   _props.stopGun();

@@ -7,6 +7,7 @@
 #include "assets/IAssetAccess.h"
 #include "effects/EffectParams.h"
 #include "effects/M2GraphicUtils.h"
+#include "effects/MTween.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
 #include "games/picklayers/PickEffectRecord.h"
 #include "superpick/CreateItem.h"
@@ -230,8 +231,8 @@ void SubAdvancedPick3::disableMenu() {
 }
 
 void SubAdvancedPick3::stopEffects() {
-  GambleLayers::stopTween(_finalWinTween);
-  if (_backDrops) GambleLayers::stopTween(_backDrops->tween(1));
+  resetAndStop(_finalWinTween);
+  if (_backDrops) resetAndStop(_backDrops->tween(1));
   _props.stopGun();
   if (_music) _music->stop();
   if (_endSound) _endSound->stop();

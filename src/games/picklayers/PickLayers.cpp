@@ -138,7 +138,7 @@ void PickLayers::dispatch(const PickFxMoment& moment) {
 }
 
 void PickLayers::stopThenStart(Slot& slot, const PickFxMoment& moment, Millis delay) {
-  if (slot.tween->isRunning() && !moment.keeps(slot.trigger)) stopTween(slot.tween);
+  if (slot.tween->isRunning() && !moment.keeps(slot.trigger)) resetAndStop(slot.tween);
   if (slot.trigger == moment.start) slot.tween->start(slot.chain, 0, delay);
 }
 
@@ -148,7 +148,7 @@ void PickLayers::pauseStartOrStop(Slot& slot, const PickFxMoment& moment, Millis
     if (running && periodic(slot.trigger))
       slot.tween->pause();
     else if (running && !moment.keeps(slot.trigger))
-      stopTween(slot.tween);
+      resetAndStop(slot.tween);
     if (slot.trigger == moment.start) slot.tween->start(slot.chain, 0, delay);
     return;
   }
@@ -157,14 +157,12 @@ void PickLayers::pauseStartOrStop(Slot& slot, const PickFxMoment& moment, Millis
   else if (slot.trigger == moment.start)
     slot.tween->start(slot.chain, 0, delay);
   else if (running && !moment.keeps(slot.trigger))
-    stopTween(slot.tween);
+    resetAndStop(slot.tween);
 }
 
 void PickLayers::stopInPlay() {
-  for (int i = _rules.firstInPlay; i < _rules.endInPlay; ++i) stopTween(_slots[i].tween);
+  for (int i = _rules.firstInPlay; i < _rules.endInPlay; ++i) resetAndStop(_slots[i].tween);
 }
-
-void PickLayers::stopTween(const MTweenPtr& player) { resetAndStop(player); }
 
 void PickLayers::naturalClipSizes() {
   for (int i = 0; i < NUM_LAYERS; ++i) {

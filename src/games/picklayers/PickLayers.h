@@ -59,9 +59,6 @@ class PickLayers {
   const std::shared_ptr<Sound>& sound(int i) const { return _slots.at(i).sound; }
   int count() const;
 
-  // Resets a running player, then stops it; nothing without a player.
-  static void stopTween(const MTweenPtr& player);
-
  private:
   struct Slot {
     DisplayObjectPtr picture;

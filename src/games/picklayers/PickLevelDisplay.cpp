@@ -4,7 +4,7 @@
 
 #include "app/strings/MSTable.h"
 #include "effects/EffectParams.h"
-#include "games/picklayers/PickLayers.h"
+#include "effects/MTween.h"
 
 namespace vt {
 
@@ -39,7 +39,7 @@ Millis PickLevelDisplay::show(GameMaths& maths, ProgressWindow* levelWindow, con
 void PickLevelDisplay::removeFinalWinWindowFx(const MTweenPtr& tween) {
   if (!tween) return;
   tween->removeEventListener(MTween::FINISH_TWEENING, {tween.get(), LEVEL_CHANGE});
-  PickLayers::stopTween(tween);
+  resetAndStop(tween);
 }
 
 }  // namespace vt

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "effects/MTween.h"
 #include "games/picklayers/PickEffectRecord.h"
-#include "games/picklayers/PickLayers.h"
 
 namespace vt {
 
@@ -76,8 +76,8 @@ void PickProps::hammerStrike(const Rectangle& item) {
 }
 
 void PickProps::stopGun() {
-  PickLayers::stopTween(_gun.tween);
-  PickLayers::stopTween(_bullet.tween);
+  resetAndStop(_gun.tween);
+  resetAndStop(_bullet.tween);
 }
 
 void PickProps::dispose() {
