@@ -41,6 +41,9 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
   MoneyFormatting::setPrefix("$");
 
   _data = std::make_shared<DataStore>(_services.store);
+  // What the start sets (the first start's time, the round the last run left open, the
+  // free-bonus times) is one write.
+  DataStore::Batch batch(_data);
   _firstStartTime = std::nan("");
   double balance = _data->readQuantity(StoreKeys::BALANCE);
   const bool firstStart = std::isnan(balance);

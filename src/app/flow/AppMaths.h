@@ -39,6 +39,10 @@ class AppMaths : public EventDispatcher {
   static inline const std::string BALANCE_KEY = "balance";
   static inline const std::string ROUND_OWES_KEY = "roundOwes";
   static inline const std::string PROGRESSIVE_KEY = "progressive";
+  static inline const std::string GAME_LEVEL_KEY = "gameLevel";
+  // The pool a decided jackpot pays, kept while the round owes it: a person reading the store can
+  // see it, and the win the round owes is checked against it at the next start.
+  static inline const std::string ROUND_JACKPOT_KEY = "roundJackpot";
 
   AppMaths(std::string defaultGame, double initialBalance = 10000, std::shared_ptr<DataStore> data = nullptr);
   ~AppMaths() override;
@@ -133,9 +137,9 @@ class AppMaths : public EventDispatcher {
   void translationsDone();
   std::string nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const;
   bool winCapReached(bool inDefaultGame) const;
-  void save(const std::string& key, double value, bool onlyIfGreater = false);
   // The balance and what the round owes, written together so that a win is never held twice.
   void saveBalance(double balance);
+  std::vector<std::pair<std::string, double>> balanceRecord(double balance) const;
   // What an outcome has decided: the win the round owes and a won jackpot's new start.
   void saveDecision();
   // What the current game's round owes beyond the balance: its decided win and its owed play.

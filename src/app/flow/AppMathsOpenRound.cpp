@@ -21,10 +21,13 @@ bool marked(const DataStore& data, const std::string& key) { return data.readVal
 // --- the record written with every save ------------------------------------------------------
 
 void AppMaths::saveBalance(double balance) {
-  if (!_data) return;
+  if (_data) _data->saveValues(balanceRecord(balance));
+}
+
+StoreValues AppMaths::balanceRecord(double balance) const {
   StoreValues values = roundRecord();
   values.emplace_back(BALANCE_KEY, balance);
-  _data->saveValues(values);
+  return values;
 }
 
 // A won jackpot starts again in the store at once, with the win the round now owes, so that it is
@@ -43,6 +46,10 @@ StoreValues AppMaths::roundRecord() const {
   const GameMaths& maths = *_currentMaths;
   const std::string& game = maths.gameName();
   StoreValues values = {{ROUND_OWES_KEY, maths.owed().value()}};
+  if (maths.decidedJackpot() && maths.owed().value() != 0)
+    values.emplace_back(ROUND_JACKPOT_KEY, maths.jackpotPaid().value());
+  else if (_data->readValue(ROUND_JACKPOT_KEY) != 0 && !std::isnan(_data->readValue(ROUND_JACKPOT_KEY)))
+    values.emplace_back(ROUND_JACKPOT_KEY, 0);
   const GameMaths::PlayRecord play = maths.owedPlay();
   if (!play.empty() || marked(*_data, openKey(game))) values.emplace_back(openKey(game), play.empty() ? 0 : 1);
   for (const auto& [field, value] : play) values.emplace_back(openKey(game) + "." + field, value);

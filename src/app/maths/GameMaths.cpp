@@ -12,21 +12,25 @@ GameMaths::GameMaths(Money balance) : _balance(balance) {}
 void GameMaths::addWin(Money win) {
   _balance = Money(_balance.value() + win.value());
   _owed = Money::zero;
+  _owesStake = false;
   reportNewBalance(win);
 }
 
 void GameMaths::removeStake(Money stake) {
   _balance = Money(_balance.value() - stake.value());
   _owed = stake;
+  _owesStake = true;
   reportNewBalance(Money(-stake.value()));
 }
 
 bool GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter, std::string result) {
   const bool sameJackpot = jackpotAfter.has_value() == _decidedJackpot.has_value() &&
                            (!jackpotAfter || jackpotAfter->value() == _decidedJackpot->value());
-  if (win.value() == _owed.value() && sameJackpot && result == _decidedResult) return false;
+  if (win.value() == _owed.value() && sameJackpot && result == _decidedResult && !_owesStake) return false;
   _owed = _decidedWin = win;
+  _owesStake = false;
   _decidedJackpot = jackpotAfter;
+  if (jackpotAfter && !_progressiveJackpots.empty()) _jackpotPaid = _progressiveJackpots.front();
   _decidedResult = std::move(result);
   owedPlayChanged();
   return true;

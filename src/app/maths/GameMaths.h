@@ -44,12 +44,17 @@ class GameMaths : public EventDispatcher {
   // for is not drawn, then the win that an outcome has decided until the report credits it; zero
   // otherwise. Kept beside the balance, it lets a game that ends in between lose nothing.
   Money owed() const { return _owed; }
+  // Whether what the round owes is a stake whose outcome is not drawn yet: the stake and the
+  // outcome it pays for are then one decision, written together once the outcome is drawn.
+  bool owesStake() const { return _owesStake; }
   // An outcome has decided the win `win` (negative for a loss) ahead of its report: the round
   // owes it from now on. `jackpotAfter`, for an outcome that takes the first jackpot, is the
   // value the jackpot starts again from; `result` is the result name the report will give.
   // Raises "WIN_DECIDED", and answers true, when that changes what is decided.
   bool decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt, std::string result = {});
   const std::optional<Money>& decidedJackpot() const { return _decidedJackpot; }
+  // The first jackpot as it stood when an outcome that takes it was decided: the pool it pays.
+  Money jackpotPaid() const { return _jackpotPaid; }
   // The last decided win and its result name (empty while none names one); unlike `owed`, kept
   // after the report credits the win.
   Money decidedWin() const { return _decidedWin; }
@@ -161,7 +166,9 @@ class GameMaths : public EventDispatcher {
 
   Money _balance;
   Money _owed;
+  bool _owesStake = false;
   std::optional<Money> _decidedJackpot;
+  Money _jackpotPaid;
   Money _decidedWin;
   std::string _decidedResult;
   std::int32_t _gameLevel = 1;

@@ -97,7 +97,9 @@ class FlowFixture : public ::testing::Test {
           s->spinsLeft = nextFreeSpins;
           m = s;
         } else {
+          // A pick game owes its picks from its start until its last one.
           m = std::make_shared<FakeOwingMaths>(b);
+          m->record = {{"picks", 0}};
         }
         if (auto& lists = owedParts[game]; !lists.empty()) {
           m->parts = lists.front();

@@ -28,20 +28,21 @@ TEST_F(OpenRoundTest, EverySaveWritesWhatTheRoundStillOwes) {
     std::map<std::string, double> stored;
   };
   const Step steps[] = {
-      {"the stake is taken: nothing more is owed",
+      {"the stake is taken: it is written with the stops it pays for",
        [&] { slots()->removeStake(Money(900)); },
-       {{"balance", 19100}, {"roundOwes", 900}}},
+       {{"balance", 20000}, {"roundOwes", 0}}},
       {"the stops award free spins and lead to the bonus game",
        [&] {
          slots()->record = {{"freeSpins", 10}, {"stake", 100}};
          slots()->decideWin(Money(250), std::nullopt, "ThreeBonusSymbol");
        },
-       {{"roundOwes", 250}, {"open.MainSlots", 1}, {"open.MainSlots.freeSpins", 10}, {"open.MainSlots.stake", 100},
+       {{"balance", 19100}, {"roundOwes", 250}, {"open.MainSlots", 1}, {"open.MainSlots.freeSpins", 10}, {"open.MainSlots.stake", 100},
         {"owed.SubAdvancedPick2", 1}, {"owed.SubAdvancedPick2.stake", 900}}},
-      {"the report credits the win; the bonus game is still owed",
+      {"the report credits the win; the bonus game begins with its own record",
        [&] { report("ThreeBonusSymbol", 250); },
-       {{"balance", 19350}, {"roundOwes", 0}, {"open.MainSlots", 1}, {"owed.SubAdvancedPick2", 1}}},
-      {"the bonus game's first pick: its own record speaks for it",
+       {{"balance", 19350}, {"roundOwes", 0}, {"open.MainSlots", 1}, {"owed.SubAdvancedPick2", 0},
+        {"open.SubAdvancedPick2", 1}, {"open.SubAdvancedPick2.picks", 0}}},
+      {"the bonus game's first pick",
        [&] {
          owing()->record = {{"picks", 1}};
          owing()->decideWin(Money(1800));
