@@ -97,6 +97,17 @@ class SlotsMaths : public GameMaths {
   // evaluation (an award joins the series), with a won jackpot set back to its start.
   std::optional<PlayedPart> playOwedPart() override;
   Money bonusStakeFor(Money win) const override { return stakeToBonus() ? totalBet() : win; }
+
+  // --- what a record may hold (SlotsMathsBounds.cpp) -------------------------------------------
+  // A series' terms: a level of the table, lines and a stake per line some level offers, a number
+  // of spins one series can owe, a multiplier it can reach, a strip set free spins are played on.
+  std::string refusedOwedPlay(const RecordField& field) override;
+  // The largest total bet: the largest stake per line any level offers on its most lines.
+  Money largestStake() override;
+  // A bound on one spin's win at a total bet, a jackpot aside.
+  Money largestWin(Money totalBet) override;
+  // With the total bet handed on, one some level can place; otherwise a win a spin can make.
+  bool handsOnStake(Money stake) override;
   // Draws the stops of a spin at once: the spin cycle's draw without its wait and event.
   void drawStops();
 
@@ -270,6 +281,16 @@ class SlotsMaths : public GameMaths {
   void randomPickBonus(int count, int& resultIndex, int& award, bool lineCheck);
   int findStakeIndex() const;
   std::optional<Money> drawnJackpot();
+  // The bounds of a record (SlotsMathsBounds.cpp). The levels of the level table; an answer read
+  // at another level, the maths put back at its own after.
+  std::vector<std::int32_t> levels() const;
+  template <typename Answer>
+  auto atLevel(std::int32_t level, const Answer& answer);
+  bool stakeOfSomeLevel(double stake);
+  int mostLinesOfAnyLevel();
+  int largestSeriesMultiplier();
+  // The most free spins one award gives.
+  int largestAward() const;
   // Figures of the pay table that every evaluation reads.
   void readPaytableFigures();
   // The live bonus ids' records and the line free spins by run (part of readPaytableFigures).

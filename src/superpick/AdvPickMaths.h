@@ -74,6 +74,10 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   // Makes the remaining picks on items drawn at random, as the screen's own reveal does, and
   // answers the win they add.
   std::optional<PlayedPart> playOwedPart() override;
+  // A record of picks this rule set can have made in a game not yet over (AdvPickMathsBounds.cpp).
+  std::string refusedOwedPlay(const RecordField& field) override;
+  // The stake times the best values of the rule set picked in turn.
+  Money largestWin(Money stake) override;
 
   // --- queries -------------------------------------------------------------------------------
   Money stake() const { return _stake; }

@@ -54,6 +54,8 @@ class AppMaths : public EventDispatcher {
   static std::string openKey(const std::string& game) { return "open." + game; }
   static std::string owedKey(const std::string& game) { return "owed." + game; }
   static inline const std::string STAKE_FIELD = ".stake";
+  // The field of a game's own record that holds the stake it is played on.
+  static inline const std::string OWED_STAKE_FIELD = "stake";
 
   // Called once the maths factories are in place and before `load`, on a start that continues
   // from a stored balance (the one this object was made with): books what the round left open by
@@ -63,6 +65,9 @@ class AppMaths : public EventDispatcher {
   // a free spin triggers included. The settled balance is written with every record cleared, all
   // at once, so a settling cut short by a kill leaves the record to the next start.
   void settleOpenRound();
+  // On a fresh start (nothing stored, or a balance that cannot be right): every round record an
+  // earlier run left is kept aside and never booked.
+  void discardOpenRound();
 
   // --- read accessors --------------------------------------------------------------------------
   std::int32_t gameLevel() const { return _currentGameLevel; }
@@ -152,6 +157,14 @@ class AppMaths : public EventDispatcher {
   void playOut(GameMaths& maths, const std::string& game, Settling& settling);
   // Plays out the owed play recorded for `game`.
   void settleGame(const std::string& game, Settling& settling);
+  // The check of the record (AppMathsRoundCheck.cpp): its keys, the games that may owe play (the
+  // games the default game leads to, then the default game), a maths built to ask, and why the
+  // record cannot be right (empty when it can).
+  std::vector<std::string> roundRecordKeys() const;
+  std::vector<std::string> gamesOwingPlay() const;
+  std::shared_ptr<GameMaths> checkingMaths(const std::string& game, Money bonus);
+  std::string refusedRoundRecord();
+  void setAsideRoundRecord(const std::string& reason);
 
   std::shared_ptr<IReadAppStrings> _stringsLoader;
   std::string _translationFile;

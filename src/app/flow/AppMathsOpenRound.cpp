@@ -83,6 +83,12 @@ struct AppMaths::Settling {
 
 void AppMaths::settleOpenRound() {
   if (!_data) return;
+  if (const std::string why = refusedRoundRecord(); !why.empty()) {
+    Loging::log("The round left open by the last run cannot be right (" + why +
+                "); it is kept aside in the store and nothing of it is booked");
+    setAsideRoundRecord(why);
+    return;
+  }
   const double decided = _data->readValue(ROUND_OWES_KEY);
   const double progressive = _data->readQuantity(PROGRESSIVE_KEY);
   Settling settling;
@@ -92,11 +98,7 @@ void AppMaths::settleOpenRound() {
 
   // The games the default game's results lead to come first: a bonus game comes before the rest
   // of the free spins whose spin led to it.
-  std::vector<std::string> games;
-  if (const GameFlowRow* row = resultsForGame(defaultGameName()))
-    for (const auto& [result, next] : *row)
-      if (next != defaultGameName() && std::find(games.begin(), games.end(), next) == games.end()) games.push_back(next);
-  games.push_back(defaultGameName());
+  const std::vector<std::string> games = gamesOwingPlay();
 
   StoreValues written = {{ROUND_OWES_KEY, 0}};
   for (const std::string& game : games) {
@@ -115,8 +117,8 @@ void AppMaths::settleOpenRound() {
   }
   if (written.size() == 1 && settling.won.value() == 0) return;
 
-  // Nothing a round owes takes the balance below zero, whatever a damaged store says.
-  const double settled = std::max(0.0, settling.stored + settling.won.value());
+  // The balance stays within what the store reads back.
+  const double settled = std::clamp(settling.stored + settling.won.value(), 0.0, Money::MAX_EXACT_CENTS);
   Loging::log("The round left open by the last run owed " + numberText(settling.won.value()) +
               "; the balance is now " + numberText(settled));
   written.emplace_back(BALANCE_KEY, settled);

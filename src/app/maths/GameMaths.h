@@ -84,6 +84,16 @@ class GameMaths : public EventDispatcher {
   // Plays the next part of the owed play at once, without display; none when nothing is owed.
   virtual std::optional<PlayedPart> playOwedPart() { return std::nullopt; }
 
+  // --- what a stored record may hold (asked of a maths built for the check: it may move its state)
+  // Why a record of owed play cannot have been written by this game; empty when it can.
+  virtual std::string refusedOwedPlay(const RecordField& /*field*/) { return "this game owes no play"; }
+  // The largest stake one round of this game takes; zero for a game played for a stake handed to it.
+  virtual Money largestStake() { return Money::zero; }
+  // The most one round of this game can decide at `stake`, by its own tables (a jackpot aside).
+  virtual Money largestWin(Money /*stake*/) { return Money::zero; }
+  // Whether a round of this game can hand `stake` on to a game its results lead to.
+  virtual bool handsOnStake(Money /*stake*/) { return false; }
+
   // --- ending the game -------------------------------------------------------------------------
   // Raises "GAME_FINISHED"; a missing bonus takes the win, an explicit zero stays zero.
   void gameResult(Money win, const std::string& result, std::any resultTable = {},

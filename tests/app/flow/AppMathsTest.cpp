@@ -107,7 +107,8 @@ TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
       {"a stake never drawn", 19910, 90, 20000},
       {"a decided win", 19910, 250, 20160},
       {"a decided loss", 20160, -250, 19910},
-      {"a damaged record cannot take the balance below zero", 100, -500, 0},
+      // A loss beyond the balance is no record of this game: kept aside, not booked.
+      {"a damaged record", 100, -500, 100},
   };
   for (const Case& c : cases) {
     std::map<std::string, double> stored{{"balance", c.balance}};
@@ -116,7 +117,7 @@ TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
     EXPECT_EQ(settledStart(device), c.settled) << c.name;
     EXPECT_EQ(device->flushed().at("balance"), c.settled) << c.name;
     if (c.owes && *c.owes != 0) {
-      EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
+      EXPECT_EQ(device->flushed().contains("roundOwes") ? device->flushed().at("roundOwes") : 0, 0) << c.name;
     }
     EXPECT_EQ(settledStart(device), c.settled) << c.name << ": once only";
   }

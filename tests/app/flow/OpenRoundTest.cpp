@@ -86,31 +86,27 @@ class SettlingTest : public OpenRoundTest {
     owedParts["MainSlots"] = {{Part{Money(100), "ThreeInARow", Money(900)},
                                Part{Money(0), "ThreeBonusSymbol", Money(900)}, Part{Money(50), "NoWin", Money(900)}}};
   }
-  std::vector<std::string> gamesBuilt() const {
-    std::vector<std::string> games;
-    for (const auto& [game, maths] : built) games.push_back(game);
-    return games;
-  }
+  std::vector<std::string> gamesPlayed() const { return played; }
 };
 
 TEST_F(SettlingTest, TheNextStartPlaysOutWhatWasOwedAndBooksItOnceInOneWrite) {
   scriptTheRound();
   EXPECT_EQ(settledStart(device), SETTLED);
   // The owed bonus game first, then the series, whose second spin leads to the bonus game again.
-  EXPECT_EQ(gamesBuilt(), (std::vector<std::string>{"SubAdvancedPick2", "MainSlots", "SubAdvancedPick2"}));
+  EXPECT_EQ(gamesPlayed(), (std::vector<std::string>{"SubAdvancedPick2", "MainSlots", "SubAdvancedPick2"}));
   EXPECT_EQ(bonusStakes["SubAdvancedPick2"], (std::vector<double>{900, 900}));
-  ASSERT_EQ(kept.size(), 3u);
-  EXPECT_EQ(kept[1]->resumedFields.at("freeSpins"), 3) << "the series is built again from its record";
-  EXPECT_EQ(kept[1]->progressiveJackpots().front().value(), 123456) << "the stored jackpot";
+  ASSERT_EQ(playedMaths.size(), 3u);
+  EXPECT_EQ(playedMaths[1]->resumedFields.at("freeSpins"), 3) << "the series is built again from its record";
+  EXPECT_EQ(playedMaths[1]->progressiveJackpots().front().value(), 123456) << "the stored jackpot";
   EXPECT_EQ(device->flushCount(), 1);
   const std::map<std::string, double> cleared = {{"balance", SETTLED}, {"roundOwes", 0}, {"open.MainSlots", 0},
                                                  {"owed.SubAdvancedPick2", 0}, {"progressive", 123456}};
   for (const auto& [key, value] : cleared) EXPECT_EQ(device->flushed().at(key), value) << key;
   EXPECT_TRUE(logs.contains("The round left open by the last run owed 4900; the balance is now 24900"));
 
-  built.clear();
+  played.clear();
   EXPECT_EQ(settledStart(device), SETTLED) << "a second start books nothing again";
-  EXPECT_TRUE(built.empty());
+  EXPECT_TRUE(played.empty());
   EXPECT_EQ(device->flushCount(), 1);
 }
 
