@@ -25,26 +25,26 @@ void report(benchmark::State& state, const SqliteVfsProbe::Counts& counts, doubl
   state.counters[std::string("writes/") + unit] = static_cast<double>(counts.writes) / per;
 }
 
-// A session of the real game, quiet, on a balance that never runs out.
-GameSession::Options quiet(std::uint64_t seed) {
-  GameSession::Options options;
-  options.seed = seed;
-  options.echoLog = false;
-  options.stored = {{"balance", 10000000}};
-  return options;
-}
+// A session of the real game on the probe, quiet, on a balance that never runs out, counted from
+// the moment its slot screen waits for the player.
+struct CountedSession {
+  explicit CountedSession(std::uint64_t seed, benchmark::State& state)
+      : session({.seed = seed, .stored = {{"balance", 10000000}}, .echoLog = false}), player(session) {
+    if (!player.waitForSlots()) state.SkipWithError("no slot screen");
+    probe.resetCounts();
+  }
+  SqliteVfsProbe probe;
+  GameSession session;
+  SessionPlayer player;
+};
 
 // 40 paid rounds of seed 3 at the starting stake, free spins and bonus games included as they come.
 void BM_PaidSpin(benchmark::State& state) {
   for (auto _ : state) {
-    SqliteVfsProbe probe;
-    GameSession session(quiet(3));
-    SessionPlayer player(session);
-    if (!player.waitForSlots()) state.SkipWithError("no slot screen");
-    probe.resetCounts();
+    CountedSession counted(3, state);
     int rounds = 0;
-    while (rounds < 40 && player.playRound()) ++rounds;
-    report(state, probe.counts(), rounds, "spin");
+    while (rounds < 40 && counted.player.playRound()) ++rounds;
+    report(state, counted.probe.counts(), rounds, "spin");
   }
 }
 BENCHMARK(BM_PaidSpin)->Iterations(1);
@@ -52,10 +52,9 @@ BENCHMARK(BM_PaidSpin)->Iterations(1);
 // The ten free spins seed 69's first spin awards, from the first to the end of the series.
 void BM_FreeSpin(benchmark::State& state) {
   for (auto _ : state) {
-    SqliteVfsProbe probe;
-    GameSession session(quiet(69));
-    SessionPlayer player(session);
-    if (!player.waitForSlots() || !player.spin()) state.SkipWithError("no spin");
+    CountedSession counted(69, state);
+    auto& [probe, session, player] = counted;
+    if (!player.spin()) state.SkipWithError("no spin");
     if (!session.runUntil([&] { return player.maths().inFreeSpin(); }, 60000, 50))
       state.SkipWithError("no free spins");
     probe.resetCounts();
@@ -74,13 +73,9 @@ BENCHMARK(BM_FreeSpin)->Iterations(1);
 // Ten minutes on the idle slot screen: the jackpot poll and the free-bonus poll run all along.
 void BM_IdleMinute(benchmark::State& state) {
   for (auto _ : state) {
-    SqliteVfsProbe probe;
-    GameSession session(quiet(1));
-    SessionPlayer player(session);
-    if (!player.waitForSlots()) state.SkipWithError("no slot screen");
-    probe.resetCounts();
-    session.runFor(10 * MINUTE);
-    report(state, probe.counts(), 10, "minute");
+    CountedSession counted(1, state);
+    counted.session.runFor(10 * MINUTE);
+    report(state, counted.probe.counts(), 10, "minute");
   }
 }
 BENCHMARK(BM_IdleMinute)->Iterations(1);

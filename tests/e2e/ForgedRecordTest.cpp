@@ -88,6 +88,13 @@ Record bonus(const Record& changes) {
                  changes);
 }
 
+// A start on a folder whose store holds the record and a balance of $201.60.
+Start startWith(const fs::path& folder, Record record) {
+  record["balance"] = std::to_string(static_cast<long long>(BALANCE));
+  storeLiterals(folder, record);
+  return startOn(folder);
+}
+
 TEST(ForgedRecord, EachIsRefusedLoggedKeptAsideAndNotBooked) {
   struct Case {
     const char* what;
@@ -121,19 +128,15 @@ TEST(ForgedRecord, EachIsRefusedLoggedKeptAsideAndNotBooked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SessionFolder folder;
-    auto record = c.record;
-    record["balance"] = std::to_string(static_cast<long long>(BALANCE));
-    storeLiterals(folder.path(), record);
-
-    const Start first = startOn(folder.path());
+    const Start first = startWith(folder.path(), c.record);
     EXPECT_EQ(first.balance, BALANCE) << "nothing of it is booked";
     EXPECT_EQ(first.linesWith("cannot be right"), 1u) << "said once";
     const auto aside = keysSetAside(folder.path());
     EXPECT_FALSE(aside.empty()) << "kept aside for a person to read";
     // Every round record the game writes from now on is its own (the decided win, 0 while none).
-    for (const auto& [key, literal] : record) {
+    for (const auto& [key, literal] : c.record) {
       const auto now = storedIn(folder.path(), key);
-      if (key != "balance") EXPECT_TRUE(!now || (key == "roundOwes" && *now == 0)) << key << " is still in the store";
+      EXPECT_TRUE(!now || (key == "roundOwes" && *now == 0)) << key << " is still in the store";
     }
     const Start second = startOn(folder.path());
     EXPECT_EQ(second.balance, BALANCE) << "nor at a later start";
@@ -153,11 +156,8 @@ TEST(ForgedRecord, TheGamesOwnRecordsPassTheCheck) {
   };
   for (const auto& record : records) {
     SessionFolder folder;
-    auto stored = record;
-    stored["balance"] = "20160";
-    storeLiterals(folder.path(), stored);
-    const Start start = startOn(folder.path());
-    EXPECT_EQ(start.linesWith("cannot be right"), 0u) << start.log.size();
+    const Start start = startWith(folder.path(), record);
+    EXPECT_EQ(start.linesWith("cannot be right"), 0u);
     EXPECT_GE(start.balance, BALANCE);
   }
 }
@@ -170,10 +170,7 @@ TEST(ForgedRecord, TheGamesOwnAmountsAreBooked) {
   };
   for (const auto& record : records) {
     SessionFolder folder;
-    auto stored = record;
-    stored["balance"] = "20160";
-    storeLiterals(folder.path(), stored);
-    const Start start = startOn(folder.path());
+    const Start start = startWith(folder.path(), record);
     EXPECT_EQ(start.balance, BALANCE + std::stod(record.at("roundOwes")));
     EXPECT_EQ(start.linesWith("cannot be right"), 0u);
   }

@@ -161,6 +161,7 @@ void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
   // The old maths may still be inside its own gameResult: it is freed at the end of the tick.
   if (old) Scheduler::current().keepAlive(old);
   _currentMaths = next;
+  handOverOwedPlay(*next);
   if (isDefaultGame()) next->setWinIsCapped(baseWinIsCapped() || bonusWinIsCapped());
   next->setIsDefaultGame(isDefaultGame());
   next->setLastGameResultsTable(resultsTable);

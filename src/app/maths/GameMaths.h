@@ -68,21 +68,21 @@ class GameMaths : public EventDispatcher {
   using PlayRecord = std::vector<std::pair<std::string, double>>;
   // A field of a stored record by name; NaN when it is missing.
   using RecordField = std::function<double(const std::string&)>;
-  // One part of owed play, played without display: the win it adds to what the game had decided
-  // before, the result name it reports, and the stake that result hands on (bonusStakeFor).
-  struct PlayedPart {
-    Money win;
-    std::string result;
-    Money bonus;
-  };
   // The play the game still owes beyond the outcomes it has decided (free spins not yet drawn,
   // picks not yet made), with the terms it is played on; empty when it owes none.
   virtual PlayRecord owedPlay() const { return {}; }
-  // Takes back the owed play of a record that owedPlay wrote in an earlier run. Answers false,
-  // owing nothing, for a record it cannot use.
+  // Takes back the owed play of a record that owedPlay wrote in an earlier run (and that has
+  // passed refusedOwedPlay), to play it on screen: the game then starts by itself (autoStart).
+  // Answers false, owing nothing, for a record it cannot use.
   virtual bool resumeOwedPlay(const RecordField& /*field*/) { return false; }
-  // Plays the next part of the owed play at once, without display; none when nothing is owed.
-  virtual std::optional<PlayedPart> playOwedPart() { return std::nullopt; }
+  // A result the game reports by itself as soon as it starts, with the stake it hands on: the
+  // outcome of an earlier run that led to a game that run left owed.
+  struct ResultAtStart {
+    std::string result;
+    Money stake;
+  };
+  void setResultAtStart(std::optional<ResultAtStart> owed) { _resultAtStart = std::move(owed); }
+  const std::optional<ResultAtStart>& resultAtStart() const { return _resultAtStart; }
 
   // --- what a stored record may hold (asked of a maths built for the check: it may move its state)
   // Why a record of owed play cannot have been written by this game; empty when it can.
@@ -197,6 +197,7 @@ class GameMaths : public EventDispatcher {
   std::any _lastGameResultsTable;
   std::vector<Money> _progressiveJackpots{Money::zero};
   Money _currentFreeCoins;
+  std::optional<ResultAtStart> _resultAtStart;
 };
 
 }  // namespace vt

@@ -1,10 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
-#include <functional>
 #include <vector>
 
 #include "app/events/BalanceChangedEvent.h"
@@ -19,49 +19,28 @@
 
 namespace vt::testing {
 
-// A maths that owes scripted play: the record it writes while it owes some, the fields a
-// settling gives back to it, and the parts it then plays out, in order.
+// A maths that owes scripted play: the record it writes while it owes some, and the fields a start
+// gives back to it (with whether it takes them).
 class FakeOwingMaths : public GameMaths {
  public:
   using GameMaths::GameMaths;
   PlayRecord owedPlay() const override { return record; }
+  // Taken back, the play is owed again, and written again with the next record, as a real game's.
   bool resumeOwedPlay(const RecordField& field) override {
-    takePart();
-    for (const char* name : {"freeSpins", "picks"}) resumedFields[name] = field(name);
+    for (const char* name : {"freeSpins", "picks", "stake"}) resumedFields[name] = field(name);
+    if (resumable)
+      for (const auto& [name, value] : resumedFields)
+        if (!std::isnan(value)) record.emplace_back(name, value);
     return resumable;
   }
-  // A part that wins the jackpot sets it back to its start, as the slot maths does; a part named
-  // "Fails" fails as a broken game would.
-  std::optional<PlayedPart> playOwedPart() override {
-    takePart();
-    if (parts.empty()) return std::nullopt;
-    PlayedPart part = parts.front();
-    parts.erase(parts.begin());
-    if (part.result == "FiveJackpotSymbol") updateProgressive(JACKPOT_START, 0, 0);
-    if (part.result == "Fails") Loging::fail("a part that cannot be played");
-    return part;
-  }
-  static inline const Money JACKPOT_START{100000};
   // Every record it is asked about is one it could have written; a round wins at most a thousand
   // times its stake.
   std::string refusedOwedPlay(const RecordField&) override { return {}; }
   Money largestWin(Money stake) override { return Money(stake.value() * 1000); }
 
   PlayRecord record;
-  std::vector<PlayedPart> parts;
   std::map<std::string, double> resumedFields;
   bool resumable = true;
-  // Called once, when the maths is first asked to play (a maths the flow builds only to look at,
-  // such as one built to check a record, never is).
-  std::function<void(FakeOwingMaths&)> onFirstPlay;
-
- private:
-  void takePart() {
-    if (!onFirstPlay) return;
-    auto first = std::move(onFirstPlay);
-    onFirstPlay = nullptr;
-    first(*this);
-  }
 };
 
 // A slot maths as the flow engine sees it: a total bet, lines and free spins; its reports hand
@@ -95,13 +74,8 @@ class FlowFixture : public ::testing::Test {
   std::vector<std::pair<std::string, std::weak_ptr<GameMaths>>> built;
   // Free spins the next slot maths starts with.
   std::int32_t nextFreeSpins = 0;
-  // By game: the owed parts each maths built for it plays out, one list per maths that plays in turn.
-  std::map<std::string, std::vector<std::vector<GameMaths::PlayedPart>>> owedParts;
-  // By game: the bonus stake each maths that played was built with.
+  // By game: the bonus stake each maths was built with.
   std::map<std::string, std::vector<double>> bonusStakes;
-  // The games whose maths played, in order, and (with keepMaths, which keeps them alive) those maths.
-  std::vector<std::string> played;
-  std::vector<FakeOwingMaths*> playedMaths;
   // Whether the maths built take back a stored record of owed play.
   bool resumable = true;
   // With keepMaths, every maths built is also kept alive here.
@@ -124,15 +98,7 @@ class FlowFixture : public ::testing::Test {
           m = std::make_shared<FakeOwingMaths>(b);
           m->record = {{"picks", 0}};
         }
-        m->onFirstPlay = [this, game, stake = bonus.value()](FakeOwingMaths& self) {
-          if (auto& lists = owedParts[game]; !lists.empty()) {
-            self.parts = lists.front();
-            lists.erase(lists.begin());
-          }
-          bonusStakes[game].push_back(stake);
-          played.push_back(game);
-          playedMaths.push_back(&self);
-        };
+        bonusStakes[game].push_back(bonus.value());
         m->resumable = resumable;
         built.emplace_back(game, m);
         if (keepMaths) kept.push_back(m);
