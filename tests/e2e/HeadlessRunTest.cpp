@@ -102,6 +102,11 @@ TEST(HeadlessRunTest, AMediaFolderReplacesSingleFilesAndABrokenOneIsOnlyReported
   } cases[] = {
       {"a sound file shorter than a header", "MainSlots-ForeSound16.mp3", "abcdefgh",
        "MainSlots-ForeSound16.mp3 is missing or cannot be decoded"},
+      // The built-in clip at half its frame rate, over the built-in frame sheet.
+      {"only a clip's descriptor", "MainSlots-Foreground14.clip",
+       R"({"sheet": "MainSlots-Foreground14.frames.png", "frameWidth": 147, "frameHeight": 440, "frameCount": 20,
+           "frameRate": 5, "columns": 10})",
+       nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
