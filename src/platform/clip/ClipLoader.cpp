@@ -38,7 +38,7 @@ void checkSheet(const ClipDescriptor& clip, const BitmapData& sheet) {
 }
 
 // The clip of a descriptor; a fault of the descriptor or of the files it names is reported with
-// the descriptor's name in front ("Coin.clip: JSON: ..." rather than "clip: JSON: ...").
+// the descriptor's name in front ("Media/Coin.clip: JSON: ..." rather than "clip: JSON: ...").
 ClipPtr readNamedClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder,
                       const std::string& name) {
   try {
@@ -73,7 +73,8 @@ ClipLoader::~ClipLoader() {
 
 void ClipLoader::load(const std::filesystem::path& descriptorFile) {
   start([descriptorFile] {
-    return readNamedClip(readFile(descriptorFile), descriptorFile.parent_path(), descriptorFile.filename().string());
+    // Named with its folder: a copy in a media folder and the built-in one are told apart.
+    return readNamedClip(readFile(descriptorFile), descriptorFile.parent_path(), descriptorFile.string());
   });
 }
 
