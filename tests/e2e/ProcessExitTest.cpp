@@ -136,8 +136,9 @@ TEST(ProcessExitTest, NoDisplayIsSaidAndRefusedUnlessADriverIsAskedFor) {
     EXPECT_NE(ended.log.find("--headless"), std::string::npos) << ended.log;
     EXPECT_FALSE(fs::exists(folder.path() / "data")) << "nothing started";
   }
+  // SDL's other invisible driver: "offscreen" would load an OpenGL library of the system's.
   GameProcess::Environment asked = noDisplay;
-  asked["SDL_VIDEODRIVER"] = "offscreen";
+  asked["SDL_VIDEODRIVER"] = "dummy";
   SessionFolder folder;
   const Ended ended = runToEnd(folder, {"--run-ms", "500", "--data-dir", (folder.path() / "data").string()}, asked);
   EXPECT_EQ(ended.status, 0) << ended.log;
