@@ -91,8 +91,6 @@ class Host {
   // Hands waiting input to the game, first waiting up to `ms` of real time for some (0: none); a
   // stop signal ends the wait.
   virtual void waitForInput(Millis ms) = 0;
-  // The scheduler's clock when it is a virtual one, moved by the host itself; null on the real clock.
-  VirtualClock* virtualClock() const { return _virtualClock; }
 
  private:
   // Arms the script's steps on the scheduler, at their times from now, for a run of `length` ms
@@ -100,8 +98,9 @@ class Host {
   // key); a screenshot after the end of the run is logged and fails the run.
   bool armScript(const HostScript& script, std::optional<Millis> length);
 
-  VirtualClock* _virtualClock = nullptr;
   std::unique_ptr<Scheduler> _scheduler;
+  // The scheduler's clock when it is a virtual one, moved by the host itself; null on the real clock.
+  VirtualClock* _virtualClock = nullptr;
   std::unique_ptr<SoundMixer> _mixer;
   AppLifecycle _lifecycle;
   std::shared_ptr<Stage> _stage;
