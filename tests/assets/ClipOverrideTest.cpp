@@ -114,7 +114,8 @@ TEST_F(ClipOverride, ANameIsLookedUpOnlyInsideTheMediaFolders) {
     write(overrideFolder / "Test-Clip.clip", descriptor(12, sheet));
     std::string error;
     EXPECT_EQ(load(error), nullptr);
-    EXPECT_EQ(error.rfind("Test-Clip.clip: ", 0), 0u) << error;
+    // The message names the descriptor with its folder.
+    EXPECT_EQ(error.rfind((overrideFolder / "Test-Clip.clip").string() + ": ", 0), 0u) << error;
   }
 }
 

@@ -46,7 +46,7 @@ void checkSheet(const ClipDescriptor& clip, const BitmapData& sheet) {
 }
 
 // The clip of a descriptor; a fault of the descriptor or of the files it names is reported with
-// the descriptor's name in front ("Coin.clip: JSON: ..." rather than "clip: JSON: ...").
+// the descriptor's name in front ("Media/Coin.clip: JSON: ..." rather than "clip: JSON: ...").
 ClipPtr readNamedClip(const std::vector<std::uint8_t>& descriptor, const ClipFileFinder& findFile,
                       const std::string& name) {
   try {
@@ -95,7 +95,8 @@ void ClipLoader::load(const std::filesystem::path& descriptorFile) {
 
 void ClipLoader::load(const std::filesystem::path& descriptorFile, ClipFileFinder findFile) {
   start([descriptorFile, findFile = std::move(findFile)] {
-    return readNamedClip(readFile(descriptorFile), findFile, descriptorFile.filename().string());
+    // Named with its folder: a copy in a media folder and the built-in one are told apart.
+    return readNamedClip(readFile(descriptorFile), findFile, descriptorFile.string());
   });
 }
 
