@@ -9,7 +9,7 @@
 #include "GameBinary.h"
 #include "GameSession.h"
 #include "SessionPlayer.h"
-#include "cli/Run.h"
+#include "platform/host/ExitStatus.h"
 
 namespace vt {
 namespace {
@@ -31,7 +31,7 @@ TEST(SecondCopy, IsRefusedAtOnceAndWritesNothingWhileTheFirstPlaysOn) {
 
   const RunResult second = runGameLoggingTo(folder.path(), "--seed 5 --run-ms 60000 --click 905,525@7600",
                                             logs.path() / "second.log");
-  EXPECT_EQ(second.status, DATA_FOLDER_IN_USE);
+  EXPECT_EQ(second.status, ExitStatus::DATA_FOLDER_IN_USE);
   EXPECT_EQ(second.log, "vantrello: the data folder " + folder.path().string() +
                             " is in use by another copy of the game (process " + std::to_string(getpid()) +
                             "); only one copy may play on a data folder: close the other one, or give this one "

@@ -93,8 +93,9 @@ void SqliteStore::setDurability() {
   _db->execute(("PRAGMA journal_size_limit=" + std::to_string(JOURNAL_LIMIT_BYTES)).c_str());
 }
 
+// Names are the same in any letter case.
 void SqliteStore::checkTable(const std::string& name, const std::map<std::string, double>& columns) {
-  SqliteStatement kind(_db->handle(), "SELECT type FROM sqlite_master WHERE name = ?1");
+  SqliteStatement kind(_db->handle(), "SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE");
   kind.bind(1, name);
   if (!kind.step()) return;  // a new file: the table is made next
   if (kind.text(0) != "table") throw SqliteError(SQLITE_CORRUPT, "\"" + name + "\" is not a table of this game");
