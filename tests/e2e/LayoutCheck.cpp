@@ -156,6 +156,18 @@ std::optional<double> shareHidden(GameSession& session, const std::string& part)
   return std::nullopt;
 }
 
+double shareOnItsPicture(const GameSession::ShownText& text) {
+  const auto parts = pictureOf(*text.field);
+  const Rectangle ink = inkOnStage(text).intersected(STAGE);
+  if (parts.empty() || ink.isEmpty()) return 0;
+  const DrawnPicture picture = drawnPicture(parts);
+  int painted = 0, all = 0;
+  for (int y = static_cast<int>(ink.y); y < static_cast<int>(std::ceil(ink.bottom())); ++y)
+    for (int x = static_cast<int>(ink.x); x < static_cast<int>(std::ceil(ink.right())); ++x, ++all)
+      painted += picture.pixels[static_cast<std::size_t>(y * Host::STAGE_WIDTH + x)];
+  return all == 0 ? 0 : static_cast<double>(painted) / all;
+}
+
 Rectangle inkOnStage(const GameSession::ShownText& text) {
   return text.field ? text.field->concatenatedMatrix().apply(text.field->inkBounds()) : Rectangle{};
 }

@@ -34,4 +34,8 @@ std::optional<double> shareHidden(GameSession& session, const std::string& part)
 // Where the ink of a shown text falls on the stage.
 Rectangle inkOnStage(const GameSession::ShownText& text);
 
+// The share of the box of a shown text's ink that the picture it sits in paints (1: the text lies
+// wholly on its window's face or panel; 0: on nothing of its own, or it has no picture).
+double shareOnItsPicture(const GameSession::ShownText& text);
+
 }  // namespace vt
