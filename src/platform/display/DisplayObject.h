@@ -113,7 +113,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   Rectangle getBounds(const DisplayObject* targetSpace) const;
   // Bounds in the object's own space (before its scroll offset), as its parent sees them untransformed.
   Rectangle localBounds() const;
-  // Whether a point given in the root's space is in the bounds, or on a painted pixel with shapeFlag.
+  // Whether a point given in the root's space is in the bounds, or on a painted pixel with shapeFlag
+  // (drawn by the renderer to tell: defined in platform/render/TreeDrawing.cpp).
   bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
 
   void dispatchEvent(Event& event) override;

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/display/HtmlText.h"
-#include "platform/render/Renderer.h"
 
 namespace vt {
 
@@ -183,7 +182,7 @@ void setRgb(cairo_t* cr, std::uint32_t c) {
 void TextField::drawContent(cairo_t* cr, double alpha) const {
   if (alpha <= 0) return;
   if (alpha < 1) {
-    Renderer::drawLayer(cr, contentBounds(), alpha, [this](cairo_t* layer) { drawContent(layer, 1); });
+    drawFaded(cr, alpha);
     return;
   }
   if (_background) {

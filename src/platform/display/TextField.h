@@ -7,7 +7,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextFormat.h"
-#include "platform/render/TextLayout.h"
+#include "platform/display/TextLayout.h"
 
 typedef struct _PangoLayout PangoLayout;
 
@@ -120,6 +120,9 @@ class TextField : public DisplayObject {
  private:
   PangoLayout* layout() const;
   void drawText(cairo_t* cr) const;
+  // Draws the content at full opacity into a layer of the renderer's and composites it with `alpha`,
+  // so that the box and the glyphs fade as one (platform/render/TreeDrawing.cpp).
+  void drawFaded(cairo_t* cr, double alpha) const;
   // Where the layout's origin is put when the text is drawn.
   Point textOrigin() const;
   void relayout();

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/display/CairoMatrix.h"
 #include "platform/display/Graphics.h"
-#include "platform/render/CairoMatrix.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/MultiplyBlend.h"
 #include "platform/render/RenderCache.h"
