@@ -18,9 +18,9 @@ void Bitmap::setSmoothing(bool v) {
   changed();
 }
 
-std::uint64_t Bitmap::contentVersion() const {
+ContentVersion Bitmap::contentVersion() const {
   if (!_data) return DisplayObject::contentVersion();
-  return (DisplayObject::contentVersion() * 1000003u + _data->id()) * 1000003u + _data->version();
+  return {DisplayObject::contentVersion().revision, _data->id(), _data->version()};
 }
 
 Rectangle Bitmap::contentBounds() const { return _data ? _data->rect() : Rectangle{}; }

@@ -171,7 +171,9 @@ double TextField::textHeight() const {
 
 int TextField::numLines() const { return pango_layout_get_line_count(layout()); }
 
-std::uint64_t TextField::contentVersion() const { return DisplayObject::contentVersion() * 1000003u + _layoutVersion; }
+ContentVersion TextField::contentVersion() const {
+  return {DisplayObject::contentVersion().revision, 0, _layoutVersion};
+}
 
 namespace {
 void setRgb(cairo_t* cr, std::uint32_t c) {

@@ -110,7 +110,7 @@ class TextField : public DisplayObject {
   // it: a part outside (0, 0, width, height) is cut off on screen. Empty for blank text.
   Rectangle inkBounds() const;
 
-  std::uint64_t contentVersion() const override;
+  ContentVersion contentVersion() const override;
   Rectangle contentBounds() const override { return {0, 0, _boxWidth, _boxHeight}; }
   void drawContent(cairo_t* cr, double alpha) const override;
   bool isInteractive() const override { return true; }

@@ -89,7 +89,8 @@ std::uint64_t mixDouble(std::uint64_t h, double v) { return mix(h, std::bit_cast
 // Identifies the state of everything that a subtree's pixels depend on. The placement of the subtree's
 // root is left out: the image is made in the root's own space.
 std::uint64_t signature(const DisplayObject& o, std::uint64_t h = 0, bool isRoot = true) {
-  h = mix(mix(h, o.id()), o.contentVersion());
+  const ContentVersion content = o.contentVersion();
+  h = mix(mix(mix(mix(h, o.id()), content.revision), content.source), content.sourceVersion);
   if (!isRoot) h = mix(h, o.placementVersion());
   if (o.mask()) h = signature(*o.mask(), mix(h, 1), false);
   for (const auto& child : o.displayedChildren()) h = signature(*child, h, false);
