@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 
@@ -19,6 +20,40 @@ namespace {
 
 using pixeltest::Canvas;
 using pixeltest::rect;
+
+// An object flattened to nothing (a scale of 0), or placed by a transform that is not a number,
+// shows nothing, and what is drawn after it is drawn as ever: cairo refuses such a transform and
+// would draw nothing more on the same context. The same holds for a mask flattened to nothing,
+// which hides what it masks.
+TEST(Pixels, AFlattenedObjectDrawsNothingAndStopsNothingAfterIt) {
+  const double NaN = std::nan("");
+  struct Case {
+    const char* name;
+    double scaleX, rotation;
+  };
+  for (const Case& c : {Case{"scale 0", 0, 0}, Case{"scale not a number", NaN, 0}, Case{"turned by not a number", 1, NaN}}) {
+    auto root = std::make_shared<Container>();
+    auto flat = rect(0xFF0000, 1, 0, 0, 4, 4);
+    flat->setScaleX(c.scaleX);
+    flat->setRotation(c.rotation);
+    root->addChild(flat);
+    root->addChild(rect(0x00FF00, 1, 4, 0, 4, 4));
+    auto masked = rect(0x0000FF, 1, 0, 4, 4, 4);
+    auto mask = rect(0xFFFFFF, 1, 0, 4, 4, 4);
+    mask->setScaleX(c.scaleX);
+    mask->setRotation(c.rotation);
+    masked->setMask(mask);
+    root->addChild(mask);
+    root->addChild(masked);
+    root->addChild(rect(0x00FF00, 1, 4, 4, 4, 4));
+    Canvas canvas(8, 8);
+    canvas.draw(*root);
+    EXPECT_EQ(canvas.at(1, 1), 0u) << c.name;
+    EXPECT_EQ(canvas.at(5, 1), 0xFF00FF00u) << c.name << ": drawn after the flattened object";
+    EXPECT_EQ(canvas.at(1, 5), 0u) << c.name << ": masked by nothing";
+    EXPECT_EQ(canvas.at(5, 5), 0xFF00FF00u) << c.name << ": drawn after the masked object";
+  }
+}
 
 TEST(Pixels, AlphaCompositesOverWhatIsBelow) {
   struct Case {
