@@ -55,6 +55,37 @@ TEST(Pixels, AFlattenedObjectDrawsNothingAndStopsNothingAfterIt) {
   }
 }
 
+// An unsmoothed picture keeps its edge antialiased whenever it is turned or placed off whole pixels;
+// only drawn unturned on whole pixels (where its edges fall between pixels) is it drawn unclipped,
+// which changes no pixel.
+TEST(Pixels, AnUnsmoothedPictureOffWholePixelsHasAnAntialiasedEdge) {
+  struct Case {
+    const char* name;
+    double x, rotation;
+    int leftEdgeAlpha;  // the pixel at (1, 3), the picture's left edge; -1 when turned
+  };
+  for (const Case& c : {Case{"on whole pixels", 1, 0, 255}, Case{"a quarter pixel off", 1.25, 0, 191},
+                        Case{"turned", 3, 30, -1}}) {
+    auto root = std::make_shared<Container>();
+    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, false, 0xFFFF0000), false);
+    picture->setX(c.x);
+    picture->setY(1);
+    picture->setRotation(c.rotation);
+    root->addChild(picture);
+    Canvas canvas(8, 8);
+    canvas.draw(*root);
+    if (c.leftEdgeAlpha >= 0) {
+      EXPECT_NEAR(canvas.alpha(1, 3), c.leftEdgeAlpha, 2) << c.name;
+      EXPECT_EQ(canvas.alpha(2, 3), 255) << c.name;
+      continue;
+    }
+    int partial = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) partial += canvas.alpha(x, y) > 0 && canvas.alpha(x, y) < 255;
+    EXPECT_GT(partial, 4) << c.name << ": the turned edge is antialiased";
+  }
+}
+
 TEST(Pixels, AlphaCompositesOverWhatIsBelow) {
   struct Case {
     double fillAlpha, objectAlpha, groupAlpha;
