@@ -5,13 +5,14 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Run.h"
+#include "platform/host/ExitStatus.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const vt::CommandLineResult parsed = vt::parseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "vantrello: %s (see --help)\n", parsed.error.c_str());
-    return 2;
+    return vt::ExitStatus::USAGE;
   }
   if (parsed.options.help) {
     std::fputs(vt::usageText().c_str(), stdout);

@@ -23,7 +23,9 @@ class FileClipLoad : public ClipLoad {
       if (_handlers.error) _handlers.error(e.as<IOErrorEvent>().text());
     });
     if (auto path = MediaFolder::locate(fileName)) {
-      _loader.load(*path);
+      // The sheet, the pictures and the sound the descriptor names are looked up by name like the
+      // descriptor itself, so any one of them can be replaced through the override folder.
+      _loader.load(*path, [](const std::string& name) { return MediaFolder::locate(name); });
     } else {
       // Reported like any other failed load: later, from the scheduler.
       _scheduler = SchedulerRef::current();

@@ -3,9 +3,11 @@
 
 namespace vt {
 
-// Decodes the project's clip files from the media folder with the platform's clip loader: a
-// descriptor naming a frame sheet beside it (a clip replaced through the override folder brings its
-// sheet along). The notices come on later ticks of the scheduler, never inside the start.
+// Decodes the project's clip files from the media folders with the platform's clip loader: the
+// descriptor and each file it names (frame sheet, children's pictures, sound) are looked up by name
+// on their own, in the override folder first and then in the built-in one, so replacing any one of
+// them replaces just that part. The notices come on later ticks of the scheduler, never inside the
+// start.
 class FileClipDecoder : public ClipDecoder {
  public:
   std::unique_ptr<ClipLoad> start(const std::string& fileName, ClipLoadHandlers handlers) override;

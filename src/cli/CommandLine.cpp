@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/host/Host.h"
+#include "platform/host/KeyMap.h"
+
 namespace vt {
 
 namespace {
@@ -55,7 +58,9 @@ std::string shown(const std::string& text) {
   return out;
 }
 
-using Setter = std::function<bool(CommandLine&, const std::string&)>;
+// Reads an option's value into the options. False when the value is refused: `why` then says why,
+// or stays empty for the plain "expects VALUE" message.
+using Setter = std::function<bool(CommandLine&, const std::string& value, std::string& why)>;
 
 struct Flag {
   bool takesValue;
@@ -64,54 +69,102 @@ struct Flag {
   const char* help;
 };
 
+bool setTrue(bool& option) { return option = true; }
+
+bool readScreenshot(CommandLine& o, const std::string& v, std::string&) {
+  CommandLine::Screenshot shot;
+  if (!splitAt(v, shot.file, shot.at)) return false;
+  o.screenshots.push_back(shot);
+  return true;
+}
+
+// A click lands on a point of the stage, which the game's 960x576 design size covers.
+bool readClick(CommandLine& o, const std::string& v, std::string& why) {
+  CommandLine::Click click;
+  if (!parseClick(v, click)) return false;
+  if (click.x < 0 || click.y < 0 || click.x >= Host::STAGE_WIDTH || click.y >= Host::STAGE_HEIGHT) {
+    why = "'--click " + shown(v) + "' is off the stage: X goes from 0 to under " + std::to_string(Host::STAGE_WIDTH) +
+          ", Y from 0 to under " + std::to_string(Host::STAGE_HEIGHT);
+    return false;
+  }
+  o.clicks.push_back(click);
+  return true;
+}
+
+bool readKey(CommandLine& o, const std::string& v, std::string& why) {
+  CommandLine::Key key;
+  if (!splitAt(v, key.key, key.at)) return false;
+  if (!keyCodesForName(key.key)) {
+    why = "unknown key '" + shown(key.key) + "' in '--key " + shown(v) + "': give " + keyNameChoices();
+    return false;
+  }
+  o.keys.push_back(key);
+  return true;
+}
+
 const std::map<std::string, Flag>& flags() {
   static const std::map<std::string, Flag> table = {
-      {"--help", {false, [](CommandLine& o, const std::string&) { return o.help = true; }, "", "show this help"}},
-      {"--version", {false, [](CommandLine& o, const std::string&) { return o.version = true; }, "", "print the version"}},
-      {"--headless", {false, [](CommandLine& o, const std::string&) { return o.headless = true; }, "",
+      {"--help", {false, [](CommandLine& o, const std::string&, std::string&) { return setTrue(o.help); }, "",
+                  "show this help (also -h)"}},
+      {"--version", {false, [](CommandLine& o, const std::string&, std::string&) { return setTrue(o.version); }, "",
+                     "print the version"}},
+      {"--headless", {false, [](CommandLine& o, const std::string&, std::string&) { return setTrue(o.headless); }, "",
                       "run without a window, on the virtual clock"}},
-      {"--real-time", {false, [](CommandLine& o, const std::string&) { return o.realTime = true; }, "",
-                       "headless on the real clock instead"}},
-      {"--run-ms", {true, [](CommandLine& o, const std::string& v) {
+      {"--real-time", {false, [](CommandLine& o, const std::string&, std::string&) { return setTrue(o.realTime); }, "",
+                       "headless on the real clock instead; without --run-ms it runs until stopped"}},
+      {"--run-ms", {true, [](CommandLine& o, const std::string& v, std::string&) {
                       Millis ms = 0;
                       if (!parseTime(v, ms)) return false;
                       o.runMs = ms;
                       return true;
                     }, "N", "stop after N ms of game time"}},
-      {"--screenshot", {true, [](CommandLine& o, const std::string& v) {
-                          CommandLine::Screenshot shot;
-                          if (!splitAt(v, shot.file, shot.at)) return false;
-                          o.screenshots.push_back(shot);
-                          return true;
-                        }, "FILE@MS", "write the stage as PNG at that time (repeatable)"}},
-      {"--click", {true, [](CommandLine& o, const std::string& v) {
-                     CommandLine::Click click;
-                     if (!parseClick(v, click)) return false;
-                     o.clicks.push_back(click);
-                     return true;
-                   }, "X,Y@MS", "click at stage coordinates at that time (repeatable)"}},
-      {"--key", {true, [](CommandLine& o, const std::string& v) {
-                   CommandLine::Key key;
-                   if (!splitAt(v, key.key, key.at)) return false;
-                   o.keys.push_back(key);
-                   return true;
-                 }, "K@MS", "press a key at that time (repeatable)"}},
-      {"--seed", {true, [](CommandLine& o, const std::string& v) {
+      {"--screenshot", {true, readScreenshot, "FILE@MS", "write the stage as PNG at that time (repeatable)"}},
+      {"--click", {true, readClick, "X,Y@MS", "click at stage coordinates at that time (repeatable)"}},
+      {"--key", {true, readKey, "K@MS", "press a key at that time (repeatable)"}},
+      {"--seed", {true, [](CommandLine& o, const std::string& v, std::string&) {
                     std::uint64_t seed = 0;
                     if (!parseNumber(v, seed)) return false;
                     o.seed = seed;
                     return true;
                   }, "N", "seed the random source: the same seed plays the same game"}},
-      {"--data-dir", {true, [](CommandLine& o, const std::string& v) {
+      {"--data-dir", {true, [](CommandLine& o, const std::string& v, std::string&) {
                         o.dataDir = v;
                         return !v.empty();
                       }, "DIR", "where the saved game and logs live"}},
-      {"--media-dir", {true, [](CommandLine& o, const std::string& v) {
+      {"--media-dir", {true, [](CommandLine& o, const std::string& v, std::string&) {
                          o.mediaDir = v;
                          return !v.empty();
                        }, "DIR", "pictures and sounds here replace the built-in ones by name"}},
   };
   return table;
+}
+
+// Short names of options.
+const std::map<std::string, std::string>& shortNames() {
+  static const std::map<std::string, std::string> table = {{"-h", "--help"}};
+  return table;
+}
+
+// What the options ask for together: every scripted step within the run, and a headless run on
+// the virtual clock with an end (it would otherwise race through game time without one).
+std::string checkTogether(const CommandLine& o) {
+  if (o.runMs) {
+    auto late = [&](const char* option, Millis at) {
+      return std::string("the ") + option + " step at " + std::to_string(at) + " ms falls after the end of the run (" +
+             "--run-ms " + std::to_string(*o.runMs) + ")";
+    };
+    for (const auto& shot : o.screenshots)
+      if (shot.at > *o.runMs) return late("--screenshot", shot.at);
+    for (const auto& click : o.clicks)
+      if (click.at > *o.runMs) return late("--click", click.at);
+    for (const auto& key : o.keys)
+      if (key.at > *o.runMs) return late("--key", key.at);
+  }
+  const bool anyStep = !o.screenshots.empty() || !o.clicks.empty() || !o.keys.empty();
+  if (o.headless && !o.realTime && !o.runMs && !anyStep)
+    return "a headless run needs an end: add --run-ms N (the game time it plays), or --real-time to run until "
+           "stopped";
+  return {};
 }
 
 }  // namespace
@@ -120,6 +173,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
+    if (const auto full = shortNames().find(name); full != shortNames().end()) name = full->second;
     std::string value;
     bool inlineValue = false;
     if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
@@ -143,12 +197,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
       result.error = "option '" + shown(name) + "' takes no value";
       return result;
     }
-    if (!flag.set(result.options, value)) {
-      result.error =
-          "option '" + shown(name) + "' expects " + flag.valueName + ", not '" + shown(value) + "'";
+    std::string why;
+    if (!flag.set(result.options, value, why)) {
+      result.error = !why.empty() ? why
+                                  : "option '" + shown(name) + "' expects " + flag.valueName + ", not '" +
+                                        shown(value) + "'";
       return result;
     }
   }
+  // Help and the version are answered whatever else the line holds.
+  if (!result.options.help && !result.options.version) result.error = checkTogether(result.options);
   return result;
 }
 

@@ -3,11 +3,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/events/FatalErrorEvent.h"
+#include "app/log/Loging.h"
 #include "assets/MediaFolder.h"
 #include "cli/GameStart.h"
 #include "platform/core/Random.h"
+#include "platform/host/ExitStatus.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/StopSignals.h"
 #include "platform/host/WindowHost.h"
+#include "platform/sound/AudioDevice.h"
 
 namespace vt {
 
@@ -17,25 +22,54 @@ HostScript scriptOf(const CommandLine& options) {
   return {options.runMs, options.screenshots, options.clicks, options.keys};
 }
 
-}  // namespace
+// Whether the game reported a failure it could not go on from during the run (it then shows its
+// error panel until the run ends).
+class FailureWatch {
+ public:
+  FailureWatch()
+      : _token(Loging::errorReporter().addEventListener(FatalErrorEvent::FATAL_ERROR, [this](Event&) { _failed = true; })) {}
+  ~FailureWatch() { Loging::errorReporter().removeListener(_token); }
+  FailureWatch(const FailureWatch&) = delete;
+  FailureWatch& operator=(const FailureWatch&) = delete;
 
-int runGame(const CommandLine& options) {
-  if (options.seed) Random::setShared(std::make_shared<SeededRandom>(*options.seed));
-  if (!options.mediaDir.empty()) MediaFolder::setOverrideFolder(options.mediaDir);
+  // The run's exit status, given the one the host returned.
+  int status(int hostStatus) const {
+    return hostStatus == ExitStatus::OK && _failed ? ExitStatus::FAILED : hostStatus;
+  }
+
+ private:
+  ListenerToken _token;
+  bool _failed = false;
+};
+
+int play(const CommandLine& options) {
+  FailureWatch failures;
   if (options.headless) {
     HeadlessHost host(options.realTime);
     startGame(host, options);
-    return host.run(scriptOf(options));
+    return failures.status(host.run(scriptOf(options)));
   }
   std::string error;
   auto host = WindowHost::open(error);
   if (!host) {
     std::fprintf(stderr, "vantrello: no display available (%s); run with --headless to play without a window\n",
                  error.c_str());
-    return 1;
+    return ExitStatus::NO_DISPLAY;
   }
   startGame(*host, options);
-  return host->run(scriptOf(options));
+  return failures.status(host->run(scriptOf(options)));
+}
+
+}  // namespace
+
+int runGame(const CommandLine& options) {
+  if (options.seed) Random::setShared(std::make_shared<SeededRandom>(*options.seed));
+  if (!options.mediaDir.empty()) MediaFolder::setOverrideFolder(options.mediaDir);
+  const StopSignals stopSignals;
+  const int status = play(options);
+  // The host is gone; the sound device closes last, and SDL with it.
+  AudioDevice::close();
+  return status;
 }
 
 }  // namespace vt

@@ -50,6 +50,52 @@ TEST(CommandLineTest, MistakesAreReportedInOneLine) {
   EXPECT_EQ(parseCommandLine({"--run-ms", "31536000000"}).options.runMs, CommandLine::MAX_MS) << "a year is fine";
 }
 
+// A scripted step is checked with the rest of the line: the game starts only on a script it can
+// play through, so that a mistake shows before the splash and before any data folder is made.
+TEST(CommandLineTest, EveryScriptStepIsCheckedWithTheRestOfTheLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // a part of the message; empty when the line is accepted
+  };
+  const Case cases[] = {
+      {{"--headless", "--run-ms", "8000", "--click", "905,525@9000"}, "the --click step at 9000 ms falls after the end"},
+      {{"--click", "905,525@9000", "--run-ms", "8000"}, "--run-ms 8000"},  // in either order, in the window too
+      {{"--headless", "--screenshot", "x.png@500", "--run-ms", "100"}, "the --screenshot step at 500 ms falls after"},
+      {{"--headless", "--run-ms", "100", "--key", "S@101"}, "the --key step at 101 ms"},
+      {{"--headless", "--run-ms", "100", "--key", "S@100"}, ""},  // a step at the very end is played
+      {{"--click", "-5,5@10"}, "'--click -5,5@10' is off the stage"},
+      {{"--click", "5,-0.5@10"}, "off the stage"},
+      {{"--click", "5000,5000@10"}, "off the stage"},
+      {{"--click", "960,10@10"}, "off the stage"},
+      {{"--click", "10,576@10"}, "off the stage"},
+      {{"--click", "959.5,575.5@10", "--click", "0,0@10"}, ""},
+      {{"--key", "FOO@10"}, "unknown key 'FOO' in '--key FOO@10': give one character, or one of Back, Escape"},
+      {{"--key", "\x01@10"}, "unknown key '\\x01'"},
+      {{"--key", "Escape@10", "--key", "s@20"}, ""},
+      // The virtual clock would race through game time without an end.
+      {{"--headless"}, "a headless run needs an end: add --run-ms N"},
+      {{"--headless", "--real-time"}, ""},
+      {{"--headless", "--screenshot", "x.png@500"}, ""},  // ends after its last step
+      {{}, ""},                                            // the window plays until it is closed
+      {{"--headless", "--help"}, ""},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parseCommandLine(c.args);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    if (c.error.empty()) {
+      EXPECT_EQ(parsed.error, "");
+    } else {
+      EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+  }
+}
+
+TEST(CommandLineTest, ShortHelpIsHelp) {
+  EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
+  EXPECT_EQ(parseCommandLine({"-x"}).error, "unknown option '-x'");
+  EXPECT_NE(usageText().find("-h"), std::string::npos);
+}
+
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = usageText();
   for (const char* flag : {"--headless", "--run-ms", "--screenshot", "--click", "--key", "--seed", "--data-dir",

@@ -30,7 +30,8 @@ TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
 
 TEST(RunGame, AFailedScriptStepFailsTheRun) {
   const auto dir = std::filesystem::temp_directory_path() / ("vt-run-fail-" + std::to_string(::getpid()));
-  const auto parsed = parseCommandLine({"--headless", "--key", "NotAKey@10", "--data-dir", dir.string()});
+  const auto parsed = parseCommandLine(
+      {"--headless", "--run-ms", "100", "--screenshot", "/nonexistent-folder/shot.png@10", "--data-dir", dir.string()});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(runGame(parsed.options), 1);
 }

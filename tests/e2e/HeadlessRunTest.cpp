@@ -91,5 +91,39 @@ TEST(HeadlessRunTest, APressOnSpinPlaysOneRoundThatTheFlowBooksAndTheStoreKeeps)
   EXPECT_NE(*store.get("balance"), 20000) << "the round's stake and win were kept";
 }
 
+// A media folder replaces files by name, one by one; a file it holds that cannot be used is
+// reported and play goes on, and the run ends clean (the sanitized build reports any leak at exit).
+TEST(HeadlessRunTest, AMediaFolderReplacesSingleFilesAndABrokenOneIsOnlyReported) {
+  const struct {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    const char* logged;  // a line the run writes about it, when it writes one
+  } cases[] = {
+      {"a sound file shorter than a header", "MainSlots-ForeSound16.mp3", "abcdefgh",
+       "MainSlots-ForeSound16.mp3 is missing or cannot be decoded"},
+      // The built-in clip at half its frame rate, over the built-in frame sheet.
+      {"only a clip's descriptor", "MainSlots-Foreground14.clip",
+       R"({"sheet": "MainSlots-Foreground14.frames.png", "frameWidth": 147, "frameHeight": 440, "frameCount": 20,
+           "frameRate": 5, "columns": 10})",
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionFolder folder;
+    const fs::path override = folder.path() / "media";
+    fs::create_directories(override);
+    std::ofstream(override / c.file, std::ios::binary) << c.bytes;
+    const auto run = runGame(folder.path(), "--run-ms 9000 --media-dir '" + override.string() + "'", "media.log");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.log.find("!!!!!!!!"), std::string::npos) << "no fatal failure:\n" << run.log;
+    EXPECT_EQ(run.log.find("LeakSanitizer"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("canShowGame - Game Loaded"), std::string::npos) << run.log;
+    if (c.logged) {
+      EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vt

@@ -3,7 +3,9 @@
 // collected at once, some after one or two cards), the free coins taken when they are offered or
 // the money runs out, and the help pages walked from time to time. After every round the money adds
 // up, the balance never goes below zero, the jackpot never below its reset value, the game logs no
-// failure and shows no error panel; and every path of the game is met on the way.
+// failure and shows no error panel; and every path the closing line names as required is met on the
+// way (free spins begun and ended, the pick bonus, gambles won and lost, a level up, the free coins,
+// the help pages). A jackpot is counted, not required: a session this long need not win one.
 //
 // VANTRELLO_SOAK_SPINS sets the number of paid spins (scripts/soak runs a longer session); a session
 // shorter than the usual 2,000 is held to its money only.
@@ -90,7 +92,10 @@ class Soak {
     _ledger.update();
   }
 
-  void report() const {
+  // The closing line says what the session was held to: the money always; from DEFAULT_SPINS on,
+  // every path below "required" too. Jackpots are counted but not required: one in a session of
+  // this length is too rare to count on (JackpotSessionTest plays one on purpose).
+  void report(bool pathsRequired) const {
     ::testing::Test::RecordProperty("spins", _ledger.rounds());
     ::testing::Test::RecordProperty("freeSpinSeries", _ledger.count("Free Spins Awarded"));
     ::testing::Test::RecordProperty("pickBonuses", _bonuses);
@@ -99,13 +104,18 @@ class Soak {
     ::testing::Test::RecordProperty("levelUps", _levelUps);
     ::testing::Test::RecordProperty("freeCoinBonuses", _ledger.count("Free Bonus"));
     ::testing::Test::RecordProperty("helpWalks", _helpWalks);
+    const std::string held = pathsRequired ? "paths required and met"
+                                           : "paths met (required from " + std::to_string(DEFAULT_SPINS) + " spins on)";
     std::printf(
-        "[ soak ] %d spins paid in %lld s of game time; paths met: %d free-spin series (%d free spins), %d "
-        "'ZUV OVOD URO' bonuses, %d gambles (%d won, %d lost, %d collected at once), %d jackpots, %d level ups "
-        "(level %d), %d free coin bonuses, %d walks through the %zu help pages\n",
-        _ledger.rounds(), static_cast<long long>(_session.now() / 1000), _ledger.count("Free Spins Awarded"),
-        freeSpins(), _bonuses, _gambles, _gamblesWon, _gamblesLost, _gamblesCollected, _jackpots, _levelUps,
-        _player.level(), _ledger.count("Free Bonus"), _helpWalks, helpWalk().size());
+        "[ soak ] %d spins paid in %lld s of game time, the money checked after every round; %s: %d free-spin "
+        "series (%d free spins, %d ended), %d 'ZUV OVOD URO' bonuses, %d gambles (%d won, %d lost, %d collected at "
+        "once), %d level ups (level %d), %d free coin bonuses, %d walks through the %zu help pages; not required: "
+        "%d jackpots\n",
+        _ledger.rounds(), static_cast<long long>(_session.now() / 1000),
+        held.c_str(),
+        _ledger.count("Free Spins Awarded"), freeSpins(), _ledger.count("Win At Free spins End"), _bonuses, _gambles,
+        _gamblesWon, _gamblesLost, _gamblesCollected, _levelUps, _player.level(), _ledger.count("Free Bonus"),
+        _helpWalks, helpWalk().size(), _jackpots);
   }
 
   int freeSpins() const {
@@ -264,7 +274,9 @@ TEST(Soak, ALongSessionAddsUpAfterEveryRoundAndMeetsEveryPath) {
   const int spins = spinsWanted();
   Soak soak;
   soak.play(spins);
-  soak.report();
+  // Every path is required of a session of the usual length; a shorter one has its money checked only.
+  const bool pathsRequired = spins >= DEFAULT_SPINS;
+  soak.report(pathsRequired);
   ASSERT_FALSE(HasFatalFailure());
 
   EXPECT_GE(soak.ledger().rounds(), spins);
@@ -275,8 +287,7 @@ TEST(Soak, ALongSessionAddsUpAfterEveryRoundAndMeetsEveryPath) {
   EXPECT_NEAR(soak.session().stored("balance").value_or(-1), soak.ledger().balance(), 1e-6);
   EXPECT_NEAR(soak.balance(), soak.ledger().balance(), 1e-6);
 
-  // Every path is met in a session of the usual length; a shorter one only has its money checked.
-  if (spins < DEFAULT_SPINS) return;
+  if (!pathsRequired) return;
   EXPECT_GT(soak.ledger().count("Free Spins Awarded"), 0);
   EXPECT_GT(soak.ledger().count("Win At Free spins End"), 0);
   EXPECT_GT(soak.bonuses(), 0);

@@ -1,6 +1,6 @@
 // The command line is whatever a player or a script types: every argument list ends in a one-line
-// error, or in options the game can run with (times it can count to, clicks on real coordinates,
-// keys it knows or refuses by name).
+// error, or in options the game can run with (times it can count to and within the run, clicks on
+// the stage, keys it knows, an end for a headless run).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,15 +70,20 @@ std::vector<std::string> split(const std::string& input) {
 
 std::string soundness(const CommandLine& options) {
   auto time = [](Millis at) { return at >= 0 && at <= CommandLine::MAX_MS; };
+  // A step the run can play: within the run's time when it has one (help and the version start no run).
+  const bool runs = !options.help && !options.version;
+  auto inRun = [&](Millis at) { return time(at) && (!runs || !options.runMs || at <= *options.runMs); };
   if (options.runMs && !time(*options.runMs)) return "a run time of " + std::to_string(*options.runMs) + " ms";
   for (const auto& shot : options.screenshots)
-    if (shot.file.empty() || !time(shot.at)) return "a screenshot without a file or at " + std::to_string(shot.at);
+    if (shot.file.empty() || !inRun(shot.at)) return "a screenshot without a file or at " + std::to_string(shot.at);
   for (const auto& click : options.clicks)
-    if (!std::isfinite(click.x) || !std::isfinite(click.y) || !time(click.at)) return "a click off the stage's numbers";
-  for (const auto& key : options.keys) {
-    if (key.key.empty() || !time(key.at)) return "a key without a name or at " + std::to_string(key.at);
-    (void)keyCodesForName(key.key);  // an unknown name is refused by the host, by name
-  }
+    if (!(click.x >= 0 && click.x < 960 && click.y >= 0 && click.y < 576) || !inRun(click.at))
+      return "a click off the stage or the run";
+  for (const auto& key : options.keys)
+    if (!keyCodesForName(key.key) || !inRun(key.at)) return "a key it does not know or at " + std::to_string(key.at);
+  const bool steps = !options.screenshots.empty() || !options.clicks.empty() || !options.keys.empty();
+  if (runs && options.headless && !options.realTime && !options.runMs && !steps)
+    return "a headless run without an end";
   return {};
 }
 

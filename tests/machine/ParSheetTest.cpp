@@ -62,7 +62,9 @@ class ParSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
 #ifndef NDEBUG
-    GTEST_SKIP() << "the par sheet runs in the optimised build";
+    // scripts/test prints the line below for every skipped test.
+    GTEST_SKIP() << "[ skip ] ParSheetTest: its million simulated spins per strip set take half a minute each "
+                    "under the sanitizers against a second in the optimised build, which runs them";
 #endif
   }
   static constexpr int SPINS = 1'000'000;

@@ -1,6 +1,7 @@
 #include "core/languages/AbstractMultilingualTextComponent.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "core/languages/LanguagePack.h"
 #include "core/utilities/StringUtils.h"
@@ -235,24 +236,49 @@ void AbstractMultilingualTextComponent::applyVerticalAlignment() {
   field.setHeight(H - field.y());
 }
 
-void AbstractMultilingualTextComponent::applyAutoFontSize() {
+double AbstractMultilingualTextComponent::shrinkToFit() {
   auto& field = *_textFieldInUse;
   TextFormat format = field.textFormat();
-  while (format.size > 0 && overflows()) {
-    format.size -= 1;
+  // Whether the steps end at `size`: at 0 or below, or where the text fits.
+  auto endsAt = [&](double size) {
+    format.size = size;
     field.setTextFormat(format);
+    return !(size > 0) || !overflows();
+  };
+  const double start = format.size;
+  if (endsAt(start)) return start;
+  // `over` is a size of the steps at which the text overflows. The field lays its text out at no
+  // more than MAX_SIZE, so every size above it measures as MAX_SIZE does: the steps go on below it
+  // (a size of 1e199 would never change by 1).
+  constexpr double largest = TextFormat::MAX_SIZE;
+  double over = start;
+  if (start > largest) over = largest + (std::isfinite(start) ? start - std::floor(start) : 0);
+  // A text that fits at one size fits at every smaller one, so the first size at which the steps
+  // end is found by strides that double and then by halves, not by laying the text out per point.
+  double ends = over - 1;
+  for (double stride = 2; !endsAt(ends); stride *= 2) {
+    over = ends;
+    ends = over - stride;
   }
+  while (over - ends > 1) {
+    const double middle = ends + std::floor((over - ends) / 2);
+    if (endsAt(middle)) {
+      ends = middle;
+    } else {
+      over = middle;
+    }
+  }
+  format.size = ends;
+  field.setTextFormat(format);
+  return ends;
 }
+
+void AbstractMultilingualTextComponent::applyAutoFontSize() { shrinkToFit(); }
 
 double AbstractMultilingualTextComponent::getValidFontReduction() {
   auto& field = *_textFieldInUse;
   const TextFormat before = field.textFormat();
-  TextFormat format = before;
-  while (format.size > 0 && overflows()) {
-    format.size -= 1;
-    field.setTextFormat(format);
-  }
-  const double reduction = format.size - before.size;
+  const double reduction = shrinkToFit() - before.size;
   field.setTextFormat(before);
   return reduction;
 }

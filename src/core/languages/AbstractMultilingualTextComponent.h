@@ -88,6 +88,10 @@ class AbstractMultilingualTextComponent : public Container, public Loggable {
 
  private:
   void checkDebug();
+  // The size at which stepping the size of the field's whole text down by 1 point ends: the first
+  // at which the text fits, or the first at 0 or below. It is found in a few layouts whatever the
+  // size, and left on the field.
+  double shrinkToFit();
   void followPack();
   bool staticOutsideDesign() const;
 

@@ -23,7 +23,7 @@ struct ClipPlacement {
 // A named picture inside a clip that follows its own placement frame by frame.
 struct ClipChildTrack {
   std::string name;
-  std::string image;                  // PNG file, beside the descriptor
+  std::string image;                  // PNG file, named like the sheet
   std::vector<ClipPlacement> frames;  // one per frame of the clip
 };
 
@@ -33,9 +33,10 @@ struct ClipSoundCue {
   int frame = 1;
 };
 
-// The clip file: a small JSON document naming a PNG frame sheet beside it. Frames are cells of
-// frameWidth x frameHeight laid out row by row from the top left, `columns` to a row (when not
-// given: as many as the sheet is wide). Example:
+// The clip file: a small JSON document naming a PNG frame sheet, a file beside it or one that its
+// loader finds by that name (ClipFileFinder). Frames are cells of frameWidth x frameHeight laid out
+// row by row from the top left, `columns` to a row (when not given: as many as the sheet is wide).
+// Example:
 //   {"sheet": "MainSlots-Coin.png", "frameWidth": 134, "frameHeight": 32, "frameCount": 24,
 //    "frameRate": 24, "sound": {"file": "MainSlots-Coin.ogg", "frame": 1},
 //    "children": [{"name": "shine", "image": "MainSlots-Coin-shine.png",

@@ -18,7 +18,15 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-BitmapDataPtr readPicture(const std::filesystem::path& path) {
+// The path of a file the descriptor names, or the error that it has none.
+std::filesystem::path find(const ClipFileFinder& findFile, const std::string& name, const std::string& what) {
+  auto path = findFile(name);
+  if (!path) throw ClipFormatError("clip: the " + what + " \"" + name + "\" is missing");
+  return *path;
+}
+
+BitmapDataPtr readPicture(const ClipFileFinder& findFile, const std::string& name) {
+  const std::filesystem::path path = find(findFile, name, "picture");
   std::string error;
   auto picture = BitmapData::load(path.string(), &error);
   if (!picture) throw ClipFormatError("clip: picture \"" + path.string() + "\": " + error);
@@ -38,11 +46,11 @@ void checkSheet(const ClipDescriptor& clip, const BitmapData& sheet) {
 }
 
 // The clip of a descriptor; a fault of the descriptor or of the files it names is reported with
-// the descriptor's name in front ("Coin.clip: JSON: ..." rather than "clip: JSON: ...").
-ClipPtr readNamedClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder,
+// the descriptor's name in front ("Media/Coin.clip: JSON: ..." rather than "clip: JSON: ...").
+ClipPtr readNamedClip(const std::vector<std::uint8_t>& descriptor, const ClipFileFinder& findFile,
                       const std::string& name) {
   try {
-    return readClip(descriptor, folder);
+    return readClip(descriptor, findFile);
   } catch (const ClipFormatError& error) {
     std::string_view why = error.what();
     if (why.starts_with("clip: ")) why.remove_prefix(6);
@@ -52,18 +60,28 @@ ClipPtr readNamedClip(const std::vector<std::uint8_t>& descriptor, const std::fi
 
 }  // namespace
 
-ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder) {
+ClipFileFinder filesIn(std::filesystem::path folder) {
+  return [folder = std::move(folder)](const std::string& name) -> std::optional<std::filesystem::path> {
+    return folder / name;
+  };
+}
+
+ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const ClipFileFinder& findFile) {
   ClipParts parts;
   parts.descriptor = ClipDescriptor::parse(std::string_view(reinterpret_cast<const char*>(descriptor.data()), descriptor.size()));
   const ClipDescriptor& clip = parts.descriptor;
-  parts.sheet = readPicture(folder / clip.sheet);
+  parts.sheet = readPicture(findFile, clip.sheet);
   checkSheet(clip, *parts.sheet);
-  for (const auto& child : clip.children) parts.childImages.push_back(readPicture(folder / child.image));
+  for (const auto& child : clip.children) parts.childImages.push_back(readPicture(findFile, child.image));
   if (clip.sound) {
-    parts.sound = Sound::fromFile(folder / clip.sound->file);
+    parts.sound = Sound::fromFile(find(findFile, clip.sound->file, "sound"));
     if (!parts.sound) throw ClipFormatError("clip: the sound \"" + clip.sound->file + "\" cannot be decoded");
   }
   return std::make_shared<Clip>(std::move(parts));
+}
+
+ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder) {
+  return readClip(descriptor, filesIn(folder));
 }
 
 ClipLoader::~ClipLoader() {
@@ -72,13 +90,18 @@ ClipLoader::~ClipLoader() {
 }
 
 void ClipLoader::load(const std::filesystem::path& descriptorFile) {
-  start([descriptorFile] {
-    return readNamedClip(readFile(descriptorFile), descriptorFile.parent_path(), descriptorFile.filename().string());
+  load(descriptorFile, filesIn(descriptorFile.parent_path()));
+}
+
+void ClipLoader::load(const std::filesystem::path& descriptorFile, ClipFileFinder findFile) {
+  start([descriptorFile, findFile = std::move(findFile)] {
+    // Named with its folder: a copy in a media folder and the built-in one are told apart.
+    return readNamedClip(readFile(descriptorFile), findFile, descriptorFile.string());
   });
 }
 
 void ClipLoader::loadBytes(std::vector<std::uint8_t> bytes, const std::filesystem::path& folder, const std::string& name) {
-  start([bytes = std::move(bytes), folder, name] { return readNamedClip(bytes, folder, name); });
+  start([bytes = std::move(bytes), findFile = filesIn(folder), name] { return readNamedClip(bytes, findFile, name); });
 }
 
 void ClipLoader::start(std::function<ClipPtr()> decode) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,17 @@ class IOErrorEvent : public Event {
   std::string _text;
 };
 
-// Loads one clip from its descriptor file or bytes and the files it names beside it, on a later
-// tick of the scheduler. On success it raises "init" (content() is ready) and then "complete";
-// on failure one "ioError" (an IOErrorEvent) and nothing else. A loaded clip starts playing.
+// Finds a file that a clip descriptor names (its sheet, a child's picture, its sound) by that name:
+// its path, or none when there is no such file. The names have passed isPathInsideFolder.
+using ClipFileFinder = std::function<std::optional<std::filesystem::path>(const std::string& name)>;
+
+// The files beside a descriptor: each name in `folder`.
+ClipFileFinder filesIn(std::filesystem::path folder);
+
+// Loads one clip from its descriptor file or bytes and the files it names (beside it, or found by
+// a finder), on a later tick of the scheduler. On success it raises "init" (content() is ready)
+// and then "complete"; on failure one "ioError" (an IOErrorEvent) and nothing else. A loaded clip
+// starts playing.
 class ClipLoader : public EventDispatcher {
  public:
   static inline const std::string INIT = "init";
@@ -35,7 +45,9 @@ class ClipLoader : public EventDispatcher {
   ClipLoader() = default;
   ~ClipLoader() override;
 
+  // The files the descriptor names are beside it, or where `findFile` finds them.
   void load(const std::filesystem::path& descriptorFile);
+  void load(const std::filesystem::path& descriptorFile, ClipFileFinder findFile);
   // `folder` is where the files the descriptor names are; `name` is used in messages.
   void loadBytes(std::vector<std::uint8_t> bytes, const std::filesystem::path& folder, const std::string& name);
 
@@ -55,6 +67,7 @@ class ClipLoader : public EventDispatcher {
 };
 
 // Reads a clip and the files it names; throws ClipFormatError saying what is wrong.
+ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const ClipFileFinder& findFile);
 ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const std::filesystem::path& folder);
 
 }  // namespace vt

@@ -105,8 +105,9 @@ bool isHexColour(const std::string& v) {
 std::optional<double> parseSize(const std::string& v) {
   if (v.empty() || v.size() > 6 || !std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
-  // Sizes are pixels; beyond a screenful of glyph the value is held, as the field could not show it.
-  return std::min(std::stod(v), double(TextFormat::MAX_SIZE));
+  // Sizes are pixels, held to the 1..MAX_SIZE a field can show: Pango refuses a size of 0 and with
+  // it the whole markup, which would lose every style of the text.
+  return std::clamp(std::stod(v), 1.0, double(TextFormat::MAX_SIZE));
 }
 
 // The Pango span attributes for a <font> tag; attributes it does not know are dropped, and of an

@@ -15,14 +15,19 @@ class HeadlessHost : public Host {
 
   explicit HeadlessHost(bool realTime = false);
 
-  // Plays the script and returns the exit status: the game's own, or 1 when a scripted step
-  // failed (an unknown key, a screenshot that cannot be written or falls after the end).
+  // Plays the script and returns the exit status (see Host::playScript): the game's own, FAILED
+  // when a scripted step failed (an unknown key, a screenshot that cannot be written or falls after
+  // the end), or that of the stop signal that ended the run. On the virtual clock a script without
+  // a length ends at once.
   int run(const Script& script);
 
-  // Plays on until the game's clock reads `end` (without one, until the game asks to exit) or the
-  // game asks to exit, whichever comes first: what `run` does between its scripted steps, for a
-  // caller that steps the game itself.
+  // Plays on until the game's clock reads `end` (without one, until the game asks to exit), the
+  // game asks to exit or a stop signal arrives, whichever comes first: what `run` does between its
+  // scripted steps, for a caller that steps the game itself.
   void runUntil(std::optional<Millis> end);
+
+ protected:
+  void waitForInput(Millis ms) override;
 
  private:
   bool _realTime;

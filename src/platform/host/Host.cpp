@@ -8,6 +8,8 @@
 #include "platform/core/CallBoundary.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
+#include "platform/host/ExitStatus.h"
+#include "platform/host/StopSignals.h"
 #include "platform/sound/SoundOutput.h"
 
 namespace vt {
@@ -15,6 +17,12 @@ namespace vt {
 Host::Host(std::unique_ptr<Scheduler> scheduler, bool speakers)
     : _scheduler(std::move(scheduler)), _mixer(openSoundMixer(speakers)), _stage(std::make_shared<Stage>()) {
   _scheduler->install();
+  if (auto* virtualTime = dynamic_cast<VirtualScheduler*>(_scheduler.get())) _virtualClock = &virtualTime->virtualClock();
+}
+
+std::unique_ptr<Scheduler> Host::makeScheduler(bool realTime) {
+  if (realTime) return std::make_unique<Scheduler>(std::make_unique<RealClock>());
+  return std::make_unique<VirtualScheduler>();
 }
 
 // After the teardown the stage, emptied of the game, goes before the lifecycle and mixer.
@@ -57,6 +65,34 @@ void Host::close() {
 void Host::beforeTick() {
   // The game slows the stage down while it is in the background; the scheduler's frames follow.
   if (_stage->frameRate() != _scheduler->frameRate()) _scheduler->setFrameRate(_stage->frameRate());
+}
+
+int Host::playScript(const HostScript& script, std::optional<Millis> length) {
+  if (!armScript(script, length)) return ExitStatus::FAILED;
+  playUntil(length ? std::optional<Millis>(later(_scheduler->now(), *length)) : std::nullopt);
+  close();
+  if (StopSignals::received()) return StopSignals::exitStatus();
+  if (_scriptFailed) return ExitStatus::FAILED;
+  return _lifecycle.exitRequested().value_or(ExitStatus::OK);
+}
+
+void Host::playUntil(std::optional<Millis> end) {
+  while (!_lifecycle.exitRequested() && !StopSignals::received()) {
+    beforeTick();
+    const Millis now = _scheduler->now();
+    const Millis wake = std::max(now, _scheduler->nextWakeTime());
+    const bool last = end && wake > *end;
+    const Millis until = last ? *end : wake;
+    if (_virtualClock) {
+      waitForInput(0);
+      _virtualClock->set(until);
+    } else {
+      // Input that arrives on the way is handled at once; the tick then finds nothing due yet.
+      waitForInput(until - now);
+    }
+    if (last && _scheduler->now() >= *end) return;
+    _scheduler->tick();
+  }
 }
 
 void Host::setWindowSize(int width, int height) {

@@ -71,21 +71,36 @@ class Host {
 
  protected:
   Host(std::unique_ptr<Scheduler> scheduler, bool speakers);
+  // A scheduler on the real clock, or on a virtual one that the host moves itself.
+  static std::unique_ptr<Scheduler> makeScheduler(bool realTime);
 
   // The picture a screenshot writes: the stage drawn now, unless the host shows frames of its own.
   virtual cairo_surface_t* screenshotSurface() { return renderStage(); }
   // What the last renderStage() drew; null before the first.
   cairo_surface_t* drawnSurface() const { return _surface; }
 
+  // Plays the script for a run of `length` ms from now (none: until the game asks to leave or the
+  // window closes) and returns the run's exit status (see ExitStatus): the game's own, FAILED when a
+  // scripted step failed, or 128 plus the signal's number when SIGINT or SIGTERM ended it (see
+  // StopSignals). Either way the run ends with close(): the game hears that it is exiting.
+  int playScript(const HostScript& script, std::optional<Millis> length);
+  // Plays on until the game's clock reads `end` (none: open-ended), the game asks to exit or a stop
+  // signal arrives. Between ticks the host waits for input: on the real clock until the next tick
+  // is due, on a virtual clock not at all (the clock then jumps to the next tick).
+  void playUntil(std::optional<Millis> end);
+  // Hands waiting input to the game, first waiting up to `ms` of real time for some (0: none); a
+  // stop signal ends the wait.
+  virtual void waitForInput(Millis ms) = 0;
+
+ private:
   // Arms the script's steps on the scheduler, at their times from now, for a run of `length` ms
   // (none: open-ended). False, with the reason logged, when the script cannot be played (an unknown
   // key); a screenshot after the end of the run is logged and fails the run.
   bool armScript(const HostScript& script, std::optional<Millis> length);
-  // A scripted step failed: the run's exit status is then 1.
-  bool scriptFailed() const { return _scriptFailed; }
 
- private:
   std::unique_ptr<Scheduler> _scheduler;
+  // The scheduler's clock when it is a virtual one, moved by the host itself; null on the real clock.
+  VirtualClock* _virtualClock = nullptr;
   std::unique_ptr<SoundMixer> _mixer;
   AppLifecycle _lifecycle;
   std::shared_ptr<Stage> _stage;

@@ -9,7 +9,7 @@ namespace vt {
 bool Host::armScript(const HostScript& script, std::optional<Millis> length) {
   for (const auto& key : script.keys) {
     if (!keyCodesForName(key.key)) {
-      log("Unknown key \"" + key.key + "\": give one character or Back, Escape, Enter, Space, Backspace, Tab");
+      log("Unknown key \"" + key.key + "\": give " + keyNameChoices());
       return false;
     }
   }

@@ -28,7 +28,7 @@ struct HostScript {
     Millis at = 0;
   };
   // The run ends at runMs; without it, after the last scripted step (without any, when the game
-  // exits or the window closes).
+  // exits or the window closes). A stop signal ends it sooner (see StopSignals).
   std::optional<Millis> runMs;
   std::vector<Screenshot> screenshots;
   std::vector<Click> clicks;

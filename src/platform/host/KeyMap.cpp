@@ -33,4 +33,15 @@ std::optional<KeyCodes> keyCodesForName(std::string_view name) {
   return KeyCodes{c, keyCode};
 }
 
+std::string keyNameChoices() {
+  std::string text = "one character, or one of";
+  const char* separator = " ";
+  for (const auto& key : namedKeys()) {
+    text += separator;
+    text += key.name;
+    separator = ", ";
+  }
+  return text;
+}
+
 }  // namespace vt

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vt {
@@ -22,5 +23,7 @@ std::optional<KeyCodes> keyCodesForSdlKey(std::int32_t sdlKey);
 // A key named on the command line: one character as it is ("S", "s", "7"), or a name such as
 // "Back", "Escape", "Enter" or "Space".
 std::optional<KeyCodes> keyCodesForName(std::string_view name);
+// What keyCodesForName takes, in words: "one character, or one of Back, Escape, ...".
+std::string keyNameChoices();
 
 }  // namespace vt

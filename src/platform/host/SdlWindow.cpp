@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/system/SdlLibrary.h"
 
 namespace vt {
 
@@ -28,6 +30,12 @@ bool drawnByHardware(SDL_Renderer* renderer) {
   return true;
 }
 
+// Frame pixels are premultiplied ARGB, alpha in the high byte, opaque on the stage: a format
+// that keeps the colour bytes where they are and ignores or keeps the alpha byte takes them as they are.
+bool sameLayoutAsFrame(Uint32 format) {
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 // The parts of a changed region that lie on a frame of the given size, as SDL rectangles.
 std::vector<SDL_Rect> partsOnFrame(const Region& changed, int width, int height) {
   std::vector<SDL_Rect> parts;
@@ -38,17 +46,33 @@ std::vector<SDL_Rect> partsOnFrame(const Region& changed, int width, int height)
   return parts;
 }
 
+// SDL falls back to a video driver that shows nothing when it finds no display. A player who did
+// not ask for one (SDL_VIDEODRIVER) has no display to play on.
+bool invisibleDriverUnasked() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((asked && *asked) || !driver) return false;
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!startSdlSubsystem(SDL_INIT_VIDEO)) {
     error = SDL_GetError();
     return nullptr;
   }
+  if (invisibleDriverUnasked()) {
+    error = std::string("SDL found only its invisible \"") + SDL_GetCurrentVideoDriver() + "\" video driver";
+    stopSdlSubsystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  // From here the window's destructor stops the video subsystem again.
   std::unique_ptr<SdlWindow> window(new SdlWindow(stageWidth, stageHeight));
   window->_window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stageWidth, stageHeight,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window->_window) window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);
+  window->_frameFormat = SDL_PIXELFORMAT_ARGB8888;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   bool ready = false;
   if (window->_renderer) {
@@ -72,12 +96,12 @@ SdlWindow::~SdlWindow() {
   if (_texture) SDL_DestroyTexture(_texture);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_window) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  stopSdlSubsystem(SDL_INIT_VIDEO);
 }
 
 bool SdlWindow::makeTexture(int width, int height) {
   if (_texture) SDL_DestroyTexture(_texture);
-  _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  _texture = SDL_CreateTexture(_renderer, _frameFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
   _textureWidth = _texture ? width : 0;
   _textureHeight = _texture ? height : 0;
   return _texture != nullptr;
@@ -111,72 +135,96 @@ bool SdlWindow::useSoftwarePath(bool straight) {
   _redrawAll = true;
   // SDL would otherwise keep the window's surface in an OpenGL texture, drawn in software too.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (straight) return SDL_GetWindowSurface(_window) != nullptr;
+  // In software every frame is copied onto the window's surface: in its own format, the copy is a
+  // plain one instead of a conversion of every pixel.
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  if (!surface) return false;
+  const Uint32 own = surface->format->format;
+  _frameFormat = sameLayoutAsFrame(own) ? own : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (straight) return true;
   _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
   return _renderer != nullptr;
 }
 
-bool SdlWindow::present(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed) {
+SdlWindow::Presented SdlWindow::present(const std::uint8_t* pixels, int stride, int width, int height,
+                                        const Region* changed) {
   if (_accelerated) return presentRendered(pixels, stride, width, height, changed, place());
   // Shown at its own size when the window's pixels and the frame's match one to one.
   Placement at = place();
   const bool straight = at.width == width && at.height == height;
-  if ((straight != _straight || (!straight && !_renderer)) && !useSoftwarePath(straight)) return false;
+  if ((straight != _straight || (!straight && !_renderer)) && !useSoftwarePath(straight))
+    return failed("the window's surface or renderer");
   if (!straight) at = place();  // now measured on the renderer
   return straight ? presentStraight(pixels, stride, width, height, changed, at)
                   : presentRendered(pixels, stride, width, height, changed, at);
 }
 
-bool SdlWindow::presentRendered(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
-                                const Placement& at) {
+SdlWindow::Presented SdlWindow::failed(const char* step) {
+  if (!_failing) log(std::string("A frame did not reach the window (") + step + ": " + SDL_GetError() +
+                     "); the next frame is shown whole");
+  _failing = true;
+  _redrawAll = true;
+  return Presented::Failed;
+}
+
+SdlWindow::Presented SdlWindow::shown() {
+  _failing = false;
+  _redrawAll = false;
+  return Presented::Frame;
+}
+
+SdlWindow::Presented SdlWindow::presentRendered(const std::uint8_t* pixels, int stride, int width, int height,
+                                                const Region* changed, const Placement& at) {
   bool all = _redrawAll || !changed;
   if (width != _textureWidth || height != _textureHeight) {
-    if (!makeTexture(width, height)) return false;
+    if (!makeTexture(width, height)) return failed("SDL_CreateTexture");
     all = true;
   }
-  if (!all && changed->isEmpty()) return false;
+  if (!all && changed->isEmpty()) return Presented::Nothing;
   if (all) {
-    SDL_UpdateTexture(_texture, nullptr, pixels, stride);
+    if (SDL_UpdateTexture(_texture, nullptr, pixels, stride) != 0) return failed("SDL_UpdateTexture");
   } else {
     for (const SDL_Rect& part : partsOnFrame(*changed, width, height))
-      SDL_UpdateTexture(_texture, &part, pixels + std::ptrdiff_t(part.y) * stride + part.x * 4, stride);
+      if (SDL_UpdateTexture(_texture, &part, pixels + std::ptrdiff_t(part.y) * stride + part.x * 4, stride) != 0)
+        return failed("SDL_UpdateTexture");
   }
   const SDL_Rect to{at.x, at.y, at.width, at.height};
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(_renderer);
-  SDL_RenderCopy(_renderer, _texture, nullptr, &to);
+  if (SDL_RenderClear(_renderer) != 0 || SDL_RenderCopy(_renderer, _texture, nullptr, &to) != 0)
+    return failed("SDL_RenderCopy");
   SDL_RenderPresent(_renderer);
-  _redrawAll = false;
-  return true;
+  return shown();
 }
 
-bool SdlWindow::presentStraight(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
-                                const Placement& at) {
+SdlWindow::Presented SdlWindow::presentStraight(const std::uint8_t* pixels, int stride, int width, int height,
+                                                const Region* changed, const Placement& at) {
   const bool all = _redrawAll || !changed;
-  if (!all && changed->isEmpty()) return false;
+  if (!all && changed->isEmpty()) return Presented::Nothing;
   SDL_Surface* target = SDL_GetWindowSurface(_window);
-  if (!target) return false;
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, stride,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-  if (!frame) return false;
+  if (!target) return failed("SDL_GetWindowSurface");
+  SDL_Surface* frame =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, stride, _frameFormat);
+  if (!frame) return failed("SDL_CreateRGBSurfaceWithFormatFrom");
   SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);  // the stage is opaque: a plain copy
-  std::vector<SDL_Rect> shown;
+  std::vector<SDL_Rect> shownParts;
+  bool copied = true;
   if (all) {
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     SDL_Rect to{at.x, at.y, width, height};
-    SDL_BlitSurface(frame, nullptr, target, &to);
+    copied = SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0)) == 0 &&
+             SDL_BlitSurface(frame, nullptr, target, &to) == 0;
   } else {
     for (SDL_Rect from : partsOnFrame(*changed, width, height)) {
       SDL_Rect to{at.x + from.x, at.y + from.y, from.w, from.h};
-      SDL_BlitSurface(frame, &from, target, &to);
-      shown.push_back(to);
+      copied = copied && SDL_BlitSurface(frame, &from, target, &to) == 0;
+      shownParts.push_back(to);
     }
   }
   SDL_FreeSurface(frame);
-  const bool ok = all ? SDL_UpdateWindowSurface(_window) == 0
-                      : SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size())) == 0;
-  _redrawAll = !ok;
-  return ok;
+  if (!copied) return failed("SDL_BlitSurface");
+  const bool updated = all ? SDL_UpdateWindowSurface(_window) == 0
+                           : SDL_UpdateWindowSurfaceRects(_window, shownParts.data(),
+                                                          static_cast<int>(shownParts.size())) == 0;
+  return updated ? shown() : failed("SDL_UpdateWindowSurface");
 }
 
 std::uint32_t SdlWindow::shownColour(int x, int y) const {

@@ -41,19 +41,30 @@ class SdlWindow {
   static inline const char* TITLE = "Vantrello";
 
   // Opens the window for a stage of the given size; null when there is no display, with the
-  // reason in `error`.
+  // reason in `error`. SDL's invisible drivers ("offscreen", "dummy"), which it falls back to
+  // without a display, count as no display unless SDL_VIDEODRIVER asks for one.
   static std::unique_ptr<SdlWindow> open(int stageWidth, int stageHeight, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // What present() did with a frame.
+  enum class Presented {
+    Nothing,  // nothing changed and the window needed no redraw of its own
+    Frame,    // the frame reached the window
+    Failed,   // SDL refused a step: the next frame is shown whole (the first failure is logged)
+  };
+
   // How the stage is placed from now on.
   void setLayout(StageScaleMode mode, StageAlign align);
   // Shows one frame: premultiplied ARGB pixels of the shown part of the stage, `width` x `height`,
   // `stride` bytes to a row, of which only `changed` differs from the last frame (all of it when
-  // null). Returns whether anything was put on the screen: nothing is when nothing changed and the
-  // window needs no redraw of its own (exposed, resized).
-  bool present(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed = nullptr);
+  // null). Nothing is put on the screen when nothing changed and the window needs no redraw of its
+  // own (exposed, resized). After a failed frame the next one is shown whole, whatever it changed.
+  Presented present(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed = nullptr);
+  // The pixel format frames are handed to SDL in: the window surface's own when frames are copied
+  // onto it in software (so that the copy converts nothing), else ARGB8888.
+  std::uint32_t frameFormat() const { return _frameFormat; }
   // The RGB colour the window shows at an output pixel (tests).
   std::uint32_t shownColour(int x, int y) const;
   // Whether frames are scaled by an accelerated renderer, or drawn in software.
@@ -78,10 +89,13 @@ class SdlWindow {
   Placement place() const;
   // In software: the window's own surface when the frame is shown at its size, else a renderer.
   bool useSoftwarePath(bool straight);
-  bool presentStraight(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
-                       const Placement& at);
-  bool presentRendered(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
-                       const Placement& at);
+  Presented presentStraight(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
+                            const Placement& at);
+  Presented presentRendered(const std::uint8_t* pixels, int stride, int width, int height, const Region* changed,
+                            const Placement& at);
+  // The ends of a frame: shown, or refused by SDL at `step`.
+  Presented shown();
+  Presented failed(const char* step);
   void handle(const SDL_Event& event, const WindowEvents& events);
   void pointerAt(PointerAction action, double windowX, double windowY, const WindowEvents& events);
 
@@ -96,7 +110,9 @@ class SdlWindow {
   SDL_Texture* _texture = nullptr;
   bool _accelerated = true;
   bool _straight = false;      // frames go straight onto the window surface
-  bool _redrawAll = true;      // the window shows nothing of the last frame (new, exposed, resized)
+  bool _redrawAll = true;      // the window shows nothing of the last frame (new, exposed, resized, failed)
+  bool _failing = false;       // the last frame failed: its failure is logged already
+  std::uint32_t _frameFormat = 0;  // set when the window opens
 };
 
 }  // namespace vt

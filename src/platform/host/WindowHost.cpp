@@ -7,14 +7,14 @@
 
 namespace vt {
 
-std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
+std::unique_ptr<WindowHost> WindowHost::open(std::string& error, bool realTime) {
   auto window = SdlWindow::open(STAGE_WIDTH, STAGE_HEIGHT, error);
   if (!window) return nullptr;
-  return std::unique_ptr<WindowHost>(new WindowHost(std::move(window)));
+  return std::unique_ptr<WindowHost>(new WindowHost(std::move(window), realTime));
 }
 
-WindowHost::WindowHost(std::unique_ptr<SdlWindow> window)
-    : Host(std::make_unique<Scheduler>(std::make_unique<RealClock>()), true), _window(std::move(window)) {
+WindowHost::WindowHost(std::unique_ptr<SdlWindow> window, bool realTime)
+    : Host(makeScheduler(realTime), true), _window(std::move(window)) {
   _events.pointer = [this](PointerAction action, double x, double y) { pointer(action, x, y); };
   _events.key = [this](bool down, KeyCodes codes) { key(down, codes); };
   _events.focus = [this](bool focused) { focus(focused); };
@@ -29,9 +29,12 @@ WindowHost::~WindowHost() { shutDown(); }
 void WindowHost::showFrame() {
   _window->setLayout(stage().scaleMode(), stage().align());
   cairo_surface_t* surface = renderStage();
-  _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-                   std::exchange(_showWhole, false) ? nullptr : &changedRegion());
+  const SdlWindow::Presented presented =
+      _window->present(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                       cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                       std::exchange(_showWhole, false) ? nullptr : &changedRegion());
+  // What the failed frame changed has not reached the window: the next frame shows all of it.
+  if (presented == SdlWindow::Presented::Failed) _showWhole = true;
   ++_framesShown;
   if (lifecycle().keepAwake() != _screensaverHeld) {
     _screensaverHeld = lifecycle().keepAwake();
@@ -48,23 +51,10 @@ cairo_surface_t* WindowHost::screenshotSurface() {
   return renderStage();
 }
 
-int WindowHost::run(const HostScript& script) {
-  Scheduler& sched = scheduler();
-  const std::optional<Millis> length = script.length();
-  if (!armScript(script, length)) return 1;
-  // A run without a length goes on until the game asks to leave.
-  const Millis end = length ? later(sched.now(), *length) : END_OF_TIME;
-  while (!lifecycle().exitRequested()) {
-    beforeTick();
-    const Millis now = sched.now();
-    if (now >= end) break;
-    const Millis wait = std::min(std::max<Millis>(0, sched.nextWakeTime() - now), end - now);
-    _window->pumpEvents(static_cast<int>(std::min<Millis>(wait, 1000)), _events);
-    sched.tick();
-  }
-  close();
-  if (scriptFailed()) return 1;
-  return lifecycle().exitRequested().value_or(0);
+int WindowHost::run(const HostScript& script) { return playScript(script, script.length()); }
+
+void WindowHost::waitForInput(Millis ms) {
+  _window->pumpEvents(static_cast<int>(std::min<Millis>(ms, MAX_WAIT_MS)), _events);
 }
 
 }  // namespace vt

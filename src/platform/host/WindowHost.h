@@ -8,19 +8,26 @@
 
 namespace vt {
 
-// The game in a desktop window on the real clock: the stage is drawn at each frame and shown by its
-// scale mode and align, and told the window's size when it changes; between frames the host sleeps
-// in the window's event wait. Focus changes become deactivate/activate notices, closing the window
-// the exiting notice and the end of the run. A script plays in the window as it does headless, on
-// the real clock; its screenshots are the last frame shown in the window.
+// The game in a desktop window, on the real clock unless a test asks for a virtual one: the stage
+// is drawn at each frame and shown by its scale mode and align, and told the window's size when it
+// changes; between frames the host sleeps in the window's event wait. Focus changes become
+// deactivate/activate notices, closing the window the exiting notice and the end of the run, and so
+// does SIGINT or SIGTERM while a StopSignals is alive. A script plays in the window as it does
+// headless; its screenshots are the last frame shown in the window.
 class WindowHost : public Host {
  public:
-  // Null when no window can be opened; `error` says why.
-  static std::unique_ptr<WindowHost> open(std::string& error);
+  // The longest the host sleeps in one wait for events: a stop signal, which does not wake SDL's
+  // wait, ends the run within it.
+  static constexpr Millis MAX_WAIT_MS = 250;
+
+  // Null when no window can be opened; `error` says why. On a virtual clock (realTime false) the
+  // host moves the clock itself from one tick to the next, handing the window's waiting events to
+  // the game in between without waiting for more: a test then sees the same frames every run.
+  static std::unique_ptr<WindowHost> open(std::string& error, bool realTime = true);
   ~WindowHost() override;
 
-  // Plays the script until the window closes, the game exits, or the script's run is over. Returns
-  // the exit status: the game's own, or 1 when a scripted step failed.
+  // Plays the script until the window closes, the game exits, a stop signal arrives, or the
+  // script's run is over (see Host::playScript for the exit status).
   int run(const HostScript& script = {});
 
   SdlWindow& window() { return *_window; }
@@ -29,16 +36,17 @@ class WindowHost : public Host {
 
  protected:
   cairo_surface_t* screenshotSurface() override;
+  void waitForInput(Millis ms) override;
 
  private:
-  explicit WindowHost(std::unique_ptr<SdlWindow> window);
+  WindowHost(std::unique_ptr<SdlWindow> window, bool realTime);
   void showFrame();
 
   std::unique_ptr<SdlWindow> _window;
   WindowEvents _events;
   std::uint64_t _framesShown = 0;
   bool _screensaverHeld = false;
-  // The stage was drawn outside a frame, so the next frame shows all of it.
+  // The stage was drawn outside a frame, or a frame failed, so the next frame shows all of it.
   bool _showWhole = false;
 };
 

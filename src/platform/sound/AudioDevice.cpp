@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/system/SdlLibrary.h"
+
 namespace vt {
 
 namespace {
@@ -22,7 +24,7 @@ bool fail(const std::string& what) {
 // Opens SDL audio and the mixer on `driver`; null leaves the choice to SDL (and SDL_AUDIODRIVER).
 bool openOnDriver(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const bool started = startSdlSubsystem(SDL_INIT_AUDIO);
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!started) return fail("no audio driver");
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
@@ -30,7 +32,7 @@ bool openOnDriver(const char* driver) {
   if (Mix_OpenAudioDevice(AudioDevice::FREQUENCY, AUDIO_S16SYS, AudioDevice::CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
     fail("no audio device");
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stopSdlSubsystem(SDL_INIT_AUDIO);
     return false;
   }
   gOpen = true;
@@ -56,8 +58,8 @@ void AudioDevice::close() {
   if (!gOpen) return;
   Mix_CloseAudio();
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gOpen = gOutput = false;
+  stopSdlSubsystem(SDL_INIT_AUDIO);
 }
 
 const std::string& AudioDevice::lastError() { return gError; }

@@ -27,6 +27,8 @@ class AudioDevice {
   static bool isOpen();
   // Opened by openOutput (not only for decoding).
   static bool hasOutput();
+  // Closes the device and the mixer; the process entry does it once the run is over, and SDL, with
+  // nothing else of it running, shuts down (see SdlLibrary).
   static void close();
   static const std::string& lastError();
 

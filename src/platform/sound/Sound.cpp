@@ -6,6 +6,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -42,9 +43,13 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const std::byte> bytes, const 
   if (bytes.empty()) return refuse(sourceName, "it is empty");
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return refuse(sourceName, "it is too large");
   if (!AudioDevice::openForDecoding()) return refuse(sourceName, AudioDevice::lastError());
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  // The source stays the game's and is closed here on every path: the audio library does not close
+  // one it was told to on all of its failure paths. It reads the bytes only inside the call, which
+  // copies the decoded samples into the chunk.
+  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   if (!source) return refuse(sourceName, SDL_GetError());
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source.get(), 0);
   if (!chunk) return refuse(sourceName, std::string("not a WAV, OGG Vorbis or MP3 sound (") + Mix_GetError() + ")");
   return std::make_shared<Sound>(std::make_shared<SoundData>(chunk, AudioDevice::lengthOf(*chunk)));
 }

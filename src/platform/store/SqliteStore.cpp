@@ -55,8 +55,8 @@ void SqliteStore::open() {
 
 void SqliteStore::checkTable() {
   // A "store_values" of another shape (a view, no key, other columns) is another program's: values
-  // written to it would not come back, or not at all.
-  SqliteStatement kind(_db->handle(), "SELECT type FROM sqlite_master WHERE name = 'store_values'");
+  // written to it would not come back, or not at all. Names are the same in any letter case.
+  SqliteStatement kind(_db->handle(), "SELECT type FROM sqlite_master WHERE name = 'store_values' COLLATE NOCASE");
   if (!kind.step()) return;  // a new file: the table is made next
   if (kind.text(0) != "table") throw SqliteError(SQLITE_CORRUPT, "\"store_values\" is not a table of this game");
   std::map<std::string, double> keyPart;  // column name -> its place in the primary key

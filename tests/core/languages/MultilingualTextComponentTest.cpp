@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/XmlText.h"
 #include "core/languages/LanguagePack.h"
 #include "core/utilities/Key.h"
 #include "platform/core/Scheduler.h"
+#include "platform/text/NumberText.h"
 
 namespace vt {
 namespace {
@@ -153,6 +156,62 @@ TEST_F(MultilingualTextComponentTest, TextThatDoesNotFitShrinksOrIsMarked) {
   EXPECT_TRUE(marked->debugArea()->borderVisible());
   EXPECT_EQ(tint(*marked), 0xFF9999u);
   EXPECT_EQ(marked->debugArea()->detailsField().text().substr(0, 1), "-");
+}
+
+// The steps down end at the first size at which the text fits, or at 0 or below when it fits at
+// none. A field lays its text out at no more than TextFormat::MAX_SIZE, so the steps from any larger
+// size end where the steps from just below it end, however large the size: 1e199 as well.
+TEST_F(MultilingualTextComponentTest, AutomaticSizeEndsWhereTheStepsDownEndFromAnySize) {
+  const struct {
+    double id;
+    const char* adjustment;
+    double start;   // fontSize 20 plus the adjustment
+    double sameAs;  // the id whose steps it ends with
+  } rows[] = {{1, "979", 999, 1},     {2, "1e199", 20 + 1e199, 1}, {3, "1000000", 1000020, 1},
+              {4, "979.5", 999.5, 4}, {5, "1000.5", 1020.5, 4},    {6, "4", 24, 6},
+              {7, "-6.25", 13.75, 7}};
+  std::string entries;
+  for (const auto& row : rows)
+    entries += "<multitext id='" + numberText(row.id) + "' text='A rather long line of text' adjustsize='" +
+               row.adjustment + "'/>";
+  // A field the text fits at some size, and one it fits at none.
+  const double heights[] = {40, 0.5};
+  std::map<std::pair<double, double>, double> ends;  // by height and id
+  for (const bool autoFontSize : {true, false}) {
+    SCOPED_TRACE(autoFontSize ? "shrunk to fit" : "marked with its fit reduction");
+    LanguagePack::destroyInstance();
+    LanguagePack::getInstance().setLanguageXML(parseXml(std::string("<p><info id='en' debug='true'") +
+                                                        (autoFontSize ? " autoFontSize='true'" : "") + "/>" + entries +
+                                                        "</p>"));
+    for (const double height : heights)
+      for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.adjustment << " in a field " << height << " high");
+        auto c = make(120, height);
+        c->setId(row.id);
+        sched.settle();
+        auto& field = *c->textFieldInstance();
+        const auto overflows = [&] { return field.textWidth() > field.width() || field.textHeight() > field.height(); };
+        double& end = ends[{height, row.id}];
+        if (!autoFontSize) {
+          EXPECT_EQ(field.textFormat().size, row.start);
+          EXPECT_EQ(c->debugArea()->detailsField().text().rfind(numberText(end - row.start) + " ", 0), 0u)
+              << c->debugArea()->detailsField().text();
+          continue;
+        }
+        end = field.textFormat().size;
+        EXPECT_EQ(end, (ends[{height, row.sameAs}]));
+        if (height == heights[1]) {
+          EXPECT_TRUE(end <= 0 && end > -1) << end;
+        } else {
+          EXPECT_GT(end, 0);
+          EXPECT_FALSE(overflows()) << "fits at " << end;
+        }
+        TextFormat above = field.textFormat();
+        above.size = end + 1;
+        field.setTextFormat(above);
+        EXPECT_TRUE(overflows()) << "overflows one point above, at " << above.size;
+      }
+  }
 }
 
 TEST_F(MultilingualTextComponentTest, WithoutADebugPackNoOverlayShows) {

@@ -181,7 +181,8 @@ TEST_F(ClipTest, BrokenAndEscapingDescriptorsEndInOneErrorEvent) {
     EXPECT_EQ(loadClip(c.json), nullptr);
     EXPECT_EQ(events, std::vector<std::string>{"ioError"});
     EXPECT_NE(errorText.find(c.reason), std::string::npos) << errorText;
-    EXPECT_EQ(errorText.rfind("Clip.clip: ", 0), 0u) << "the message names the file: " << errorText;
+    EXPECT_EQ(errorText.rfind((folder / "Clip.clip").string() + ": ", 0), 0u)
+        << "the message names the file in its folder: " << errorText;
   }
   events.clear();
   ClipLoader missing;

@@ -267,6 +267,8 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
        "<span foreground=\"#FF0000\" size=\"20480\" font_family=\"Arial Black\">x</span>"},
       {"<font color=\"red\" size=\"big\">x</font>", "<span>x</span>"},
       {"<font size='99999'>x</font>", "<span size=\"1024000\">x</span>"},
+      {"<font size='0'>x</font>", "<span size=\"1024\">x</span>"},
+      {"<font size=\"000\" color=\"#FF0000\">x</font>", "<span size=\"1024\" foreground=\"#FF0000\">x</span>"},
       {"<font face=\"A&quot; weight=&quot;bold\">x</font>", "<span font_family=\"A&quot; weight=&quot;bold\">x</span>"},
       {"<span foreground='red'>x</span>", "&lt;span foreground=&apos;red&apos;&gt;x&lt;/span&gt;"},
       {"<script>", "&lt;script&gt;"},
@@ -289,6 +291,18 @@ TEST(HtmlText, ConvertsTheSubsetAndEscapesEverythingElse) {
   for (auto [html, plain] : paragraphs) EXPECT_EQ(HtmlText::toPlainText(html), plain) << html;
   EXPECT_EQ(HtmlText::toPangoMarkup("<font size='22'><p>x</p></font>"), "<span size=\"22528\">x</span>");
   EXPECT_EQ(HtmlText::toPlainText("<b>Win</b><br>&lt;3 <u>"), "Win\n<3 <u>");
+}
+
+// A size the field cannot show is held to one it can, so the rest of the markup still counts.
+TEST(HtmlText, StylesSurviveASizeOutOfRange) {
+  for (const char* size : {"0", "00", "000000"}) {
+    auto f = field("");
+    f->setAutoSize(AutoSize::Left);
+    f->setHtmlText(std::string("<font color=\"#FF0000\">WIN</font><font size=\"") + size + "\">.</font>");
+    const Halves h = colourHalves(*f);
+    EXPECT_GT(h.leftRed, 20) << size;
+    EXPECT_EQ(h.leftBlack, 0) << size;
+  }
 }
 
 // A close reopens the tags inside it, so nesting is held to a depth: tags beyond it are dropped

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/StopSignals.h"
 
 namespace vt {
 namespace {
@@ -161,6 +163,28 @@ TEST(HeadlessHost, RunEndsWhenTheGameExitsOrTheBackKeyIsLeftToItsDefault) {
     EXPECT_EQ(host.scheduler().now(), 250);
     EXPECT_EQ(exiting, 1);
   }
+}
+
+// Ctrl-C and SIGTERM end a run as the end of its time does, with the game's exit notice, and the
+// run's status says which signal it was (as a shell reports it).
+TEST(HeadlessHost, AStopSignalEndsTheRunWithTheGamesExitNotice) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const StopSignals stopSignals;
+    HeadlessHost host;
+    int exiting = 0;
+    host.lifecycle().addEventListener(AppLifecycle::EXITING, [&](Event&) { ++exiting; });
+    host.scheduler().schedule(5000, [signal] { std::raise(signal); });
+    HeadlessHost::Script script;
+    script.runMs = 365LL * 24 * 60 * 60 * 1000;
+    EXPECT_EQ(host.run(script), 128 + signal);
+    EXPECT_EQ(host.scheduler().now(), 5000);
+    EXPECT_EQ(exiting, 1);
+  }
+  HeadlessHost host;
+  HeadlessHost::Script script;
+  script.runMs = 1000;
+  EXPECT_EQ(host.run(script), 0) << "the signal noted went with the StopSignals";
 }
 
 TEST(HeadlessHost, AMinuteOfGameTimeRunsEveryFrameOnTheVirtualClock) {

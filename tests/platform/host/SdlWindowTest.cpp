@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/host/SdlWindow.h"
 
 namespace vt {
@@ -40,6 +41,7 @@ class SdlWindowTest : public ::testing::Test {
     PointerAction action;
     double x, y;
   };
+  using Presented = SdlWindow::Presented;
   std::string error;
   std::unique_ptr<SdlWindow> window;
   WindowEvents events;
@@ -68,17 +70,44 @@ TEST_F(SdlWindowTest, InSoftwareOnlyTheChangedPartOfAFrameReachesTheScreen) {
     }
     const int k = scaled ? 2 : 1;
     std::vector<std::uint32_t> blue(96 * 48, 0xFF2040C0), red(96 * 48, 0xFFC02010);
-    EXPECT_TRUE(window->present(reinterpret_cast<const std::uint8_t*>(blue.data()), 96 * 4, 96, 48));
+    EXPECT_EQ(window->present(reinterpret_cast<const std::uint8_t*>(blue.data()), 96 * 4, 96, 48), Presented::Frame);
     EXPECT_EQ(window->sdlRenderer() == nullptr, !scaled);
+    // The frame is handed over in the window surface's own format, so copying it converts nothing.
+    EXPECT_EQ(window->frameFormat(), SDL_GetWindowSurface(window->sdlWindow())->format->format);
     Region top;
     top.add({0, 0, 96, 16});
-    EXPECT_TRUE(window->present(reinterpret_cast<const std::uint8_t*>(red.data()), 96 * 4, 96, 48, &top));
+    EXPECT_EQ(window->present(reinterpret_cast<const std::uint8_t*>(red.data()), 96 * 4, 96, 48, &top),
+              Presented::Frame);
     EXPECT_EQ(shownColour(40 * k, 8 * k), 0xC02010u) << "the changed rows";
     EXPECT_EQ(shownColour(40 * k, 30 * k), 0x2040C0u) << "rows said to be unchanged are not sent again";
     const Region none;
-    EXPECT_FALSE(window->present(reinterpret_cast<const std::uint8_t*>(blue.data()), 96 * 4, 96, 48, &none));
+    EXPECT_EQ(window->present(reinterpret_cast<const std::uint8_t*>(blue.data()), 96 * 4, 96, 48, &none),
+              Presented::Nothing);
     EXPECT_EQ(shownColour(40 * k, 8 * k), 0xC02010u);
   }
+}
+
+// SDL refuses to copy onto a locked surface: while the test holds the window's surface locked,
+// frames fail to reach it, as they do when SDL loses the window's surface or the texture.
+TEST_F(SdlWindowTest, AFrameThatFailsToReachTheWindowIsShownWholeNextTimeAndLoggedOnce) {
+  std::vector<std::uint32_t> blue(96 * 48, 0xFF2040C0), red(96 * 48, 0xFFC02010);
+  auto frame = [](const std::vector<std::uint32_t>& pixels) { return reinterpret_cast<const std::uint8_t*>(pixels.data()); };
+  ASSERT_EQ(window->present(frame(blue), 96 * 4, 96, 48), Presented::Frame);
+  LogCapture logs;
+  SDL_Surface* surface = SDL_GetWindowSurface(window->sdlWindow());
+  ASSERT_EQ(SDL_LockSurface(surface), 0);
+  Region top;
+  top.add({0, 0, 96, 16});
+  EXPECT_EQ(window->present(frame(red), 96 * 4, 96, 48, &top), Presented::Failed);
+  EXPECT_EQ(window->present(frame(red), 96 * 4, 96, 48, &top), Presented::Failed);
+  SDL_UnlockSurface(surface);
+  ASSERT_EQ(logs.lines().size(), 1u) << "one failure after another is logged once";
+  EXPECT_NE(logs.lines()[0].find("did not reach the window"), std::string::npos) << logs.lines()[0];
+  // Nothing changed since, but what the failed frames changed never reached the window.
+  const Region none;
+  EXPECT_EQ(window->present(frame(red), 96 * 4, 96, 48, &none), Presented::Frame);
+  EXPECT_EQ(shownColour(40, 8), 0xC02010u);
+  EXPECT_EQ(window->present(frame(red), 96 * 4, 96, 48, &none), Presented::Nothing) << "and then only what changes";
 }
 
 TEST_F(SdlWindowTest, ReportsInputInStageCoordinatesAndSkipsTheBars) {

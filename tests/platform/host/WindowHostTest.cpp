@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -15,18 +16,24 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/host/StopSignals.h"
 #include "platform/host/WindowHost.h"
 
 namespace vt {
 namespace {
 
-// On SDL's dummy video driver; the real clock runs, for the few frames each test needs.
+// On SDL's dummy video driver and a virtual clock that the host moves from one tick to the next,
+// so that what a test sees does not depend on how busy the machine is.
 class WindowHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    host = WindowHost::open(error);
+    reopen(false);
+  }
+  void reopen(bool realTime) {
+    host.reset();
+    host = WindowHost::open(error, realTime);
     ASSERT_NE(host, nullptr) << error;
   }
   // Ends the run after `frames` frames.
@@ -97,6 +104,7 @@ void pushMouseButton(WindowHost& host, Uint32 type, int x, int y) {
 }
 
 TEST_F(WindowHostTest, AScriptPlaysInTheWindowOnTheRealClock) {
+  reopen(true);
   std::vector<std::string> heard;
   host->stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event& e) {
     const auto& mouse = e.as<MouseEvent>();
@@ -155,6 +163,18 @@ TEST_F(WindowHostTest, AScreenshotIsTheLastFrameShownAndTheWindowKeepsUpAfterIt)
       << "the picture is the frame the window showed";
   cairo_surface_destroy(png);
   EXPECT_EQ(host->window().shownColour(50, 50), 0x0000FFu) << "the next frame shows the change the screenshot did not";
+}
+
+TEST_F(WindowHostTest, AStopSignalEndsTheRunAsClosingTheWindowDoes) {
+  const StopSignals stopSignals;
+  int exiting = 0;
+  host->lifecycle().addEventListener(AppLifecycle::EXITING, [&](Event&) { ++exiting; });
+  host->scheduler().schedule(300, [] { std::raise(SIGTERM); });
+  HostScript script;
+  script.runMs = 60000;
+  EXPECT_EQ(host->run(script), 128 + SIGTERM);
+  EXPECT_EQ(exiting, 1);
+  EXPECT_EQ(host->scheduler().now(), 300) << "the run ends at the signal";
 }
 
 TEST_F(WindowHostTest, AFailureInAClickOfTheWindowIsReportedAndTheWindowPlaysOn) {

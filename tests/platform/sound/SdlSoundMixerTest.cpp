@@ -49,11 +49,20 @@ TEST_F(SdlSoundTest, BrokenOrMissingInputIsRefusedWithAMessage) {
   const std::string notSound = "definitely not a sound file";
   auto wav = readAll(test::writeToneFile("wav", 100));
   wav.resize(20);  // a header cut short
+  auto bytesOf = [](const std::string& text) {
+    auto bytes = std::as_bytes(std::span(text));
+    return std::vector<std::byte>(bytes.begin(), bytes.end());
+  };
+  // Files shorter than the 12 bytes a sound's header needs take another way out of the decoder;
+  // the sanitized build reports any source left open on it.
   const std::vector<std::pair<std::string, std::vector<std::byte>>> inputs = {
-      {"text.ogg", {reinterpret_cast<const std::byte*>(notSound.data()),
-                    reinterpret_cast<const std::byte*>(notSound.data() + notSound.size())}},
+      {"text.ogg", bytesOf(notSound)},
       {"empty.wav", {}},
       {"cut.wav", wav},
+      {"three.mp3", bytesOf("abc")},
+      {"four.ogg", bytesOf("abcd")},
+      {"short.mp3", bytesOf("abcdefgh")},
+      {"eleven.wav", bytesOf("abcdefghijk")},
   };
   for (const auto& [name, bytes] : inputs) {
     logs.clear();

@@ -55,6 +55,10 @@ TEST(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"a table without its key", foreignDatabaseBytes("CREATE TABLE store_values (key, value)")},
       {"a table of more columns",
        foreignDatabaseBytes("CREATE TABLE store_values (key TEXT PRIMARY KEY, value, note)")},
+      {"a view of that name in capitals",
+       foreignDatabaseBytes("CREATE VIEW STORE_VALUES AS SELECT 'balance' AS key, 1e20 AS value")},
+      {"a table of more columns under that name in other letters",
+       foreignDatabaseBytes("CREATE TABLE Store_Values (key TEXT PRIMARY KEY, value, note)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vt {
+
+// How a run of the game ends, as the process's exit status (README's command-line section lists
+// them for the player).
+namespace ExitStatus {
+inline constexpr int OK = 0;          // the run's time was over, the window closed or the game left
+inline constexpr int FAILED = 1;      // the game ended on its error panel, or a scripted step failed
+inline constexpr int USAGE = 2;       // the command line was refused; nothing was started
+inline constexpr int NO_DISPLAY = 3;  // no window could be opened: there is no display
+// A run that SIGINT or SIGTERM ended exits with 128 plus the signal's number (130, 143).
+inline constexpr int SIGNALLED_BASE = 128;
+}  // namespace ExitStatus
+
+}  // namespace vt

@@ -1,0 +1,17 @@
+#include "platform/system/SdlLibrary.h"
+
+#include <SDL.h>
+
+namespace vt {
+
+bool startSdlSubsystem(std::uint32_t flags) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(flags) == 0;
+}
+
+void stopSdlSubsystem(std::uint32_t flags) {
+  SDL_QuitSubSystem(flags);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+}  // namespace vt
