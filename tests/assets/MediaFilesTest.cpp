@@ -14,10 +14,10 @@
 #include <string>
 
 #include "AssetTestSupport.h"
-#include "Clip.h"
-#include "Look.h"
-#include "MediaGenerator.h"
 #include "assets/AssetManifest.h"
+#include "mediagen/Clip.h"
+#include "mediagen/Look.h"
+#include "mediagen/MediaGenerator.h"
 
 namespace vt {
 namespace {

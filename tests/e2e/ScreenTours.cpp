@@ -216,7 +216,7 @@ void largeFontTour(GameSession& s, const StateVisit& at) {
 void fatalErrorTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   try {
-    Loging::fail("Unable to Load the Assets Media file /home/player/.local/share/vantrello/Media/"
+    Loging::fail("Unable to Load the AssetsMedia file /home/player/.local/share/vantrello/Media/"
                  "MainSlots-Background.png cannot be read (a broken PNG); the game cannot go on");
   } catch (const std::exception&) {
     // The failure's own throw, which the scheduler would catch at a callback.

@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "Canvas.h"
-#include "Look.h"
-#include "MediaGenerator.h"
-#include "NamePattern.h"
-#include "WrittenCaption.h"
 #include "effects/M2GraphicUtils.h"
+#include "mediagen/Canvas.h"
+#include "mediagen/Look.h"
+#include "mediagen/MediaGenerator.h"
+#include "mediagen/NamePattern.h"
+#include "mediagen/WrittenCaption.h"
 
 namespace vt {
 namespace {
