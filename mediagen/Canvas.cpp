@@ -123,10 +123,13 @@ void Canvas::text(const std::string& text, double x, double y, double w, double 
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     const double inkTop = ink.y - pad, inkHeight = ink.height + 2 * pad;
-    const bool inside = inkHeight <= h && ink.x - pad >= 0 && ink.x + ink.width + pad <= w && logical.width <= w;
+    const double inkLeft = ink.x - pad, inkRight = ink.x + ink.width + pad;
+    const bool inside = inkHeight <= h && inkRight - inkLeft <= w && logical.width <= w;
     bool oneWordPerLine = pango_layout_is_wrapped(layout) && text.find(' ') == std::string::npos;
     if ((inside && !oneWordPerLine) || s <= 4) {
-      cairo_move_to(_cr, x, y + (h - inkHeight) / 2 - inkTop);
+      // Ink that reaches past the line's own box (the hook of a "J") is moved back inside.
+      const double dx = std::max(0.0, -inkLeft) - std::max(0.0, inkRight - w);
+      cairo_move_to(_cr, x + dx, y + (h - inkHeight) / 2 - inkTop);
       pango_cairo_layout_path(_cr, layout);
       if (outline.a > 0) {
         setColour(outline);

@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Clip.h"
+#include "Look.h"
 
 namespace vt::media {
 namespace {
@@ -68,8 +69,9 @@ void drawClipFrame(Canvas& c, const ClipRow& row, int frame, double x, double y)
       break;
     case Motion::LevelUp: {
       // The game writes the level's description at (200, 180) in 550 x 230 and its number at
-      // (440, 85) in 70 x 70: the panel frames both, the title sits above the number.
-      const double left = x + 170, top = y + 8, width = 620, height = h - 16;
+      // (440, 85) in 70 x 70: the panel frames both, the title sits above the number. It ends at
+      // y 424, so that the stars on its lower rim stay above the credit and win meters at y 439.
+      const double left = x + 170, top = y + 8, width = 620, height = h - 24;
       c.radialGlow(left + width / 2, top + height / 2, width / 2, Colour::hex(0xFFD24A, 0.4));
       c.panel(left, top, width, height, 30, colour.lighter(0.3), colour.darker(0.4), Colour::hex(0xFFD24A), 4);
       c.text("LEVEL UP!", left + 30, top + 8, width - 60, 66, 52, Colour::hex(0xFFFFFF), Align::Centre, true,
@@ -141,5 +143,8 @@ void writeClip(const ClipRow& row, const std::filesystem::path& descriptor) {
       << ", \"frameRate\": " << row.frameRate << ", \"columns\": " << row.columns << "}\n";
   if (!out.flush()) throw std::runtime_error("cannot write " + descriptor.string());
 }
+
+// A still of a clip's first frame: a picture that stands in for the clip while it waits to start.
+void paintClipFrame(Canvas& c, const PaintJob& job) { drawClipFrame(c, findClip(job.game, job.row.caption), 0, 0, 0); }
 
 }  // namespace vt::media

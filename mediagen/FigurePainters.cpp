@@ -9,6 +9,10 @@
 #include "ReelArt.h"
 
 namespace vt::media {
+
+// The slot screen in small with the controls the REELS SCREEN page explains (ScreenDiagram.cpp).
+void drawScreenDiagram(Canvas& c);
+
 namespace {
 
 constexpr double PI = std::numbers::pi;
@@ -144,14 +148,7 @@ void paintDiagram(Canvas& c, const PaintJob& job) {
       if (i % 2 == 0) c.text(i == 0 ? "K\u2665" : "Q\u2666", x + 6, 90, 96, 138, 40, Colour::hex(0xC8322F));
     }
   } else {
-    // The slot screen in small: reels of symbols and the console, across the picture's width.
-    constexpr double SIZE = 88, GAP = 8;
-    const double left = (w - (5 * SIZE + 4 * GAP)) / 2;
-    for (int r = 0; r < 5; ++r)
-      for (int row = 0; row < 3; ++row)
-        drawSymbol(c, (r * 3 + row * 2) % 10, left + r * (SIZE + GAP), 24 + row * (SIZE + GAP), SIZE);
-    c.panel(left, 322, 5 * SIZE + 4 * GAP, 26, 8, Colour::hex(0x3A2070), Colour::hex(0x1A0C38),
-            Colour::hex(0xD4A017), 2);
+    drawScreenDiagram(c);
   }
 }
 

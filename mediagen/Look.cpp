@@ -7,6 +7,7 @@
 namespace vt::media {
 
 void paintScene(Canvas&, const PaintJob&);
+void paintLevelSky(Canvas&, const PaintJob&);
 void paintSlotScreen(Canvas&, const PaintJob&);
 void paintReelFrame(Canvas&, const PaintJob&);
 void paintSymbolStrip(Canvas&, const PaintJob&);
@@ -27,17 +28,19 @@ void paintBadge(Canvas&, const PaintJob&);
 void paintWorldMap(Canvas&, const PaintJob&);
 void paintCityMark(Canvas&, const PaintJob&);
 void paintDiagram(Canvas&, const PaintJob&);
+void paintClipFrame(Canvas&, const PaintJob&);
 
 namespace {
 
 
 // Painters in the order of the Look enumeration.
 constexpr Painter PAINTERS[] = {
-    paintScene,  paintSlotScreen, paintReelFrame, paintSymbolStrip, paintPayLine,  paintButton,    paintMeter,
-    paintLevelMeter, paintPanel,  paintBurst,     paintGlow,        paintCarrier,  paintBlank,     paintCellGlow,
-    paintFigure, paintCard,       paintCoin,      paintBadge,       paintWorldMap, paintCityMark,  paintDiagram,
+    paintScene,  paintLevelSky, paintSlotScreen, paintReelFrame, paintSymbolStrip, paintPayLine,  paintButton,
+    paintMeter,  paintLevelMeter, paintPanel,   paintBurst,     paintGlow,        paintCarrier,  paintBlank,
+    paintCellGlow, paintFigure,   paintCard,    paintCoin,      paintBadge,       paintWorldMap, paintCityMark,
+    paintDiagram, paintClipFrame,
 };
-static_assert(std::size(PAINTERS) == static_cast<std::size_t>(Look::Diagram) + 1);
+static_assert(std::size(PAINTERS) == static_cast<std::size_t>(Look::ClipFrame) + 1);
 
 }  // namespace
 

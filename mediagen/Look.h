@@ -11,6 +11,7 @@ struct WrittenCaption;
 // How a generated picture is drawn. Each look is one painter function.
 enum class Look {
   Scene,         // full backdrop: gradient sky, glows, a faint title
+  LevelSky,      // a level's backdrop under the slot screen: the sky in the level's shade, no title
   SlotScreen,    // the slot game's screen: top bar and console, reel window, transparent sky
   ReelFrame,     // the frame over the reels, with transparent windows at the reel cells
   SymbolStrip,   // one column of 121 x 121 reel symbols
@@ -31,6 +32,7 @@ enum class Look {
   WorldMap,      // the journey's world map
   CityMark,      // a transparent screen marking one city of the journey
   Diagram,       // a picture of the game itself for the help pages
+  ClipFrame,     // the first frame of the clip the caption names, as a still picture
 };
 
 // The part of a picture its look is drawn in; the rest stays transparent, so that what the layout

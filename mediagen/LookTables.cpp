@@ -30,9 +30,10 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "altGambleButton", 96, 60, L::Button, "icon:cards", 0x6B6B6B, "gamble off face"},
     {"MainSlots", "FreeBonusButton", 140, 70, L::Button, "FREE BONUS", 0xE08A00, "at (157,501)"},
     {"MainSlots", "altFreeBonusButton", 140, 70, L::Button, "FREE BONUS", 0xE08A00, "pressed face"},
-    {"MainSlots", "StakeBtn", 70, 36, L::Button, "+", 0x7A3FC8,
-     "at (410,534); the stake window's text runs to x 433, so the face is drawn from x 436", {26, 0, 44, 36}},
-    {"MainSlots", "altStakeBtn", 70, 36, L::Button, "+", 0x7A3FC8, "pressed face", {26, 0, 44, 36}},
+    {"MainSlots", "StakeBtn", 106, 36, L::Button, "+", 0x7A3FC8,
+     "at (410,534); the stake window's text runs to x 468, so the face is drawn from x 472, clear of the total "
+     "bet at x 521", {62, 0, 44, 36}},
+    {"MainSlots", "altStakeBtn", 106, 36, L::Button, "+", 0x7A3FC8, "pressed face", {62, 0, 44, 36}},
     {"MainSlots", "StakeDownButton", 44, 36, L::Button, "-", 0x7A3FC8, "at (313,534), left of the bet window"},
     {"MainSlots", "altStakeDownButton", 44, 36, L::Button, "-", 0x7A3FC8, "pressed face"},
     {"MainSlots", "MaxBetBtn", 110, 40, L::Button, "MAX BET", 0xC8322F, "at (485,453)"},
@@ -48,14 +49,18 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "GameLevelWindow", 72, 330, L::LevelMeter, "LEVEL", 0xD4A017,
      "at (39,67); transparent over the bar slot x 18-53, y 13-315"},
     {"MainSlots", "CreditWindow", 146, 44, L::Meter, "CREDIT", 0xD4A017, "at (137,439); text 126 wide at (20,16)"},
-    {"MainSlots", "FreeSpinMessageWindow", 420, 30, L::Meter, "", 0xD4A017, "at (271,416), status line"},
+    {"MainSlots", "FreeSpinMessageWindow", 420, 30, L::Meter, "", 0xD4A017,
+     "at (271,416), status line; drawn in x 296-666 about its centre, clear of the credit meter (to x 283) and "
+     "the win meter (from x 668) whose tops it would cover", {25, 0, 370, 30}},
     {"MainSlots", "LineWindow", 60, 32, L::Meter, "", 0xD4A017, "at (420,471), between lines and max bet"},
     {"MainSlots", "WinWindow", 421, 44, L::Meter, "", 0xFF3B3B, "banner 421x44, text 384x21 at (18,2)"},
     {"MainSlots", "FixedWinWindow", 142, 44, L::Meter, "WIN", 0xD4A017, "at (668,440); text 124 wide at (18,16)"},
     {"MainSlots", "ProgressiveWindow", 130, 60, L::Meter, "JACKPOT", 0xFF3B3B,
-     "at (820,-12); text 108 at (14,26); drawn down to y 34, where the max-bet notice begins", {0, 0, 130, 46}},
-    {"MainSlots", "BetPerLine", 65, 36, L::Meter, "", 0xD4A017,
-     "at (368,534), between the stake buttons; as wide as its 65 px text area"},
+     "at (820,-12); text 108 at (14,26), its ink down to y 40; drawn from the stage's top edge (its row 12), "
+     "caption above the amount, down to y 41, where the max-bet notice begins", {0, 12, 130, 42}},
+    {"MainSlots", "BetPerLine", 100, 36, L::Meter, "", 0xD4A017,
+     "at (368,534), between the stake buttons; as wide as its 100 px text area, which holds the top level's "
+     "stakes at a readable size"},
     {"MainSlots", "TotalBetWindow", 96, 36, L::Meter, "", 0xD4A017, "at (521,534)"},
     {"MainSlots", "AutoPlayWindow", 40, 28, L::Meter, "", 0x1FA84A, "at (873,460); text 16x16 at (12,6)"},
     // After the buttons and windows whose names also begin with "Line".
@@ -70,8 +75,8 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "Foreground3", 117, 68, L::Panel, "JACKPOT $10+ BETS", 0xFF3B3B, "117x68 at (695,0)"},
     {"MainSlots", "Foreground4", 97, 324, L::Glow, "column", 0xFFD24A, "97x324 at (863,157), side lights"},
     {"MainSlots", "Foreground8", 134, 32, L::Panel, "", 0xC8322F,
-     "134x32 at (822,34); the game writes the max-bet note; drawn from its fourth row, clear of the jackpot's digits",
-     {0, 3, 134, 29}},
+     "134x32 at (822,34); the game writes the max-bet note (ink from y 45); drawn from its ninth row (y 42), below "
+     "the jackpot window", {0, 8, 134, 24}},
     {"MainSlots", "Foreground10", 477, 56, L::Panel, "FREE SPINS", 0x1FA84A, "477x56 at (225,1)"},
     {"MainSlots", "Foreground11", 558, 511, L::Burst, "FREE SPINS!", 0x1FA84A, "558x511 at (2,-10)"},
     {"MainSlots", "Foreground12", 397, 404, L::Burst, "FREE", 0xE08A00, "397x404 at (574,39)"},
@@ -96,6 +101,11 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "Foreground5", 110, 110, L::CellGlow, "", 0x4AF0FF, "one reel cell, 110x110, centred on it"},
     {"MainSlots", "Foreground6", 110, 110, L::CellGlow, "", 0xFCD703, "one reel cell, 110x110, turns"},
     {"MainSlots", "Foreground7", 124, 124, L::CellGlow, "", 0xFF3B3B, "one reel cell, 124x124"},
+    {"MainSlots", "Foreground51", 960, 440, L::ClipFrame, "Foreground50", 0x7A3FC8,
+     "at (0,0); fades in with the level's description for the 500 ms before the level-up clip of slot 50 starts: "
+     "that clip's first frame, so the words come in on their panel"},
+    {"MainSlots", "Foreground52", 960, 576, L::Blank, "", 0,
+     "carrier of the level number at (440,85); clear, the number stands on the level-up panel under it"},
     {"MainSlots", "Foreground*", 960, 576, L::Carrier, "", 0xFFD24A, "full-screen carriers of the game's own text"},
     {"MainSlots", "BackDrops0", 64, 64, L::Blank, "", 0, "never shown"},
     {"MainSlots", "BackDrops1", 960, 576, L::Scene, "FREE SPINS", 0x8A1FA8, "full-screen free-spin backdrop"},
@@ -132,12 +142,17 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick2", "Foreground7", 120, 188, L::Badge, "", 0xD4A017, "120x188 at (442,313)"},
     {"SubAdvancedPick2", "Foreground8", 120, 188, L::Badge, "", 0xD4A017, "120x188 at (501,346)"},
     {"SubAdvancedPick2", "Foreground9", 456, 151, L::Panel, "YOU WIN!", 0xC8322F, "456x151 at (238,243)"},
-    {"SubAdvancedPick2", "Foreground10", 140, 40, L::Panel, "", 0x6B4A2B, "at (813,1); caption drawn by the game"},
-    {"SubAdvancedPick2", "Foreground11", 150, 40, L::Panel, "", 0x6B4A2B, "at (15,0); caption drawn by the game"},
+    {"SubAdvancedPick2", "Foreground10", 140, 40, L::Panel, "", 0x6B4A2B,
+     "at (813,1); caption drawn by the game; drawn down to y 32, above the bonus-win window at y 33",
+     {0, 0, 140, 32}},
+    {"SubAdvancedPick2", "Foreground11", 150, 40, L::Panel, "", 0x6B4A2B,
+     "at (15,0); caption drawn by the game; drawn down to y 32, above the picks-left window at y 33",
+     {0, 0, 150, 33}},
     {"SubAdvancedPick2", "Foreground12", 70, 30, L::Panel, "", 0x6B4A2B, "at (883,544); caption by the game"},
 
     // 'DOUBLE OR NOTHING'.
-    {"SubAdvancedPick3", "Background", 960, 576, L::Scene, "DOUBLE OR NOTHING", 0x136B3A, "design size"},
+    {"SubAdvancedPick3", "Background", 960, 576, L::Scene, "", 0x136B3A,
+     "design size; no faint title, which the cards would cut into stray letters (the banner names the game)"},
     {"SubAdvancedPick3", "IdleImage*", 180, 258, L::Card, "back", 0xC8322F, "180x258 cards, red back"},
     {"SubAdvancedPick3", "WinImage*", 180, 258, L::Card, "red", 0xC8322F, "face in the back's colour doubles"},
     {"SubAdvancedPick3", "LoseImage2", 180, 257, L::Card, "black", 0x202020, "card 2's lose face is 180x257"},
@@ -156,10 +171,9 @@ constexpr LookRow ROWS[] = {
      "at (-1,408); 66 high fits its three-line caption at about 18 px; the first line lies on a band at the top, "
      "the rest is clear for the texts below",
      {0, 0, 962, 27}},
-    {"SubAdvancedPick3", "BackDrops5", 220, 60, L::Panel, "", 0x0E4D2A,
-     "at (9,9), odds note; its left-aligned caption starts a few pixels above the picture, so the note "
-     "hangs open at the top (its panel drawn from above the picture) and the caption never crosses a rim",
-     {0, -30, 220, 90}},
+    {"SubAdvancedPick3", "BackDrops5", 139, 92, L::Panel, "", 0x0E4D2A,
+     "at (9,9), odds note in four lines, its caption offset (6,10) inside the rim; ends at x 148, where the "
+     "banner begins, and above the cards at y 142"},
 
     // Help pages, hub, win lines and story.
     {"SubSimpleScreen13", "Background", 960, 576, L::Carrier, "hub", 0x2A1450, "transparent where the map shows"},
@@ -200,7 +214,9 @@ constexpr LookRow ROWS[] = {
      "corner picture at (818,11), ending above the reels page's caption at (780,65)"},
 
     // Level backdrops and the journey map.
-    {"Common", "GameLevelBackgrounds*", 960, 576, L::Scene, "level", 0x2A1450, "full screen, one per level"},
+    {"Common", "GameLevelBackgrounds*", 960, 576, L::LevelSky, "", 0x2A1450,
+     "full screen, one per level, under the slot screen: no faint title, which the reel window would cut into "
+     "stray letters (the level meter and the journey map name the level)"},
     {"SupportGame", "Coin_Rotate_Angle_00000", 40, 40, L::Coin, "", 0xD4A017, "coin particle, about 40x40"},
     {"SupportGame", "TinyBadge_960_576", 40, 40, L::Badge, "", 0xC8322F, "badge particle, about 40x40"},
     {"SupportGame", "backgroundMap", 960, 576, L::WorldMap, "", 0x1B4F8A, "world map under the city points"},

@@ -53,39 +53,38 @@ void skyline(Canvas& c, int salt, const Colour& colour) {
   cairo_fill(c.cr());
 }
 
-// A scene's caption is its faint title, then after a line break an instruction for the player.
-std::string sceneTitle(const PaintJob& job) {
-  std::string caption = job.row.caption;
-  caption = caption.substr(0, caption.find('\n'));
-  if (caption != "level") return caption;
-  if (job.number <= 0) return "LEVEL 0 - HOME";
-  return "LEVEL " + std::to_string(job.number) + " - " + CITIES[(job.number - 1) % 20].name;
+// A sky in the colour `base`: a gradient, a glow, sparkles and a skyline along the bottom.
+void sky(Canvas& c, const PaintJob& job, const Colour& base) {
+  c.verticalGradient(0, 0, c.width(), c.height(), base.darker(0.6), base.lighter(0.15));
+  c.radialGlow(c.width() * 0.5, c.height() * 0.35, c.width() * 0.55, base.lighter(0.5).withAlpha(0.45));
+  sparkles(c, c.width() / 12, job.number + 3, Colour::hex(0xFFF2B0), 2.5);
+  if (c.height() >= 200) skyline(c, job.number + 11, base.darker(0.75).withAlpha(0.85));
 }
 
 }  // namespace
 
 void paintScene(Canvas& c, const PaintJob& job) {
-  // The level backdrops shift their hue with the level so that each level looks its own.
   Colour base = Colour::hex(job.row.colour);
-  if (std::string(job.row.caption) == "level") {
-    double t = job.number / 20.0;
-    base = Colour{0.16 + 0.5 * std::sin(t * PI), 0.08 + 0.3 * t, 0.35 + 0.3 * std::cos(t * PI * 1.5), 1};
-  } else if (job.game.starts_with("SubSimpleScreen")) {
+  if (job.game.starts_with("SubSimpleScreen")) {
     // Each help page in its own shade of the house colour.
     int page = std::stoi(job.game.substr(15));
     base = Colour{base.r + 0.02 * (page % 4), base.g + 0.03 * (page % 3), base.b + 0.04 * (page % 5), 1};
   }
-  c.verticalGradient(0, 0, c.width(), c.height(), base.darker(0.6), base.lighter(0.15));
-  c.radialGlow(c.width() * 0.5, c.height() * 0.35, c.width() * 0.55, base.lighter(0.5).withAlpha(0.45));
-  sparkles(c, c.width() / 12, job.number + 3, Colour::hex(0xFFF2B0), 2.5);
-  if (c.height() >= 200) skyline(c, job.number + 11, base.darker(0.75).withAlpha(0.85));
-  c.text(sceneTitle(job), 20, c.height() * 0.2, c.width() - 40, c.height() * 0.25, c.height() / 7.0,
-         Colour::hex(0xFFFFFF, 0.22), Align::Centre, true);
-  // The instruction stands in the top band, between the corner windows of the screens.
+  sky(c, job, base);
+  // The caption is the scene's faint title, then after a line break an instruction for the player.
   const std::string caption = job.row.caption;
+  c.text(caption.substr(0, caption.find('\n')), 20, c.height() * 0.2, c.width() - 40, c.height() * 0.25,
+         c.height() / 7.0, Colour::hex(0xFFFFFF, 0.22), Align::Centre, true);
+  // The instruction stands in the top band, between the corner windows of the screens.
   if (const auto lineBreak = caption.find('\n'); lineBreak != std::string::npos)
     c.text(caption.substr(lineBreak + 1), 200, 10, c.width() - 400, 40, 30, Colour::hex(0xFFFFFF), Align::Centre, true,
            base.darker(0.7), 4);
+}
+
+void paintLevelSky(Canvas& c, const PaintJob& job) {
+  // The hue shifts with the level so that each level looks its own.
+  const double t = job.number / 20.0;
+  sky(c, job, Colour{0.16 + 0.5 * std::sin(t * PI), 0.08 + 0.3 * t, 0.35 + 0.3 * std::cos(t * PI * 1.5), 1});
 }
 
 void paintSlotScreen(Canvas& c, const PaintJob& job) {

@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "Canvas.h"
+#include "Icons.h"
 #include "Look.h"
 #include "WrittenCaption.h"
 
 namespace vt::media {
 namespace {
-
 constexpr double PI = std::numbers::pi;
+}  // namespace
 
-// Icons are drawn in a box; every icon is white so it reads on any button colour.
 void drawIcon(Canvas& c, std::string_view icon, double x, double y, double w, double h) {
   cairo_t* cr = c.cr();
   double s = std::min(w, h);
@@ -94,8 +94,6 @@ void drawIcon(Canvas& c, std::string_view icon, double x, double y, double w, do
   }
 }
 
-}  // namespace
-
 void paintButton(Canvas& c, const PaintJob& job) {
   Colour base = Colour::hex(job.row.colour);
   double w = c.width(), h = c.height();
@@ -125,7 +123,7 @@ void paintMeter(Canvas& c, const PaintJob& job) {
   c.panel(0, 0, w, h, std::min(10.0, h / 3), Colour::hex(0x1A1030), Colour::hex(0x050210), rim, 2);
   std::string caption = job.row.caption;
   if (!caption.empty() && h >= 40)
-    c.text(caption, 6, 1, w - 12, std::min(15.0, h * 0.3), 11, rim.lighter(0.3), Align::Left, true);
+    c.text(caption, 6, 1, w - 12, std::min(15.0, h * 0.36), 11, rim.lighter(0.3), Align::Left, true);
 }
 
 void paintLevelMeter(Canvas& c, const PaintJob& job) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/render/BoxBlur.h"
+#include "platform/raster/BoxBlur.h"
 #include "platform/render/FilterEffects.h"
 
 namespace vt {

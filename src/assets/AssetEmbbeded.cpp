@@ -71,13 +71,8 @@ std::shared_ptr<Bitmap> AssetEmbbeded::getBitmap(const std::string& game, const 
 }
 
 bool AssetEmbbeded::containsBitmap(const std::string& game, const std::string& name) {
-  // The probe answers for the picture that getBitmap gives: a redirected name is there when its
-  // target is, and a redirect that getBitmap cannot follow makes the picture absent.
-  const Redirect redirect = AssetRedirect::read(game, name);
-  if (redirect.kind == Redirect::Kind::None) return containsAsset(game, name, _bitmapMap);
-  const bool usable = redirect.kind == Redirect::Kind::Target && containsAsset(redirect.game, redirect.name, _bitmapMap);
-  if (!usable) AssetRedirect::noteUnusable(game, name, redirect);
-  return usable;
+  // The name as asked: a picture redirect takes effect in getBitmap only.
+  return containsAsset(game, name, _bitmapMap);
 }
 
 std::shared_ptr<Sound> AssetEmbbeded::getSound(const std::string& game, const std::string& name) {

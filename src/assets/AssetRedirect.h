@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <string>
 
 namespace vt {
@@ -31,11 +30,6 @@ class AssetRedirect {
   AssetRedirect() = delete;
 
   static Redirect read(const std::string& game, const std::string& name);
-  // A redirect whose fetch would fail, noted in the log once per setting.
-  static void noteUnusable(const std::string& game, const std::string& name, const Redirect& redirect);
-
- private:
-  static inline std::set<std::string> _logged;
 };
 
 }  // namespace vt

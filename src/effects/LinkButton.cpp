@@ -29,6 +29,12 @@ LinkButton::LinkButton(DisplayObjectPtr upImage, DisplayObjectPtr overImage, Dis
 
 LinkButton::~LinkButton() = default;
 
+bool LinkButton::offered(const std::string& address, const std::string& button) {
+  if (!address.empty()) return true;
+  log("The " + button + " button is not shown: no address is set for it");
+  return false;
+}
+
 void LinkButton::start() {
   if (_navigateURL.empty() || _useWebView) return;
   listenForPresses();

@@ -12,6 +12,10 @@ namespace vt {
 // only serves its button group.
 class LinkButton : public SimpleButton {
  public:
+  // Whether a screen offers a link button whose address a setting gives: without an address the
+  // button could do nothing, so it is not shown, and one log line names the `button` left out.
+  static bool offered(const std::string& address, const std::string& button);
+
   // The browser that presses open addresses in; the shell installs the system browser.
   static void setBrowser(Browser* browser) { _browser = browser; }
   static Browser* browser() { return _browser; }

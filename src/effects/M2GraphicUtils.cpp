@@ -1,7 +1,9 @@
 #include "effects/M2GraphicUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "widgets/DrawnArea.h"
 #include "widgets/TextStyling.h"
 
 namespace vt {
@@ -10,6 +12,8 @@ namespace {
 constexpr int DEFAULT_WIDTH_PERCENT = 80;
 constexpr int DEFAULT_HEIGHT_PERCENT = 95;
 constexpr double OVERLAY_FONT_SIZE = 18;
+// The blank a text field keeps round its lines.
+constexpr double TEXT_GUTTER = 2;
 
 bool hasCharacters(const std::optional<MString>& label) { return label && label->length() > 0; }
 }  // namespace
@@ -53,18 +57,35 @@ void M2GraphicUtils::autoFitTextHeight(M2TextField& textBox, int maxSize) {
 }
 
 Point M2GraphicUtils::placeOnPicture(M2TextField& field, double width, double height, bool center,
-                                     int xOffset, int yOffset, int maxTWidth, int maxTHeight, bool wrap) {
+                                     int xOffset, int yOffset, int maxTWidth, int maxTHeight, bool wrap,
+                                     const Rectangle* drawn) {
   field.setWidth(width);
   field.setHeight(1.5 * height);
-  if (!wrap) autoFitTextWidth(field, static_cast<int>(width * (maxTWidth ? maxTWidth : DEFAULT_WIDTH_PERCENT) / 100));
-  autoFitTextHeight(field, static_cast<int>(height * (maxTHeight ? maxTHeight : DEFAULT_HEIGHT_PERCENT) / 100));
+  double widthLimit = width * (maxTWidth ? maxTWidth : DEFAULT_WIDTH_PERCENT) / 100;
+  double heightLimit = height * (maxTHeight ? maxTHeight : DEFAULT_HEIGHT_PERCENT) / 100;
+  if (drawn) {
+    // The room about the text's own centre (or from its left edge) inside the drawn part.
+    const double middle = xOffset + width / 2;
+    widthLimit = std::min(widthLimit, center ? 2 * std::min(middle - drawn->x, drawn->right() - middle)
+                                             : drawn->right() - xOffset - TEXT_GUTTER);
+    heightLimit = std::min(heightLimit, drawn->height);
+  }
+  if (!wrap) autoFitTextWidth(field, static_cast<int>(widthLimit));
+  autoFitTextHeight(field, static_cast<int>(heightLimit));
+  Point at{static_cast<double>(xOffset), 0};
   if (center) {
     field.field().setAutoSize(AutoSize::Center);
-    return {static_cast<double>(xOffset), yOffset + (height - field.textHeight()) / 3};
+    at.y = yOffset + (height - field.textHeight()) / 3;
+  } else {
+    field.field().setAutoSize(AutoSize::Left);
+    const double size = field.defaultTextFormat().size;
+    at.y = yOffset + size - field.textHeight() / std::max(1, field.numLines());
   }
-  field.field().setAutoSize(AutoSize::Left);
-  const double size = field.defaultTextFormat().size;
-  return {static_cast<double>(xOffset), yOffset + size - field.textHeight() / std::max(1, field.numLines())};
+  // The lines, below the field's top gutter, stand inside the drawn part.
+  if (drawn)
+    at.y = std::clamp(at.y, drawn->y - TEXT_GUTTER,
+                      std::max(drawn->y, drawn->bottom() - field.textHeight()) - TEXT_GUTTER);
+  return at;
 }
 
 DisplayObjectPtr M2GraphicUtils::TextOverlay(const BitmapPtr& bitmap, const FontFxSettings* fontFx,
@@ -75,8 +96,14 @@ DisplayObjectPtr M2GraphicUtils::TextOverlay(const BitmapPtr& bitmap, const Font
   if (fontFx && hasCharacters(label)) field = setupTextBox(fontFx, label, fontSize, center, wrap, suppressZarv);
   Point at;
   if (field && bitmap) {
+    // A text raised above its size by the required minimum fits the drawn part of its picture,
+    // clear of the picture's rim.
+    const double requested = fontSize > 0 ? fontSize : fontFx->number("fontSize", OVERLAY_FONT_SIZE);
+    std::optional<Rectangle> drawn;
+    if (applyMinimumFontSize(requested) > requested)
+      drawn = drawnArea(*bitmap).inflated(-DRAWN_RIM, -DRAWN_RIM);
     at = placeOnPicture(*field, bitmap->width(), bitmap->height(), center, xOffset, yOffset, maxTWidth,
-                        maxTHeight, wrap);
+                        maxTHeight, wrap, drawn && !drawn->isEmpty() ? &*drawn : nullptr);
     field->setX(at.x);
     field->setY(at.y);
   }

@@ -84,8 +84,11 @@ class M2GraphicUtils {
   static ShapePtr getHitTestShape(const BitmapData& bitmapData);
 
  private:
+  // `drawn`, when given, is the drawn part of the picture that a text raised to the required
+  // minimum size keeps inside.
   static Point placeOnPicture(M2TextField& field, double width, double height, bool center,
-                              int xOffset, int yOffset, int maxTWidth, int maxTHeight, bool wrap);
+                              int xOffset, int yOffset, int maxTWidth, int maxTHeight, bool wrap,
+                              const Rectangle* drawn = nullptr);
 };
 
 }  // namespace vt

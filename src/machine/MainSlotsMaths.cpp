@@ -1,6 +1,6 @@
 #include "machine/MainSlotsMaths.h"
 
-#include <cstdint>
+#include <cmath>
 
 #include "machine/MainSlotsPayTable.h"
 #include "machine/MainSlotsReelPositions.h"
@@ -37,7 +37,8 @@ std::shared_ptr<IReelPositions> MainSlotsMaths::createReelPositions(const PayTab
 }
 
 bool MainSlotsMaths::progressiveAvailable() const {
-  return static_cast<std::int32_t>(stake().value() * lines()) >= JACKPOT_OPENING_BET;
+  // The total bet in whole cents, at full width: a bet beyond 32 bits of cents opens it as well.
+  return std::floor(stake().value() * lines()) >= JACKPOT_OPENING_BET;
 }
 
 }  // namespace vt

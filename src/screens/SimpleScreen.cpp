@@ -6,6 +6,7 @@
 #include "app/util/Utility.h"
 #include "assets/IAssetAccess.h"
 #include "effects/M2GraphicUtils.h"
+#include "effects/LinkButton.h"
 #include "effects/MobileUtils.h"
 #include "journey/SupportGame.h"
 #include "platform/display/Bitmap.h"
@@ -144,6 +145,7 @@ void SimpleScreen::addLinkButton() {
   if (!_assets->containsBitmap(game, "InternetBtn") || !_assets->containsBitmap(game, "altInternetBtn")) return;
   const SimpleScreenLink& row = _settings.link;
   const std::string address = row.addressSetting.empty() ? "" : STable::getSetting(row.addressSetting).value_or("");
+  if (!LinkButton::offered(address, game + " \"" + row.upText + "\"")) return;
   auto link = MobileUtils::createWebButton(*_assets, "InternetBtn", "altInternetBtn", game, &gameFontFX(0),
                                            caption(row.upText), row.upSize, caption(row.downText), row.downSize,
                                            row.center, 0, 0, address);

@@ -11,7 +11,6 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/sound/Sound.h"
-#include "widgets/GameProgressBar.h"
 
 namespace vt {
 
@@ -74,17 +73,31 @@ std::shared_ptr<DisplayObject> SplashArt::background() {
                       Graphics::gradientBox(WIDTH * 1.4, HEIGHT * 1.6, 0, -WIDTH * 0.2, -HEIGHT * 0.5));
   g.drawRect(0, 0, WIDTH, HEIGHT);
   g.endFill();
-  // A row of soft coins along the bottom, on either side of the loading bar's box.
-  const auto bar = GameProgressBar::Layout::forGame(WIDTH, HEIGHT);
-  const double boxLeft = bar.x - 2 * bar.thickness, boxRight = bar.x + bar.length + 2 * bar.thickness;
-  for (int i = 0; i < 12; ++i) {
-    const double x = 40 + i * 80, radius = 26;
-    if (x + radius > boxLeft && x - radius < boxRight) continue;
-    g.beginFill(0xFFC93C, 0.18 + 0.04 * (i % 3));
-    g.drawCircle(x, HEIGHT - 60 - 18 * std::sin(i * 0.9), radius);
+  // Gold coins, each with a darker rim and a lighter face.
+  for (const SplashCoin& coin : coins()) {
+    g.beginFill(0xB8860B, 1);
+    g.drawCircle(coin.x, coin.y, coin.radius);
+    g.endFill();
+    g.beginFill(0xFFC93C, 1);
+    g.drawCircle(coin.x, coin.y, coin.radius - 3);
+    g.endFill();
+    g.beginFill(0xFFE38A, 1);
+    g.drawCircle(coin.x - coin.radius * 0.25, coin.y - coin.radius * 0.25, coin.radius * 0.3);
     g.endFill();
   }
   return shape;
+}
+
+std::vector<SplashCoin> SplashArt::coins() {
+  // Twelve coins on a shallow arc across the screen, between the title and the loading bar's box.
+  constexpr int COUNT = 12;
+  constexpr double RADIUS = 16, LEFT = 80, RIGHT = 880, LOW = 436, RISE = 40;
+  std::vector<SplashCoin> row;
+  for (int i = 0; i < COUNT; ++i) {
+    const double t = static_cast<double>(i) / (COUNT - 1);
+    row.push_back({LEFT + t * (RIGHT - LEFT), LOW - RISE * std::sin(M_PI * t), RADIUS});
+  }
+  return row;
 }
 
 std::shared_ptr<DisplayObject> SplashArt::title() {

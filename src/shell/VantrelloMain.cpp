@@ -144,7 +144,8 @@ void VantrelloMain::initSteps() {
     tryLoadGame();
   }, key("assets"));
   _loader->addEventListener(IOErrorEvent::IO_ERROR, [](Event& e) {
-    Loging::fail("Unable to Load the Assets " + e.as<IOErrorEvent>().text());
+    // The loader's text follows directly, with no blank between.
+    Loging::fail("Unable to Load the Assets" + e.as<IOErrorEvent>().text());
   }, key("assets"));
 
   _progressTimer = std::make_unique<Timer>(PROGRESS_TICK_MS, static_cast<int>(std::lround(1 / PROGRESS_STEP)));

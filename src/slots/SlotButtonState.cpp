@@ -1,5 +1,7 @@
 #include "slots/SlotButtonState.h"
 
+#include <algorithm>
+
 #include "app/log/Loging.h"
 #include "platform/display/MouseEvent.h"
 
@@ -129,6 +131,17 @@ void SlotButtonState::freeBonusState(const std::string& state) {
   apply();
 }
 
+void SlotButtonState::creditState(const std::string& state) {
+  _shortOfCredit = state == NOT_ENOUGH_CREDIT;
+  apply();
+}
+
+bool SlotButtonState::offForCredit(const std::string& name) const {
+  if (!_shortOfCredit || _enableTable != &States()) return false;
+  const auto row = ShortOfCreditStates().find(_state);
+  return row != ShortOfCreditStates().end() && std::ranges::find(row->second, name) != row->second.end();
+}
+
 void SlotButtonState::setFlashing(bool doSpinFlash, bool doFreeBonusFlash) {
   if (!_blinking) return;
   for (auto& [name, flag] : FlashStates()[SlotControlState::BETWEEN_BETS])
@@ -147,7 +160,7 @@ void SlotButtonState::apply() {
     bool enable = false;
     if (flag == row.end()) {
       if (unknown.empty()) unknown = name;
-    } else if (_forcedOff.contains(name)) {
+    } else if (_forcedOff.contains(name) || offForCredit(name)) {
       enable = false;
     } else if (_skipSpinEnabled && name == SPIN && _state.find("Spin") != std::string::npos) {
       enable = true;

@@ -59,17 +59,25 @@ class SlotButtonState : public ButtonManager {
   static inline const std::string DISABLE_MENU = "Disable Menu";
   static inline const std::string DISABLE_FREEBONUS = "Disable FreeBonus";
   static inline const std::string ENABLE_FREEBONUS = "Enable FreeBonus";
+  static inline const std::string ENOUGH_CREDIT = "Enough Credit";
+  static inline const std::string NOT_ENOUGH_CREDIT = "Not Enough Credit";
 
   // For each control state, each button's enabled flag.
   using EnableTable = std::map<std::string, std::map<std::string, bool>>;
   // For each control state that has a row, buttons in order with their blink flag.
   using BlinkTable = std::map<std::string, std::vector<std::pair<std::string, bool>>>;
+  // For each control state that has a row, the buttons a switch keeps off in it.
+  using OffTable = std::map<std::string, std::vector<std::string>>;
 
   // The class-wide tables, shared by every group: a change by one group is seen by all.
   static const EnableTable& States();
   static const EnableTable& AutoplayStates();
   static BlinkTable& FlashStates();
   static BlinkTable& AutoplayFlashStates();
+  // The buttons that would start play, in the states where they start it: off while the balance
+  // cannot cover the total bet (a press would do nothing). Not used while autoplay runs, whose
+  // Autoplay button stops it.
+  static const OffTable& ShortOfCreditStates();
 
   SlotButtonState(std::shared_ptr<Sound> clickSound, bool blinking, double disabledBrightness = 0.7);
 
@@ -105,6 +113,9 @@ class SlotButtonState : public ButtonManager {
   void menuState(const std::string& state);
   void freeBonusState(const std::string& state);
   bool freeBonusEnabled() const { return !_forcedOff.contains(FREEBONUS); }
+  // Whether the balance covers the total bet (ENOUGH_CREDIT) or not (NOT_ENOUGH_CREDIT).
+  void creditState(const std::string& state);
+  bool shortOfCredit() const { return _shortOfCredit; }
   // Keeps the button off from the next apply on, until its switch (if it has one) clears it.
   void forceDisableButton(const std::string& buttonName) { _forcedOff.insert(buttonName); }
 
@@ -124,12 +135,14 @@ class SlotButtonState : public ButtonManager {
   void spinClick(Event& click);
   bool registered(const std::string& name) const { return _named.contains(name); }
   void forceIf(bool condition, const std::string& name);
+  bool offForCredit(const std::string& name) const;
 
   std::string _state = SlotControlState::BETWEEN_BETS;
   bool _skipSpinArmed = false;
   bool _skipSpinEnabled = false;
   bool _blinking;
   bool _reelsSpinning = false;
+  bool _shortOfCredit = false;
   std::map<std::string, ButtonPtr> _named;
   // Names in registration order, so that an apply visits buttons in a repeatable order.
   std::vector<std::string> _order;

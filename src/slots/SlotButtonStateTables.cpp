@@ -74,6 +74,16 @@ SlotButtonState::BlinkTable blinkTable() {
 
 }  // namespace
 
+const SlotButtonState::OffTable& SlotButtonState::ShortOfCreditStates() {
+  // Between bets Spin starts a spin and Autoplay a series; in the other states Spin skips the win
+  // display or hurries the reels, and the table has them off already.
+  static const OffTable table = {
+      {"BetweenBets", {SPIN, AUTOPLAY}},
+      {"PendingHolds", {SPIN, AUTOPLAY}},
+  };
+  return table;
+}
+
 const SlotButtonState::EnableTable& SlotButtonState::States() {
   static const EnableTable table = buildTable(NORMAL_ROWS);
   return table;

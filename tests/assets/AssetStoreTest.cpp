@@ -52,7 +52,7 @@ TEST(AssetStore, PictureRedirectsFromSettings) {
     const char* failure;
   };
   const Case cases[] = {
-      // Redirected to another game's picture; the probe answers for what the fetch gives.
+      // Redirected to another game's picture.
       {"Common_GameLevelBackgrounds3", "MainSlots", "Background", 0xFF000003, ""},
       // Split at the first underscore only: the target name keeps its own underscores.
       {"SupportGame_TinyBadge_960_576", "MainSlots", "Background", 0xFF000004, ""},
@@ -68,10 +68,13 @@ TEST(AssetStore, PictureRedirectsFromSettings) {
     ScopedSetting setting(std::string(c.game) + "_" + c.name, c.setting);
     auto store = makeStore();
     LogCapture log;
-    EXPECT_EQ(store->containsBitmap(c.game, c.name), c.fetched != 0) << "the probe agrees with the fetch";
+    // The probe follows no redirect: it answers for the name as asked, and only the fetch fails.
+    EXPECT_TRUE(store->containsBitmap(c.game, c.name));
+    EXPECT_TRUE(log.lines().empty());
     if (c.fetched == 0) {
       EXPECT_THROW(store->getBitmap(c.game, c.name), FatalError);
       EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure);
+      EXPECT_THROW(store->getDisplayObject(c.game, c.name), FatalError) << "a picture's name is fetched as a picture";
       continue;
     }
     EXPECT_EQ(tagOf(store->getBitmap(c.game, c.name)), c.fetched);
@@ -79,15 +82,12 @@ TEST(AssetStore, PictureRedirectsFromSettings) {
   }
 }
 
-TEST(AssetStore, AnUnusableRedirectIsLoggedOnceWithItsSetting) {
-  ScopedSetting setting("MainSlots_Frame", "Common_Missing");
-  LogCapture log;
+TEST(AssetStore, AProbeOfANameWithoutItsPictureFollowsNoRedirect) {
+  // A redirect to a picture the store holds does not make a name it lacks present.
+  ScopedSetting setting("MainSlots_Missing", "Common_GameLevelBackgrounds3");
   auto store = makeStore();
-  EXPECT_FALSE(store->containsBitmap("MainSlots", "Frame"));
-  EXPECT_FALSE(store->containsBitmap("MainSlots", "Frame"));
-  int lines = 0;
-  for (const std::string& line : log.lines()) lines += line.find("MainSlots_Frame = Common_Missing") != std::string::npos;
-  EXPECT_EQ(lines, 1);
+  EXPECT_FALSE(store->containsBitmap("MainSlots", "Missing"));
+  EXPECT_EQ(tagOf(store->getBitmap("MainSlots", "Missing")), 0xFF000003u) << "the fetch follows it";
 }
 
 TEST(AssetStore, RedirectsAreFollowedOnce) {

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "AssetTestSupport.h"
-#include "Clip.h"
-#include "Look.h"
-#include "MediaGenerator.h"
 #include "assets/AssetManifest.h"
+#include "mediagen/Clip.h"
+#include "mediagen/Look.h"
+#include "mediagen/MediaGenerator.h"
 
 namespace vt {
 namespace {
@@ -130,8 +130,14 @@ TEST(GeneratedMedia, TransparentWhereTheGameDrawsBelow) {
       {"SupportGame-levelOverlay1.png", 5, 5, false, "city overlay away from its city"},
       {"SupportGame-levelOverlay1.png", 167, 237, true, "city overlay at Miami"},
       {"SubAdvancedPick2-BackDrops1.png", 150, 380, false, "over the caption of a pick, beside its figure"},
-      {"MainSlots-StakeBtn.png", 10, 18, false, "under the stake window's text, which runs to x 433"},
-      {"MainSlots-ProgressiveWindow.png", 65, 52, false, "below y 34, where the max-bet notice lies"},
+      {"MainSlots-StakeBtn.png", 50, 18, false, "under the stake window's text, which runs to x 468"},
+      {"MainSlots-ProgressiveWindow.png", 65, 56, false, "below y 42, where the max-bet notice lies"},
+      {"MainSlots-ProgressiveWindow.png", 65, 50, true, "under the amount, whose ink reaches y 40"},
+      {"MainSlots-Foreground8.png", 67, 5, false, "above y 42, where the jackpot window ends"},
+      {"MainSlots-FreeSpinMessageWindow.png", 8, 28, false, "over the credit meter's corner"},
+      {"MainSlots-FreeSpinMessageWindow.png", 410, 28, false, "over the win meter's corner"},
+      {"SubAdvancedPick2-Foreground10.png", 70, 36, false, "over the bonus-win window"},
+      {"SubAdvancedPick2-Foreground11.png", 75, 36, false, "over the picks-left window"},
       {"SubAdvancedPick3-BackDrops3.png", 480, 45, false, "the collect bar over the texts below its line"},
   };
   for (const Case& c : cases) {

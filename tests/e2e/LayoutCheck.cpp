@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <sstream>
 
+#include "DrawnPicture.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
-#include "widgets/M2TextField.h"
-#include "widgets/MWindow.h"
 
 namespace vt {
 
@@ -27,6 +27,15 @@ constexpr int CHANGE = 24;
 // Ink smaller than this each way is no text to read: the 1-point texts that some windows carry
 // only for their value.
 constexpr double LEGIBLE = 3;
+
+// A text keeps this far inside the drawn part of its picture: clear of the picture's rim.
+constexpr double FRAME = 3;
+// Texts smaller than this on the stage are too small to read.
+constexpr double READABLE = 10;
+// Texts side by side on a line need a gap of this share of their height to read as two words.
+constexpr double WORD_GAP = 0.25;
+// Two pictures made for texts may share this many pixels, where their soft edges meet.
+constexpr int SHARED_PIXELS = 8;
 
 const Rectangle STAGE{0, 0, Host::STAGE_WIDTH, Host::STAGE_HEIGHT};
 
@@ -46,13 +55,6 @@ std::string describe(const Rectangle& r) {
 bool inside(const Rectangle& inner, const Rectangle& outer) {
   return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
          inner.bottom() <= outer.bottom() + SLACK;
-}
-
-// The value window a text belongs to, if any: the nearest window above it in the tree.
-const MWindow* windowOf(const DisplayObject& object) {
-  for (const DisplayObject* up = object.parent(); up; up = up->parent())
-    if (const auto* window = dynamic_cast<const MWindow*>(up)) return window;
-  return nullptr;
 }
 
 bool intended(const std::vector<IntendedOverlap>& list, const std::string& a, const std::string& b) {
@@ -96,6 +98,18 @@ bool changedNear(const std::vector<std::uint32_t>& with, const std::vector<std::
       if (differs(with[index], without[index])) return true;
     }
   return false;
+}
+
+bool meantToBeCovered(const std::vector<IntendedOverlap>& list, const std::string& text) {
+  for (const auto& overlap : list)
+    if (overlap.second.empty() && text.find(overlap.first) != std::string::npos) return true;
+  return false;
+}
+
+// The size a text is drawn at on the stage, in pixels.
+double shownSize(const TextField& field) {
+  const Matrix m = field.concatenatedMatrix();
+  return field.defaultTextFormat().size * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
 }
 
 // The share of a text's own ink that leaves the stage unchanged when the text is taken away.
@@ -142,6 +156,18 @@ std::optional<double> shareHidden(GameSession& session, const std::string& part)
   return std::nullopt;
 }
 
+double shareOnItsPicture(const GameSession::ShownText& text) {
+  const auto parts = pictureOf(*text.field);
+  const Rectangle ink = inkOnStage(text).intersected(STAGE);
+  if (parts.empty() || ink.isEmpty()) return 0;
+  const DrawnPicture picture = drawnPicture(parts);
+  int painted = 0, all = 0;
+  for (int y = static_cast<int>(ink.y); y < static_cast<int>(std::ceil(ink.bottom())); ++y)
+    for (int x = static_cast<int>(ink.x); x < static_cast<int>(std::ceil(ink.right())); ++x, ++all)
+      painted += picture.pixels[static_cast<std::size_t>(y * Host::STAGE_WIDTH + x)];
+  return all == 0 ? 0 : static_cast<double>(painted) / all;
+}
+
 Rectangle inkOnStage(const GameSession::ShownText& text) {
   return text.field ? text.field->concatenatedMatrix().apply(text.field->inkBounds()) : Rectangle{};
 }
@@ -149,6 +175,9 @@ Rectangle inkOnStage(const GameSession::ShownText& text) {
 std::vector<std::string> textGeometryFaults(GameSession& session, const std::vector<IntendedOverlap>& list) {
   std::vector<std::string> faults;
   std::vector<std::pair<GameSession::ShownText, Rectangle>> inked;
+  // The pictures the texts sit in, each drawn once.
+  std::map<std::vector<const DisplayObject*>, DrawnPicture> pictures;
+  std::vector<std::pair<std::string, const DrawnPicture*>> textPictures;
   for (const auto& text : session.shownTexts()) {
     const Rectangle ink = inkOnStage(text);
     // Wholly outside the stage, a text waits there to move in: nobody sees it.
@@ -158,39 +187,53 @@ std::vector<std::string> textGeometryFaults(GameSession& session, const std::vec
     if (!inside(text.field->inkBounds(), box))
       faults.push_back(nameOf(text.text) + " runs past its box " + describe(text.field->getBounds(&session.host().stage())) +
                        ": its ink is " + describe(ink));
-    if (const MWindow* window = windowOf(*text.field)) {
-      // The window's pictures (its face, a bar under or over it), without its own text box.
-      Rectangle picture;
-      for (const auto& part : window->displayedChildren())
-        if (!dynamic_cast<const M2TextField*>(part.get()))
-          picture = picture.united(part->getBounds(&session.host().stage()));
-      if (!picture.isEmpty() && !inside(ink, picture))
-        faults.push_back(nameOf(text.text) + " runs out of its window " + describe(picture) + ": its ink is " +
-                         describe(ink));
+    if (const double size = shownSize(*text.field); size < READABLE)
+      faults.push_back(nameOf(text.text) + " is too small to read: " + std::to_string(std::lround(size)) + " px");
+    if (auto parts = pictureOf(*text.field); !parts.empty()) {
+      auto found = pictures.find(parts);
+      if (found == pictures.end()) found = pictures.emplace(parts, drawnPicture(parts)).first;
+      const DrawnPicture& picture = found->second;
+      textPictures.emplace_back(text.text, &picture);
+      if (!picture.empty() && !inside(ink, picture.box.inflated(-FRAME, -FRAME)))
+        faults.push_back(nameOf(text.text) + " runs out of the drawn part of its picture " + describe(picture.box) +
+                         ": its ink is " + describe(ink));
     }
     if (!inside(ink, STAGE))
       faults.push_back(nameOf(text.text) + " lies partly off the stage: " + describe(ink));
   }
   for (std::size_t i = 0; i < inked.size(); ++i)
     for (std::size_t j = i + 1; j < inked.size(); ++j) {
-      const Rectangle both = inked[i].second.intersected(inked[j].second);
-      if (both.width <= SLACK || both.height <= SLACK) continue;
-      if (intended(list, inked[i].first.text, inked[j].first.text)) continue;
-      faults.push_back(nameOf(inked[i].first.text) + " overlaps " + nameOf(inked[j].first.text) + " at " +
-                       describe(both));
+      const auto& [first, a] = inked[i];
+      const auto& [second, b] = inked[j];
+      if (intended(list, first.text, second.text)) continue;
+      const Rectangle both = a.intersected(b);
+      if (both.width > SLACK && both.height > SLACK) {
+        faults.push_back(nameOf(first.text) + " overlaps " + nameOf(second.text) + " at " + describe(both));
+        continue;
+      }
+      // Two texts side by side on one line read as one when the gap between them is no wider than
+      // the gaps between letters.
+      const double lineHeight = std::min(a.height, b.height);
+      const double sameLine = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+      const double gap = std::max(a.x, b.x) - std::min(a.right(), b.right());
+      if (sameLine > lineHeight / 2 && gap >= -SLACK && gap < WORD_GAP * lineHeight)
+        faults.push_back(nameOf(first.text) + " runs into " + nameOf(second.text) + ": a gap of " +
+                         std::to_string(std::lround(gap)) + " px");
+    }
+  // A panel or window face made for a text lies over no other.
+  for (std::size_t i = 0; i < textPictures.size(); ++i)
+    for (std::size_t j = i + 1; j < textPictures.size(); ++j) {
+      const auto& [first, a] = textPictures[i];
+      const auto& [second, b] = textPictures[j];
+      if (a == b || !a->solid() || !b->solid() || intended(list, first, second) || meantToBeCovered(list, first) ||
+          meantToBeCovered(list, second))
+        continue;
+      if (const int shared = a->sharedPixels(*b); shared > SHARED_PIXELS)
+        faults.push_back("the picture of " + nameOf(first) + " and the picture of " + nameOf(second) + " overlap at " +
+                         describe(a->box.intersected(b->box)) + " (" + std::to_string(shared) + " pixels)");
     }
   return faults;
 }
-
-namespace {
-
-bool meantToBeCovered(const std::vector<IntendedOverlap>& list, const std::string& text) {
-  for (const auto& overlap : list)
-    if (overlap.second.empty() && text.find(overlap.first) != std::string::npos) return true;
-  return false;
-}
-
-}  // namespace
 
 std::vector<std::string> layoutFaults(GameSession& session, const std::vector<IntendedOverlap>& list) {
   std::vector<std::string> faults = textGeometryFaults(session, list);

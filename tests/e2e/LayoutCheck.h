@@ -17,12 +17,15 @@ struct IntendedOverlap {
 };
 
 // What keeps a player from reading the texts now on the stage, one line per fault, each naming the
-// text: a text whose drawn ink runs past its own box (so it is cut off) or past the picture of its
-// value window, a text that overlaps another (unless the overlap is listed), a text partly off the
-// stage, and a text that something drawn above it hides. The last one draws the stage twice.
+// text: a text whose drawn ink runs past its own box (so it is cut off); a text too small to read;
+// a text that runs out of the drawn part of the picture it sits in (the stage pixels its value
+// window's face or its caption panel paints, so not its bounds, and clear of the picture's rim); a
+// panel made for a text that lies over another such panel; a text that overlaps another, or stands
+// beside it on its line with less than a word's gap (unless the overlap is listed); a text partly
+// off the stage; and a text that something drawn above it hides. The last one draws the stage twice.
 std::vector<std::string> layoutFaults(GameSession& session, const std::vector<IntendedOverlap>& intended = {});
 
-// The same, without drawing: only the geometry of the texts.
+// The same but for the last: the texts and the pictures they sit in, without drawing the stage.
 std::vector<std::string> textGeometryFaults(GameSession& session,
                                             const std::vector<IntendedOverlap>& intended = {});
 
@@ -33,5 +36,9 @@ std::optional<double> shareHidden(GameSession& session, const std::string& part)
 
 // Where the ink of a shown text falls on the stage.
 Rectangle inkOnStage(const GameSession::ShownText& text);
+
+// The share of the box of a shown text's ink that the picture it sits in paints (1: the text lies
+// wholly on its window's face or panel; 0: on nothing of its own, or it has no picture).
+double shareOnItsPicture(const GameSession::ShownText& text);
 
 }  // namespace vt

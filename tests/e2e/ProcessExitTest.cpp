@@ -156,7 +156,7 @@ TEST(ProcessExitTest, ARunThatEndsOnTheErrorPanelFails) {
   const Ended ended = runToEnd(folder, {"--headless", "--run-ms", "9000", "--media-dir", media.string(), "--screenshot",
                                         panel.string() + "@8500", "--data-dir", (folder.path() / "data").string()});
   EXPECT_EQ(ended.status, 1) << ended.log;
-  EXPECT_NE(ended.log.find("Unable to Load the Assets " + (media / "MainSlots-Foreground14.clip").string() + ": JSON"),
+  EXPECT_NE(ended.log.find("Unable to Load the Assets" + (media / "MainSlots-Foreground14.clip").string() + ": JSON"),
             std::string::npos)
       << ended.log;
   EXPECT_TRUE(fs::exists(panel)) << "the run went on to its end with the panel";

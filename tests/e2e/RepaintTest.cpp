@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "frames/FrameSessions.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/render/SurfaceDifference.h"
 
 namespace vt {
 
@@ -17,30 +17,6 @@ namespace vt {
 void PrintTo(const FrameSession& session, std::ostream* out) { *out << session.name; }
 
 namespace {
-
-// Where two surfaces of one size differ: the count of pixels and their bounding box.
-struct Difference {
-  long pixels = 0;
-  int left = 0, top = 0, right = -1, bottom = -1;
-};
-
-Difference compare(cairo_surface_t* a, cairo_surface_t* b) {
-  Difference d;
-  const int width = cairo_image_surface_get_width(a), height = cairo_image_surface_get_height(a);
-  const int stride = cairo_image_surface_get_stride(a);
-  const auto* pa = cairo_image_surface_get_data(a);
-  const auto* pb = cairo_image_surface_get_data(b);
-  if (std::memcmp(pa, pb, std::size_t(stride) * height) == 0) return d;
-  d.left = width, d.top = height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      if (std::memcmp(pa + y * stride + x * 4, pb + y * stride + x * 4, 4) == 0) continue;
-      ++d.pixels;
-      d.left = std::min(d.left, x), d.top = std::min(d.top, y);
-      d.right = std::max(d.right, x), d.bottom = std::max(d.bottom, y);
-    }
-  return d;
-}
 
 class RepaintTest : public ::testing::TestWithParam<FrameSession> {};
 
@@ -63,8 +39,8 @@ TEST_P(RepaintTest, EveryFrameRepaintedInPartIsTheWholeRepaintToThePixel) {
     const Region& changed = host.changedRegion();
     if (changed.isEmpty()) ++untouched;
     else if (changed.area() < (long long)width * height) ++partial;
-    const Difference d = compare(shown, whole);
-    if (d.pixels == 0 || ++failures > 3) return;
+    const SurfaceDifference d = differenceOf(shown, whole);
+    if (d.none() || ++failures > 3) return;
     const auto base = std::filesystem::temp_directory_path() / ("vt-repaint-" + session.name + "-" + std::to_string(frames));
     cairo_surface_write_to_png(shown, (base.string() + "-part.png").c_str());
     cairo_surface_write_to_png(whole, (base.string() + "-whole.png").c_str());
@@ -72,8 +48,8 @@ TEST_P(RepaintTest, EveryFrameRepaintedInPartIsTheWholeRepaintToThePixel) {
     for (const auto& r : changed.rects())
       rects += " (" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
                std::to_string(r.height) + ")";
-    ADD_FAILURE() << "repainted:" << rects << "; " << session.name << ", frame " << frames << ": " << d.pixels << " pixels differ in (" << d.left << ","
-                  << d.top << ")-(" << d.right << "," << d.bottom << "); pictures at " << base.string() << "-*.png";
+    ADD_FAILURE() << "repainted:" << rects << "; " << session.name << ", frame " << frames << ": " << d.pixels << " pixels differ in (" << d.bounds.x << ","
+                  << d.bounds.y << ")-(" << d.bounds.right() - 1 << "," << d.bounds.bottom() - 1 << "); pictures at " << base.string() << "-*.png";
   }, error);
   if (whole) cairo_surface_destroy(whole);
   ASSERT_TRUE(played) << error;

@@ -5,6 +5,7 @@
 
 #include "LayoutCheck.h"
 #include "ScreenTours.h"
+#include "SessionPlay.h"
 
 namespace vt {
 
@@ -32,6 +33,27 @@ TEST_P(ScreenLayout, EveryTextOfEveryStateIsLegible) {
 
 INSTANTIATE_TEST_SUITE_P(Tours, ScreenLayout, testing::ValuesIn(screenTours()),
                          [](const testing::TestParamInfo<ScreenTour>& info) { return info.param.name; });
+
+// The level rise's words come in on their panel: from the first frame they show, through the fade
+// before the level-up clip starts and after it, the description lies on its own panel, never
+// straight over the reels.
+TEST(LevelRise, ItsWordsComeInOnTheirPanel) {
+  using namespace play;
+  GameSession session({.seed = 12, .stored = {{"balance", 34950}}});
+  startGame(session);
+  spin(session, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, ANY}, 1));
+  const auto description = [&]() -> std::optional<GameSession::ShownText> {
+    for (const auto& text : session.shownTexts())
+      if (text.text.find("CONGRATULATIONS") != std::string::npos) return text;
+    return std::nullopt;
+  };
+  ASSERT_TRUE(session.runUntil([&] { return description().has_value(); }, 20000)) << "no level rise";
+  for (Millis at = 0; at <= 1500; at += 100, session.runFor(100)) {
+    const auto shown = description();
+    ASSERT_TRUE(shown) << "at " << at << " ms";
+    EXPECT_GT(shareOnItsPicture(*shown), 0.95) << "at " << at << " ms the words lie off their panel";
+  }
+}
 
 }  // namespace
 }  // namespace vt

@@ -6,6 +6,8 @@
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
 #include "app/strings/RequiredFont.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
 #include "superpick/AdvPickMaths.h"
@@ -36,12 +38,15 @@ void visitAfter(GameSession& s, const StateVisit& at, const std::string& state, 
   at(state);
 }
 
-// A spin with these stops, the state `ms` after its start, and the end of its round.
-void spinAndVisit(GameSession& s, const StateVisit& at, const std::string& state, const std::vector<int>& stops,
-                  Millis ms) {
-  spin(s, stops);
-  visitAfter(s, at, state, ms);
-  waitForSlotIdle(s);
+// The big win's coins, flying from beyond the right edge to the credit meter, are the slot
+// screen's only 50 x 50 pictures.
+bool showsFlyingCoin(GameSession& s) {
+  const Rectangle stage{0, 0, Host::STAGE_WIDTH, Host::STAGE_HEIGHT};
+  return !s.shownObjects([&](const DisplayObject& object) {
+             const auto* coin = dynamic_cast<const Bitmap*>(&object);
+             return coin && coin->bitmapData() && coin->bitmapData()->width() == 50 &&
+                    coin->bitmapData()->height() == 50 && !coin->getBounds(coin->root()).intersected(stage).isEmpty();
+           }).empty();
 }
 
 // The first card or figure whose value is a win (or a loss).
@@ -74,13 +79,18 @@ void slotTour(GameSession& s, const StateVisit& at) {
   spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, SEVEN}, 1));
   visitWhenShown(s, at, "huge-win", "WIN!", 1200);
   waitForSlotIdle(s);
-  spinAndVisit(s, at, "big-win", stopsShowing({WILD, SEVEN, SEVEN, CLOVER, ANY}, 1), 4000);
+  // A big win, while its coins fly to the credit meter.
+  spin(s, stopsShowing({WILD, SEVEN, SEVEN, CLOVER, ANY}, 1));
+  visitWhen(s, at, "big-win", [&] { return showsFlyingCoin(s); }, 200);
+  waitForSlotIdle(s);
 }
 
 void levelTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, ANY}, 1));
-  visitWhenShown(s, at, "level-up", "CONGRATULATIONS", 1500);
+  // The level-up's words as they fade in, and once its panel has come.
+  visitWhenShown(s, at, "level-up-start", "CONGRATULATIONS", 250);
+  visitAfter(s, at, "level-up", 1250);
   visitWhen(s, at, "journey-map", [&] { return !s.showsText("CONGRATULATIONS"); }, 2500);
   require(s.runUntil([&] { return slotIdle(s) && !showsJourneyMap(s.host().stage()); }, 20000), "the slot screen after the map");
   s.runFor(1000);
@@ -89,6 +99,19 @@ void levelTour(GameSession& s, const StateVisit& at) {
   spin(s, stopsShowing({JACKPOT, JACKPOT, JACKPOT, JACKPOT, JACKPOT}, 1));
   visitWhenShown(s, at, "jackpot-win", " - JACKPOT", 1200);
   waitForSlotIdle(s);
+}
+
+// The top level with a balance far above its stakes: MAX BET gives the largest stake and total bet.
+void highStakeTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  s.click(MAX_BET.x, MAX_BET.y);
+  visitAfter(s, at, "slot-high-stake", 500);
+}
+
+// A balance below the total bet: SPIN and AUTO PLAY cannot start play.
+void shortOfCreditTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  at("slot-short-of-credit");
 }
 
 void freeSpinsTour(GameSession& s, const StateVisit& at) {
@@ -193,7 +216,7 @@ void largeFontTour(GameSession& s, const StateVisit& at) {
 void fatalErrorTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   try {
-    Loging::fail("Unable to Load the Assets Media file /home/player/.local/share/vantrello/Media/"
+    Loging::fail("Unable to Load the AssetsMedia file /home/player/.local/share/vantrello/Media/"
                  "MainSlots-Background.png cannot be read (a broken PNG); the game cannot go on");
   } catch (const std::exception&) {
     // The failure's own throw, which the scheduler would catch at a callback.
@@ -221,9 +244,13 @@ const std::vector<ScreenTour>& screenTours() {
                     [] { return seeded(11); },
                     slotTour});
     list.push_back({"level",
-                    {"level-up", "journey-map", "slot-max-bet", "jackpot-win"},
+                    {"level-up-start", "level-up", "journey-map", "slot-max-bet", "jackpot-win"},
                     [] { return seeded(12, {{"balance", 34950}}); },
                     levelTour});
+    list.push_back({"highstake", {"slot-high-stake"},
+                    [] { return seeded(20, {{"balance", 123456789012}, {"gameLevel", 20}}); }, highStakeTour});
+    list.push_back({"shortofcredit", {"slot-short-of-credit"}, [] { return seeded(21, {{"balance", 50}}); },
+                    shortOfCreditTour});
     list.push_back({"freespins",
                     {"free-spins-intro", "free-spins-waiting", "free-spins-series", "free-spins-end",
                      "free-spins-over"},
@@ -261,9 +288,6 @@ const std::vector<ScreenTour>& screenTours() {
 std::vector<IntendedOverlap> intendedOverlaps(const std::string& state) {
   if (state == "journey-map") return {{"", "", "the journey map covers the whole slot screen while it shows"}};
   if (state == "pick-notice") return {{"", "", "the bonus notice covers the whole slot screen"}};
-  // Letter-spaced words at the places the game gives them: in the free face that stands for
-  // Arial Black, whose "O" and "F" are a little wider, "OF" touches "A" by a pixel.
-  if (state == "five-of-a-kind") return {{"OF", "A", "the words of five of a kind stand letter-spaced at fixed places"}};
   if (state == "huge-win" || state == "jackpot-win" || state == "free-spins-end")
     return {{"", "", "the coin shower of a large win falls over the whole screen"}};
   if (state == "gamble-end")

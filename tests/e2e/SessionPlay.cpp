@@ -6,10 +6,27 @@
 #include "app/game/GameBase.h"
 #include "journey/JourneyMap.h"
 #include "machine/MainSlotsPayTable.h"
+#include "slots/ParSheet.h"
+#include "slots/ReelCells.h"
 #include "shell/VantrelloMain.h"
 #include "superpick/AdvPickMaths.h"
 
 namespace vt::play {
+
+namespace {
+
+// Whether the three rows at a stop show none of the symbols that start something (bonus, scatter,
+// jackpot), but for the symbol asked for in its row.
+bool quietWindow(const std::vector<int>& strip, int stop, int askedRow = -1, int asked = ANY) {
+  const int length = static_cast<int>(strip.size());
+  for (int row = 0; row < 3; ++row) {
+    const int shown = strip[static_cast<std::size_t>((stop + row) % length)];
+    if ((shown == BONUS || shown == SCATTER || shown == JACKPOT) && !(row == askedRow && shown == asked)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void require(bool reached, const std::string& what) {
   if (!reached) throw std::runtime_error("the game did not reach " + what);
@@ -25,13 +42,7 @@ std::vector<int> stopsShowing(std::array<int, 5> symbols, int row, int strips) {
     int found = -1;
     for (int stop = 0; stop < length && found < 0; ++stop) {
       if (symbols[reel] != ANY && at(stop, row) != symbols[reel]) continue;
-      bool quiet = true;
-      for (int r = 0; r < 3; ++r) {
-        const int shown = at(stop, r);
-        if ((shown == BONUS || shown == SCATTER || shown == JACKPOT) && !(r == row && shown == symbols[reel]))
-          quiet = false;
-      }
-      if (quiet) found = stop;
+      if (quietWindow(strip, stop, row, symbols[reel])) found = stop;
     }
     require(found >= 0, "a stop of reel " + std::to_string(reel + 1) + " showing symbol " +
                             std::to_string(symbols[reel]) + " alone");
@@ -41,7 +52,36 @@ std::vector<int> stopsShowing(std::array<int, 5> symbols, int row, int strips) {
 }
 
 const std::vector<int>& losingStops() {
-  static const std::vector<int> stops = stopsShowing({SEVEN, BELL, CLOVER, ANY, ANY}, 1);
+  // Stops of quiet windows (no bonus, scatter or jackpot symbol in view) on which no pay line of
+  // the table pays, tried reel by reel from the first that does.
+  static const std::vector<int> stops = [] {
+    const auto table = PayTable::create<MainSlotsPayTable>();
+    const auto& reels = MainSlotsPayTable::stripLayouts().at(NORMAL_STRIPS);
+    const auto symbolAt = [&](const std::vector<int>& at, const ReelAndRow& cell) {
+      const auto& strip = reels[static_cast<std::size_t>(cell.reel)];
+      return strip[static_cast<std::size_t>((at[static_cast<std::size_t>(cell.reel)] + cell.row) %
+                                            static_cast<int>(strip.size()))];
+    };
+    const auto paysNothing = [&](const std::vector<int>& at) {
+      for (unsigned line = 0; line < static_cast<unsigned>(table->MaxLines()); ++line) {
+        std::vector<int> symbols;
+        for (const ReelAndRow& cell : table->line2Positions(line)) symbols.push_back(symbolAt(at, cell));
+        bool jackpot = false;
+        if (ParSheet::linePay(*table, symbols, jackpot) > 0 || jackpot) return false;
+      }
+      return true;
+    };
+    std::vector<int> at = stopsShowing({ANY, ANY, ANY, ANY, ANY}, 1);
+    for (std::size_t reel = 0; reel < at.size(); ++reel) {
+      const int length = static_cast<int>(reels[reel].size());
+      for (int tries = 0; tries < length && !paysNothing(at); ++tries) {
+        do at[reel] = (at[reel] + 1) % length;
+        while (!quietWindow(reels[reel], at[reel]));
+      }
+    }
+    require(paysNothing(at), "stops that pay nothing on any line");
+    return at;
+  }();
   return stops;
 }
 

@@ -232,7 +232,8 @@ class Soak {
 
   void betweenAutoplays() {
     // A celebration over the reels (a level rise with its map, say) holds the controls a while.
-    ASSERT_TRUE(_session.runUntil([this] { return _session.takesTouch("spin"); }, CELEBRATION_MS, POLL_MS))
+    // MAX BET stands for them: SPIN is off too while the balance cannot cover the bet.
+    ASSERT_TRUE(_session.runUntil([this] { return _session.takesTouch("MaxBetBtn"); }, CELEBRATION_MS, POLL_MS))
         << "the reels' controls stayed covered: " << state();
     if (_session.button("FreeBonusButton")) {
       ASSERT_TRUE(_player.takeFreeBonus());

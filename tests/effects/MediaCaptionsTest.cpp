@@ -1,18 +1,20 @@
 // Captions on the generated pictures: the ones the generator draws and the ones the game writes into
-// its button pictures both lie wholly inside their pictures, never cut at an edge.
+// its button pictures both lie wholly inside their pictures, never cut at an edge; a backdrop's
+// faint title shows whole over the screen laid on it, or not at all.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
-#include "Canvas.h"
-#include "Look.h"
-#include "MediaGenerator.h"
-#include "NamePattern.h"
-#include "WrittenCaption.h"
 #include "effects/M2GraphicUtils.h"
+#include "mediagen/Canvas.h"
+#include "mediagen/Look.h"
+#include "mediagen/MediaGenerator.h"
+#include "mediagen/NamePattern.h"
+#include "mediagen/WrittenCaption.h"
 
 namespace vt {
 namespace {
@@ -103,6 +105,47 @@ TEST(GeneratedCaptions, CaptionsTheGameWritesFitTheirButtonPictures) {
     }
     EXPECT_GT(pictures, 0) << caption.game << "-" << caption.pattern << " names a generated picture";
   }
+}
+
+// A backdrop and the opaque picture its screen lays over it at (0, 0).
+struct CoveredBackdrop {
+  const char* game;
+  const char* prefix;  // every backdrop whose file name begins so
+  const char* coverGame;
+  const char* cover;
+};
+
+// The title of a backdrop (where it differs painted with and without its caption) is either all
+// under the screen's opaque pixels or all clear of them: never a few stray letters beside it.
+TEST(GeneratedCaptions, ABackdropTitleShowsWholeOrNotAtAllUnderItsScreen) {
+  const CoveredBackdrop cases[] = {
+      {"Common", "GameLevelBackgrounds", "MainSlots", "Background"},  // the level's sky
+      {"MainSlots", "BackDrops1", "MainSlots", "Background"},         // the free-spin sky
+  };
+  const auto entryOf = [](const std::string& game, const std::string& file) {
+    for (const ManifestEntry& entry : MediaGenerator::distinctFiles())
+      if (entry.game == game && entry.file == file) return entry;
+    throw std::runtime_error("no picture " + game + "-" + file);
+  };
+  int checked = 0;
+  for (const CoveredBackdrop& c : cases) {
+    const auto cover = MediaGenerator::paintPicture(entryOf(c.coverGame, c.cover));
+    for (const ManifestEntry& entry : MediaGenerator::distinctFiles()) {
+      if (entry.game != c.game || !entry.file.starts_with(c.prefix) || entry.kind() != AssetKind::Picture) continue;
+      SCOPED_TRACE(entry.fileName());
+      const auto with = MediaGenerator::paintPicture(entry);
+      const auto without = MediaGenerator::paintPicture(entry, false);
+      int hidden = 0, shown = 0;
+      for (int y = 0; y < std::min(with->height(), cover->height()); ++y)
+        for (int x = 0; x < std::min(with->width(), cover->width()); ++x) {
+          if (pixel(*with, x, y) == pixel(*without, x, y)) continue;
+          (pixel(*cover, x, y) >> 24 >= 0x80 ? hidden : shown) += 1;
+        }
+      EXPECT_TRUE(hidden == 0 || shown == 0) << shown << " pixels of the title show, " << hidden << " are hidden";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <initializer_list>
 #include <string>
 
+#include "TestCatalogue.h"
 #include "effects/M2GraphicUtils.h"
 #include "effects/MobileUtils.h"
 #include "platform/display/Bitmap.h"
@@ -12,35 +13,11 @@
 namespace vt {
 namespace {
 
-// A catalogue holding the named pictures of one game; every fetch is a fresh picture.
-class FakeAssets : public IAssetAccess {
- public:
-  explicit FakeAssets(std::set<std::string> pictures) : _pictures(std::move(pictures)) {}
-  std::shared_ptr<DisplayObject> getDisplayObject(const std::string& game, const std::string& name) override {
-    return getBitmap(game, name);
+// A catalogue holding the named pictures of "MainSlots", each 120 x 40, and nothing else.
+struct ButtonPictures : test::TestCatalogue {
+  explicit ButtonPictures(std::initializer_list<const char*> names) : TestCatalogue("MainSlots", Missing::Nothing) {
+    for (const char* name : names) picture(name, 120, 40, 0xFF204060);
   }
-  std::shared_ptr<Bitmap> getBitmap(const std::string&, const std::string& name) override {
-    ++fetched;
-    return _pictures.contains(name) ? std::make_shared<Bitmap>(std::make_shared<BitmapData>(120, 40, true, 0xFF204060))
-                                    : nullptr;
-  }
-  std::shared_ptr<Sound> getSound(const std::string&, const std::string&) override { return nullptr; }
-  bool containsBitmap(const std::string& game, const std::string& name) override {
-    return game == "MainSlots" && _pictures.contains(name);
-  }
-  bool containsMedia(const std::string&, const std::string&) override { return false; }
-  bool containsSound(const std::string&, const std::string&) override { return false; }
-  void load() override {}
-  void dispose() override {}
-  ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener, ListenerKey key,
-                                 bool useCapture, int priority) override {
-    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture, priority);
-  }
-  int fetched = 0;
-
- private:
-  std::set<std::string> _pictures;
-  EventDispatcher _events;
 };
 
 const M2TextField* faceText(const DisplayObjectPtr& face) {
@@ -50,11 +27,11 @@ const M2TextField* faceText(const DisplayObjectPtr& face) {
 }
 
 TEST(PictureButtonTest, TheDownFaceBorrowsTheUpTextAndSize) {
-  FakeAssets assets({"SpinUp", "SpinDown"});
+  ButtonPictures assets({"SpinUp", "SpinDown"});
   const FontFxSettings fx{{"fontSize", 18}};
   auto button = M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots", &fx, MString("SPIN"), 12);
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(assets.fetched, 2) << "a fresh copy of each picture";
+  EXPECT_EQ(assets.fetched().size(), 2u) << "a fresh copy of each picture";
   EXPECT_EQ(button->upState(), button->overState());
   EXPECT_NE(button->upState(), button->downState());
   const M2TextField* up = faceText(button->upState());
@@ -75,7 +52,7 @@ TEST(PictureButtonTest, TheDownFaceBorrowsTheUpTextAndSize) {
 // A captioned button on the stage answers a press and release anywhere on its up picture, the
 // caption included: the caption is drawn on the face and is no hole in the hit area.
 TEST(PictureButtonTest, APressOnTheCaptionOrThePictureClicksTheButton) {
-  FakeAssets assets({"SpinUp", "SpinDown"});
+  ButtonPictures assets({"SpinUp", "SpinDown"});
   const FontFxSettings fx{{"fontSize", 18}};
   auto stage = std::make_shared<Stage>();
   auto button = M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots", &fx, MString("SPIN"));
@@ -106,16 +83,16 @@ TEST(PictureButtonTest, APressOnTheCaptionOrThePictureClicksTheButton) {
 }
 
 TEST(PictureButtonTest, AMissingPictureGivesNoButton) {
-  FakeAssets assets({"SpinUp"});
+  ButtonPictures assets({"SpinUp"});
   EXPECT_EQ(M2GraphicUtils::createButton(assets, "SpinUp", "SpinDown", "MainSlots"), nullptr);
   EXPECT_EQ(M2GraphicUtils::createButton(assets, "SpinDown", "SpinUp", "MainSlots"), nullptr);
   EXPECT_EQ(MobileUtils::createWebButton(assets, "SpinUp", "SpinDown", "MainSlots"), nullptr);
   EXPECT_EQ(M2GraphicUtils::createWebButton(assets, "SpinUp", "SpinUp", "Common"), nullptr);
-  EXPECT_EQ(assets.fetched, 0);
+  EXPECT_TRUE(assets.fetched().empty());
 }
 
 TEST(PictureButtonTest, AFixedBitmapButtonReactsOnlyOnItsOpaquePixels) {
-  FakeAssets assets({"SoundOn", "SoundOff"});
+  ButtonPictures assets({"SoundOn", "SoundOff"});
   auto button = M2GraphicUtils::createButton(assets, "SoundOn", "SoundOff", "MainSlots", nullptr, std::nullopt, 0,
                                              std::nullopt, 0, true, 0, 0, 0, 0, nullptr, false, true);
   ASSERT_NE(button, nullptr);
@@ -124,7 +101,7 @@ TEST(PictureButtonTest, AFixedBitmapButtonReactsOnlyOnItsOpaquePixels) {
 }
 
 TEST(PictureButtonTest, MoreGamesLinkButtonCarriesItsTextOnBothFaces) {
-  FakeAssets assets({"MoreGamesUp", "MoreGamesDown"});
+  ButtonPictures assets({"MoreGamesUp", "MoreGamesDown"});
   const FontFxSettings fx{{"colour", 0xFFFFFF}};
   auto link = MobileUtils::createWebButton(assets, "MoreGamesUp", "MoreGamesDown", "MainSlots", &fx,
                                            MString("More Games"), 16, std::nullopt, 0, true, 0, 0,

@@ -168,7 +168,7 @@ TEST(PickScreenTables, LayerCaptionRows) {
        {1, 148, -120, "TO GAMBLE PICK A CARD", 31, true, 0, 60, 0, 100, &Gamble::gameFontFX2()},
        {2, 2, 442, "Press At Any Time", 24, true, 0, -17, 100, 0, &Gamble::gameFontFX1()},
        {3, -1, 408, "OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n", 24, true, 0, 2, 0, 0, &Gamble::gameFontFX2()},
-       {5, 9, 9, "Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7", 18, false, 0, 0, 0, 0, &Gamble::gameFontFX1()}},
+       {5, 9, 9, "Gamble odds\nper pick:\n1/2, 4/9,\n3/8, 2/7", 18, false, 6, 10, 0, 0, &Gamble::gameFontFX1()}},
       Gamble::gameFontFX0(), true);
   expectCaptions("gamble foreground", Gamble::foreGroundRows(), {}, Gamble::gameFontFX0(), true);
 }

@@ -7,6 +7,7 @@
 #include "journey/JourneyFixture.h"
 #include "journey/SupportGame.h"
 #include "platform/core/Random.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 
 namespace vt {

@@ -5,7 +5,7 @@
 
 #include "app/game/GameBase.h"
 #include "journey/ApplicationRoot.h"
-#include "journey/FakeCatalogue.h"
+#include "journey/JourneyAssets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 
@@ -29,7 +29,7 @@ class FakeApplication : public Container, public ApplicationRoot {
 
 class JourneyFixture : public ::testing::Test {
  protected:
-  JourneyFixture() { catalogue->withJourney(); }
+  JourneyFixture() { addJourneyAssets(*catalogue); }
 
   static std::shared_ptr<GameBase> screenWith(std::shared_ptr<GameMaths> maths) {
     return std::make_shared<GameBase>(std::move(maths));
@@ -42,7 +42,7 @@ class JourneyFixture : public ::testing::Test {
 
   VirtualScheduler sched;
   LogCapture logs;
-  std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
+  std::shared_ptr<test::TestCatalogue> catalogue = forgivingCatalogue();
   std::shared_ptr<GameBase> screen = screenWith(std::make_shared<GameMaths>(Money(20000)));
 };
 

@@ -43,8 +43,8 @@ TEST_F(JourneyMapTest, RouteAndPlacementFollowTheLevelsPoint) {
     EXPECT_DOUBLE_EQ(map->arrowClip()->y(), c.from.y - 60 + 10);
     EXPECT_DOUBLE_EQ(map->particles()->x(), c.from.x - 30 - 15);
     EXPECT_DOUBLE_EQ(map->particles()->y(), c.from.y - 60 + 25);
-    EXPECT_EQ((catalogue->fetches[{"SupportGame", "levelOverlay" + std::to_string(c.shownLevel)}]), 1);
-    catalogue->fetches.clear();
+    EXPECT_EQ(catalogue->fetches("SupportGame:levelOverlay" + std::to_string(c.shownLevel)), 1);
+    catalogue->asked.clear();
     map->disposeOverlay();
   }
   EXPECT_EQ(screen->numChildren(), 0);
@@ -58,14 +58,16 @@ TEST_F(JourneyMapTest, PiecesGoUnderTheScreensContentOrOnTop) {
                                                     below->arrowClip(), below->particles(), page};
   ASSERT_EQ(screen->numChildren(), 6);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(screen->getChildAt(i), belowOrder[i]) << i;
+  // The catalogue holds one instance of each clip: the next map takes them over once this one went.
+  below->disposeOverlay();
+  ASSERT_EQ(screen->numChildren(), 1);
 
   auto above = SupportGame::gameLevelDisplay(4, *screen, *catalogue, JourneyMap::NO_TIME_OUT, true);
-  const std::vector<DisplayObjectPtr> aboveOrder = {above, above->lineCanvas(), above->overlayGraphic(),
+  const std::vector<DisplayObjectPtr> aboveOrder = {page, above, above->lineCanvas(), above->overlayGraphic(),
                                                     above->arrowClip(), above->particles()};
-  ASSERT_EQ(screen->numChildren(), 11);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(screen->getChildAt(6 + i), aboveOrder[i]) << i;
+  ASSERT_EQ(screen->numChildren(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(screen->getChildAt(i), aboveOrder[i]) << i;
   EXPECT_TRUE(above->mouseEnabled()) << "the world map takes the touches over the screen";
-  below->disposeOverlay();
   above->disposeOverlay();
 }
 
@@ -148,8 +150,9 @@ TEST_F(JourneyMapTest, AMapWithoutTimeOutGoesWithItsScreen) {
 TEST_F(JourneyMapTest, AMissingClipOrPictureIsFatalAndAddsNothing) {
   for (const char* name : {"arrowClip", "backgroundMap", "levelOverlay2"}) {
     SCOPED_TRACE(name);
-    FakeCatalogue partial;
-    partial.withJourney().forget("SupportGame", name);
+    test::TestCatalogue partial{"", test::TestCatalogue::Missing::Nothing};
+    addJourneyAssets(partial);
+    partial.forget(std::string("SupportGame:") + name);
     EXPECT_THROW(SupportGame::gameLevelDisplay(2, *screen, partial), FatalError);
     EXPECT_TRUE(logs.contains(std::string("Asked about unknown asset SupportGame:") + name));
     EXPECT_EQ(screen->numChildren(), 0);

@@ -1,155 +1,88 @@
-// The folders of src/ form layers, bottom up. A file may include files of its own layer and of the
-// layers below, never of one above; tests/ mirrors src/ and follows the same ranks. This test reads
-// every quoted include of both trees and fails on one that runs up the layers, on a folder that
-// has no rank yet, and on two folders of one layer that include each other round a loop.
+// The folders of src/ form layers, bottom up (src/LayerRanks.txt). A file may include files of its
+// own layer and of the layers below, never of one above; tests/ mirrors src/ and follows the same
+// ranks. This test resolves every include line of both trees as the build's compiler does (the
+// include folders of each command in the build's compile_commands.json), and fails on one that runs
+// up the layers, leaves the trees, names its file by a macro or resolves nowhere; on a folder that
+// has no rank; and on two folders of one layer that include each other round a loop.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <optional>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-namespace vt {
+#include "IncludeCheck.h"
+
+namespace vt::layers {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The ranks, bottom up; README's Layout section names the same layers in the same order.
-const std::map<std::string, int> RANKS = {
-    {"platform", 0},                                                          // the platform layer
-    {"app", 1},                                                               // the application core
-    {"assets", 2},                                                            // the asset catalogue
-    {"widgets", 3},                                                           // windows, buttons, bars, sound
-    {"effects", 4},                                                           // text overlays, particles, effect engine
-    {"slots", 5},     {"superpick", 5}, {"pickThree", 5}, {"poker", 5},       // slot engine and pick rules
-    {"machine", 6},                                                           // this machine
-    {"games", 7},     {"screens", 7},   {"journey", 7},   {"core", 7}, {"bridge", 7},  // games, screens, host kit
-    {"shell", 8},                                                             // the application shell
-    {"cli", 9},                                                               // the process entry
-};
-// src/main.cpp, the whole-game tests, the fuzz tests of every outside input and this check sit
-// above everything.
-constexpr int TOP = 10;
-const std::set<std::string> TOP_TEST_FOLDERS = {"e2e", "fuzz", "layers"};
-
 const fs::path ROOT = VT_SOURCE_DIR;
+const fs::path DATABASE = fs::path(VT_BINARY_DIR) / "compile_commands.json";
 
-struct Include {
-  fs::path file;
-  int line;
-  std::string text;
-  std::string folder;  // the layer folder of the included file; empty outside src/ and tests/
+// The includes that may resolve nowhere under the build's compile commands, each with the reason.
+const AllowedIncludes UNRESOLVED_ALLOWED = {
+    // The probe that the compiler refuses an include up the layers (tests/layers/CMakeLists.txt):
+    // no compile command holds it, and with the include folders of the platform layer it must not
+    // resolve.
+    {"tests/layers/upward/IncludesTheShell.cpp", "shell/VantrelloMain.h"},
 };
 
-// The first folder under src/ or tests/ of a path inside the project, or empty.
-std::string layerFolderOf(const fs::path& path) {
-  const fs::path relative = path.lexically_normal().lexically_relative(ROOT);
-  auto part = relative.begin();
-  if (part == relative.end() || (*part != "src" && *part != "tests")) return {};
-  const fs::path tree = *part;
-  if (++part == relative.end()) return {};
-  const fs::path next = std::next(part) == relative.end() ? fs::path() : *part;
-  return next.empty() ? tree.string() + "/" : next.string();
+std::vector<fs::path> compilerDirs() {
+  std::vector<fs::path> dirs;
+  std::istringstream list(VT_COMPILER_INCLUDE_DIRS);
+  for (std::string dir; std::getline(list, dir, ':');)
+    if (!dir.empty()) dirs.push_back(dir);
+  return dirs;
 }
 
-std::optional<int> rankOf(const std::string& folder) {
-  if (auto found = RANKS.find(folder); found != RANKS.end()) return found->second;
-  if (folder == "src/" || TOP_TEST_FOLDERS.count(folder)) return TOP;
-  return std::nullopt;
+const std::vector<IncludeLine>& treeIncludes() {
+  static const std::vector<IncludeLine> includes =
+      resolveIncludes(ROOT, {"src", "tests"}, readCompileCommands(DATABASE, compilerDirs()));
+  return includes;
 }
 
-// Where an include line points: beside the including file first, then from src/ or tests/ (the
-// include roots), else outside the layers (a system header or the media generator's own).
-std::string includedFolder(const fs::path& file, const std::string& text) {
-  const fs::path beside = file.parent_path() / text;
-  if (fs::exists(beside)) return layerFolderOf(beside);
-  for (const char* base : {"src", "tests"})
-    if (fs::exists(ROOT / base / text)) return layerFolderOf(ROOT / base / text);
-  return {};
+const RankTable& ranks() {
+  static const RankTable table = RankTable::read(ROOT / "src" / "LayerRanks.txt");
+  return table;
 }
 
-std::vector<Include> allIncludes() {
-  static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
-  std::vector<Include> found;
-  for (const char* base : {"src", "tests"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(ROOT / base)) {
-      if (!entry.is_regular_file()) continue;
-      const auto extension = entry.path().extension();
-      if (extension != ".cpp" && extension != ".h") continue;
-      std::ifstream in(entry.path());
-      int number = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++number;
-        std::smatch match;
-        if (std::regex_search(line, match, includeLine))
-          found.push_back({entry.path(), number, match[1], includedFolder(entry.path(), match[1])});
-      }
-    }
-  }
-  return found;
-}
-
-std::string where(const Include& include) {
-  return include.file.lexically_relative(ROOT).string() + ":" + std::to_string(include.line) + " includes \"" +
-         include.text + "\"";
+std::string lines(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const auto& problem : problems) text += "\n  " + problem;
+  return text;
 }
 
 TEST(LayerRanks, EveryFolderOfBothTreesHasARank) {
-  for (const char* base : {"src", "tests"}) {
-    for (const auto& entry : fs::directory_iterator(ROOT / base)) {
+  for (const char* tree : {"src", "tests"}) {
+    for (const auto& entry : fs::directory_iterator(ROOT / tree)) {
       if (!entry.is_directory()) continue;
-      EXPECT_TRUE(rankOf(entry.path().filename().string()).has_value())
-          << base << "/" << entry.path().filename().string() << " has no layer rank: give it one in this test";
+      const std::string folder = entry.path().filename().string();
+      EXPECT_TRUE(ranks().rankOf(folder).has_value())
+          << tree << "/" << folder << " has no layer rank: give it one in src/LayerRanks.txt";
+      if (!ranks().ranksAreasOf(folder)) continue;
+      for (const auto& area : fs::directory_iterator(entry.path()))
+        if (area.is_directory())
+          EXPECT_TRUE(ranks().rankOf(folder + "/" + area.path().filename().string()).has_value())
+              << tree << "/" << folder << "/" << area.path().filename().string()
+              << " has no rank among the areas of " << folder << ": give it one in src/LayerRanks.txt";
     }
   }
 }
 
-TEST(LayerRanks, NoIncludeRunsUpTheLayers) {
-  const auto includes = allIncludes();
-  ASSERT_GT(includes.size(), 1000u) << "the include lines were not found under " << ROOT;
-  for (const auto& include : includes) {
-    if (include.folder.empty()) continue;
-    const auto from = rankOf(layerFolderOf(include.file));
-    const auto to = rankOf(include.folder);
-    if (!from || !to) continue;  // reported by the test above
-    EXPECT_LE(*to, *from) << where(include) << ": " << include.folder << " lies above "
-                          << layerFolderOf(include.file);
-  }
+TEST(LayerRanks, NoIncludeRunsUpTheLayersOrLeavesThem) {
+  ASSERT_TRUE(fs::exists(DATABASE)) << DATABASE << " is missing: the build writes it (CMAKE_EXPORT_COMPILE_COMMANDS)";
+  const auto& includes = treeIncludes();
+  ASSERT_GT(includes.size(), 5000u) << "the include lines were not found under " << ROOT;
+  const auto problems = layerProblems(ROOT, ranks(), includes, UNRESOLVED_ALLOWED);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " include lines break the layers:" << lines(problems);
 }
 
 // Within one layer folders may use each other, but not both ways round: a loop would make the two
-// one subsystem in all but name.
+// one subsystem in all but name. The same holds for the areas of a folder.
 TEST(LayerRanks, NoLoopBetweenFoldersOfOneLayer) {
-  std::map<std::string, std::set<std::string>> uses;
-  for (const auto& include : allIncludes()) {
-    const std::string from = layerFolderOf(include.file);
-    if (include.file.lexically_relative(ROOT).begin()->string() != "src") continue;
-    if (!include.folder.empty() && include.folder != from && RANKS.count(from) && RANKS.count(include.folder))
-      uses[from].insert(include.folder);
-  }
-  std::set<std::string> done;
-  std::vector<std::string> path;
-  std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-    if (auto loop = std::find(path.begin(), path.end(), folder); loop != path.end()) {
-      std::string text;
-      for (auto at = loop; at != path.end(); ++at) text += *at + " -> ";
-      ADD_FAILURE() << "the folders include each other round a loop: " << text << folder;
-      return;
-    }
-    if (done.count(folder)) return;
-    path.push_back(folder);
-    for (const auto& used : uses[folder]) visit(used);
-    path.pop_back();
-    done.insert(folder);
-  };
-  for (const auto& [folder, rank] : RANKS) visit(folder);
+  const auto problems = loopProblems(ROOT, ranks(), treeIncludes());
+  EXPECT_TRUE(problems.empty()) << lines(problems);
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vt::layers

@@ -124,8 +124,9 @@ TEST_F(SpinCycleTest, TheJackpotOpensAtATotalBetOf1000) {
     int lines;
     bool open;
   };
+  // A total bet beyond 32 bits of cents ($21,474,836.47) opens it too.
   for (const auto& c : {Case{0, 100, 9, false}, Case{1, 100, 9, false}, Case{2, 200, 9, true}, Case{2, 200, 5, true},
-                        Case{2, 199, 5, false}}) {
+                        Case{2, 199, 5, false}, Case{2, 300'000'000, 9, true}}) {
     auto maths = makeMaths(20000, c.level);
     maths->setLinesAndStakePerLine(c.lines, Money(c.stake));
     EXPECT_EQ(maths->progressiveAvailable(), c.open) << c.stake << " x " << c.lines;

@@ -41,7 +41,7 @@ class PageContentTest : public PageFixture {
 };
 
 TEST_F(PageContentTest, MissingBackgroundIsFatalAndStopsTheBuild) {
-  catalogue->forget("SubSimpleScreen4", "Background");
+  catalogue->forget("SubSimpleScreen4:Background");
   EXPECT_THROW(open("SubSimpleScreen4"), FatalError);
   EXPECT_TRUE(logs.contains("Asked about unknown asset SubSimpleScreen4:Background"));
   pressBack();
@@ -49,7 +49,7 @@ TEST_F(PageContentTest, MissingBackgroundIsFatalAndStopsTheBuild) {
 }
 
 TEST_F(PageContentTest, AButtonNeedsBothPicturesAndAClickSoundIsOptional) {
-  catalogue->forget("SubSimpleScreen4", "Button1_Down");
+  catalogue->forget("SubSimpleScreen4:Button1_Down");
   auto page = open("SubSimpleScreen4");
   EXPECT_EQ(buttonAt(*page, 830, 489), nullptr);
   touch(830 + 40, 489 + 35);
@@ -58,7 +58,7 @@ TEST_F(PageContentTest, AButtonNeedsBothPicturesAndAClickSoundIsOptional) {
   EXPECT_EQ(results, std::vector<std::string>{"SubSimpleScreen4:Button0"});
   EXPECT_EQ(mixer.busyChannels(), 1) << "the click sound";
 
-  catalogue->forget("SubSimpleScreen6", "ClickSound");
+  catalogue->forget("SubSimpleScreen6:ClickSound");
   auto silent = open("SubSimpleScreen6");
   mixer.stopAll();
   touch(830 + 40, 489 + 35);
@@ -75,7 +75,7 @@ TEST_F(PageContentTest, PagesShowTheirTextsAndAMissingPictureOnlyLeavesItselfOut
   EXPECT_TRUE(shows(*payTable, "FREE CREDITS DAILY"));
   const int full = payTable->numChildren();
 
-  catalogue->forget("SubSimpleScreen5", "Overlay19");
+  catalogue->forget("SubSimpleScreen5:Overlay19");
   auto without = open("SubSimpleScreen5");
   EXPECT_EQ(without->numChildren(), full - 1);
   EXPECT_TRUE(shows(*without, "PAY TABLE"));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/events/GameFinishedEvent.h"
-#include "journey/FakeCatalogue.h"
+#include "journey/JourneyAssets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Stage.h"
@@ -25,7 +25,7 @@ class PageFixture : public ::testing::Test {
   PageFixture() {
     GameBase::GameSize = {960, 576};
     GameBase::VersionNumber = "BV1.17";
-    catalogue->withJourney();
+    addJourneyAssets(*catalogue);
     for (const std::string& name : SimplePages::names()) stock(name);
   }
   ~PageFixture() override {
@@ -37,20 +37,20 @@ class PageFixture : public ::testing::Test {
   // Every picture and sound the page's record can use.
   void stock(const std::string& game) {
     const SimpleScreenSettings& page = *SimplePages::find(game);
-    catalogue->picture(game, "Background", {960, 576});
+    catalogue->picture(game + ":Background", 960, 576);
     for (const auto& button : page.buttons) {
-      catalogue->picture(game, "Button" + std::to_string(button.number) + "_Up", {80, 70});
-      catalogue->picture(game, "Button" + std::to_string(button.number) + "_Down", {80, 70});
+      catalogue->picture(game + ":Button" + std::to_string(button.number) + "_Up", 80, 70);
+      catalogue->picture(game + ":Button" + std::to_string(button.number) + "_Down", 80, 70);
     }
     for (const auto& overlay : page.overlays)
-      if (overlay.picture) catalogue->picture(game, "Overlay" + std::to_string(overlay.number), {60, 20});
+      if (overlay.picture) catalogue->picture(game + ":Overlay" + std::to_string(overlay.number), 60, 20);
     if (game == "SubSimpleScreen13") {
-      for (const char* name : {"InternetBtn", "altInternetBtn"}) catalogue->picture(game, name, {180, 50});
-      catalogue->picture(game, "CreditsWindow", {160, 66});
-      catalogue->picture(game, "GameLevelWindow", {300, 55});
-      catalogue->sound(game, "ScreenSound");
+      for (const char* name : {"InternetBtn", "altInternetBtn"}) catalogue->picture(game + ":" + name, 180, 50);
+      catalogue->picture(game + ":CreditsWindow", 160, 66);
+      catalogue->picture(game + ":GameLevelWindow", 300, 55);
+      catalogue->sound(game + ":ScreenSound", 300);
     } else {
-      catalogue->sound(game, "ClickSound");
+      catalogue->sound(game + ":ClickSound", 300);
     }
   }
 
@@ -86,7 +86,7 @@ class PageFixture : public ::testing::Test {
   SilentSoundMixer mixer{8};
   LogCapture logs;
   std::shared_ptr<Stage> stage = std::make_shared<Stage>();
-  std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
+  std::shared_ptr<test::TestCatalogue> catalogue = forgivingCatalogue();
   std::vector<std::shared_ptr<SimpleScreen>> built;
   std::vector<std::string> results;
   std::function<void(const std::string&, const std::string&)> onResult;

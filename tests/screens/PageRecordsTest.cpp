@@ -28,7 +28,7 @@ TEST_F(PageRecordsTest, EveryPageHasItsFlowRowAndEveryPageRowItsRecord) {
 }
 
 TEST_F(PageRecordsTest, BetPerLineWindowShowsTheStakeOverTheLinesWhenBothAreKnown) {
-  catalogue->picture("SubSimpleScreen13", "BetPerLineWindow", {160, 66});
+  catalogue->picture("SubSimpleScreen13:BetPerLineWindow", 160, 66);
   struct Case {
     std::optional<double> stake;
     int lines;
@@ -52,14 +52,14 @@ TEST_F(PageRecordsTest, BetPerLineWindowShowsTheStakeOverTheLinesWhenBothAreKnow
 }
 
 TEST_F(PageRecordsTest, WithoutThePicturesNoWindowIsBuilt) {
-  for (const char* picture : {"CreditsWindow", "GameLevelWindow"}) catalogue->forget("SubSimpleScreen13", picture);
+  for (const char* picture : {"CreditsWindow", "GameLevelWindow"}) catalogue->forget(std::string("SubSimpleScreen13:") + picture);
   auto hub = open("SubSimpleScreen13");
   EXPECT_EQ(hub->creditWindow(), nullptr);
   EXPECT_EQ(hub->levelWindow(), nullptr);
   EXPECT_EQ(hub->betPerLineWindow(), nullptr);
 
   // A maths with a single level has no level window either.
-  catalogue->picture("SubSimpleScreen13", "GameLevelWindow", {300, 55});
+  catalogue->picture("SubSimpleScreen13:GameLevelWindow", 300, 55);
   auto oneLevel = std::make_shared<GameMaths>(Money(100));
   EXPECT_EQ(open("SubSimpleScreen13", oneLevel)->levelWindow(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestCatalogue.h"
 #include "shell/AboutBox.h"
 #include "shell/DebugModeIndicator.h"
 #include "shell/KeysPanel.h"
@@ -119,30 +120,14 @@ TEST(DebugModeIndicatorTest, LabelKeepsItsRightEdgeAndSitsAboveTheTopBar) {
 namespace vt {
 namespace {
 
-// A catalogue holding one picture: a game's about background.
-class AboutPictureAssets : public IAssetAccess {
- public:
-  std::shared_ptr<DisplayObject> getDisplayObject(const std::string& g, const std::string& n) override { return getBitmap(g, n); }
-  std::shared_ptr<Bitmap> getBitmap(const std::string& game, const std::string& name) override {
-    asked = game + ":" + name;
-    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(300, 200));
-  }
-  std::shared_ptr<Sound> getSound(const std::string&, const std::string&) override { return nullptr; }
-  bool containsBitmap(const std::string&, const std::string& name) override { return name == AboutBox::PICTURE; }
-  bool containsMedia(const std::string&, const std::string&) override { return false; }
-  bool containsSound(const std::string&, const std::string&) override { return false; }
-  void load() override {}
-  void dispose() override {}
-  ListenerToken addEventListener(const std::string&, EventDispatcher::Listener, ListenerKey, bool, int) override { return 0; }
-  std::string asked;
-};
-
 TEST(AboutBoxTest, VersionStandsNearThePicturesBottomLeftInLightGrey) {
   GameSettings::GameSize = {960, 576};
   GameSettings::VersionNumber = "BV1.17";
-  auto assets = std::make_shared<AboutPictureAssets>();
+  // A catalogue holding one picture: the game's about background.
+  auto assets = std::make_shared<test::TestCatalogue>();
+  assets->picture("MainSlots:" + AboutBox::PICTURE, 300, 200);
   AboutBox box(assets, "MainSlots");
-  EXPECT_EQ(assets->asked, "MainSlots:about_background");
+  EXPECT_EQ(assets->fetched(), std::vector<std::string>{"MainSlots:about_background"});
   auto text = box.versionText();
   EXPECT_EQ(text->plainText(), "BV1.17");
   EXPECT_DOUBLE_EQ(text->x(), 20);

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, StartFailureTest,
                          ::testing::Values(StartFailureCase{"first game's constructor", {"MainSlots"}, std::nullopt,
                                                             "Asked about unknown asset MainSlots:Background"},
                                            StartFailureCase{"catalogue's clips", {}, "clip Reel3 is broken",
-                                                            "Unable to Load the Assets clip Reel3 is broken"}));
+                                                            "Unable to Load the Assetsclip Reel3 is broken"}));
 
 TEST(StartupTest, FailureMessageIsShownAsPlainText) {
   ShellRig rig;

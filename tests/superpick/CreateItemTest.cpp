@@ -9,7 +9,7 @@ namespace {
 class CreateItemTest : public PickItemFixture {
  protected:
   CreateItemTest() {
-    assets.pictures = {{"Idle", {100, 140}}, {"Win", {120, 150}}, {"Lose", {110, 130}}, {"Sel", {90, 90}}};
+    assets.picture("Idle", 100, 140).picture("Win", 120, 150).picture("Lose", 110, 130).picture("Sel", 90, 90);
     assets.sounds = {{"WinSound", 111}, {"LoseSound", 222}};
   }
   PickItemSettings settings() const {
@@ -40,7 +40,7 @@ class CreateItemTest : public PickItemFixture {
     return mixer.plays.empty() ? -1 : mixer.plays.front().at - start;
   }
 
-  FakeCatalogue assets;
+  TestCatalogue assets{"TestPicks"};
 };
 
 TEST_F(CreateItemTest, TheResultDelayDefaultsTo200) {

@@ -1,6 +1,6 @@
 #pragma once
 // A small world for pick items: a virtual clock, a mixer that records what it plays, a catalogue
-// over named pictures and sounds, and a log of the events an item raises.
+// over named pictures and sounds (TestCatalogue), and a log of the events an item raises.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/log/Loging.h"
-#include "assets/IAssetAccess.h"
+#include "TestCatalogue.h"
 #include "effects/TweenStageParams.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -42,43 +41,6 @@ class RecordingMixer final : public SoundMixer {
   }
   void setOutputGain(int, double) override {}
   void stopOutput(int) override {}
-};
-
-// Pictures of given sizes and sounds of given lengths under one game name.
-class FakeCatalogue : public IAssetAccess {
- public:
-  std::string game = "TestPicks";
-  std::map<std::string, std::pair<int, int>> pictures;
-  std::map<std::string, Millis> sounds;
-
-  std::shared_ptr<DisplayObject> getDisplayObject(const std::string& g, const std::string& name) override {
-    return getBitmap(g, name);
-  }
-  std::shared_ptr<Bitmap> getBitmap(const std::string& g, const std::string& name) override {
-    auto it = pictures.find(name);
-    if (g != game || it == pictures.end()) Loging::fail("Asked about unknown asset " + g + ":" + name);
-    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(it->second.first, it->second.second));
-  }
-  std::shared_ptr<Sound> getSound(const std::string& g, const std::string& name) override {
-    if (!containsSound(g, name)) Loging::fail("Asked about unknown asset " + g + ":" + name);
-    return Sound::ofLength(sounds.at(name));
-  }
-  bool containsBitmap(const std::string& g, const std::string& name) override {
-    return g == game && pictures.contains(name);
-  }
-  bool containsMedia(const std::string&, const std::string&) override { return false; }
-  bool containsSound(const std::string& g, const std::string& name) override {
-    return g == game && sounds.contains(name);
-  }
-  void load() override {}
-  void dispose() override {}
-  ListenerToken addEventListener(const std::string& type, EventDispatcher::Listener listener, ListenerKey key,
-                                 bool useCapture, int priority) override {
-    return _events.addEventListener(type, std::move(listener), std::move(key), useCapture, priority);
-  }
-
- private:
-  EventDispatcher _events;
 };
 
 // One raised item event, as a listener saw it.

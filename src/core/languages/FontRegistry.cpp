@@ -5,7 +5,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "platform/core/Log.h"
-#include "platform/render/FontSetup.h"
+#include "platform/display/FontSetup.h"
 
 namespace vt {
 

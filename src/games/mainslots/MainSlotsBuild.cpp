@@ -120,7 +120,9 @@ void MainSlots::buildSlotButtons() {
     // Captions are drawn into the pictures: a picture face gives the button its hit area.
     const std::optional<MString> text = row.caption.empty() ? std::nullopt : std::optional(caption(row.caption));
     std::shared_ptr<SimpleButton> made;
-    if (row.name == SlotButtonState::WEB_BTN)
+    const bool link = row.name == SlotButtonState::WEB_BTN;
+    if (link && !LinkButton::offered(_services.moreGamesUrl, "slot screen's \"" + row.caption + "\"")) continue;
+    if (link)
       made = M2GraphicUtils::createWebButton(*_assets, row.up, row.down, C::GAME_NAME, &L::gameFont(0), text,
                                              row.captionSize, std::nullopt, 0, true, row.xOffset, row.yOffset,
                                              _services.moreGamesUrl, false, 300000, row.maxTWidth, 0, false, true);

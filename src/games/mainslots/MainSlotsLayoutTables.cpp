@@ -33,7 +33,9 @@ const std::vector<MainSlotsLayout::WindowRow>& MainSlotsLayout::meterWindows() {
       {K::Credit, "CreditWindow", 20, 16, 0xF5C623, 21, 126, 0, 1, 0x7F7F7F, 0xE8E8E8, 137, 439},
       {K::Message, "MessageWindow", 0, 2, 0xE10000, 21, 0, 0, 1, 0xA80000, 0xFF6A6A, 309, 418},
       {K::Lines, "LineWindow", 0, 2, 0xAAFFAA, 21, 0, 0, 1, 0x7F7F7F, 0xE8E8E8, 420, 471},
-      {K::Stake, "BetPerLine", 0, 3, 0xAAFFAA, 21, 65, 28, 1, 0x7F7F7F, 0xE8E8E8, 368, 534},
+      // 100 px wide, not 65: the top level's stake of $1,000,000.00 shrunk into 65 px would stand 9 px
+      // high; the "+" face beside it is drawn from x 472.
+      {K::Stake, "BetPerLine", 0, 3, 0xAAFFAA, 21, 100, 28, 1, 0x7F7F7F, 0xE8E8E8, 368, 534},
       {K::TotalBet, "TotalBetWindow", 0, 3, 0xAAFFAA, 21, 96, 28, 1, 0x7F7F7F, 0xE8E8E8, 521, 534},
       {K::FixedWin, "FixedWinWindow", 18, 16, 0xF5C623, 21, 124, 0, 0, 0xFFFFFF, 0x000000, 668, 440, false, true},
       {K::Level, "GameLevelWindow", 0, 0, 0x7F7F7F, 1, 0, 0, 0, 0xFFFFFF, 0x000000, 39, 67},

@@ -137,8 +137,10 @@ std::vector<PickLayer> SubAdvancedPick3Tables::backDropRows() {
   rows[2] = labelRow(2, 442, "Press At Any Time", 24, true, -17, {100, 0}, gameFontFX1());
   rows[3] = labelRow(-1, 408, "OR PRESS COLLECT TO RETURN WITHOUT GAMBLING\n\n", 24, true, 2, {0, 0}, gameFontFX2());
   // The odds of the cards as they are dealt: five doublings and five losses, four cards dealt, so
-  // each further doubling is less likely than the one before.
-  rows[5] = labelRow(9, 9, "Gamble odds per pick:\n1/2, 4/9, 3/8, 2/7", 18, false, 0, {0, 0}, gameFontFX1());
+  // each further doubling is less likely than the one before. In four short lines, set in from
+  // its picture's rim, the note fits the corner left of the banner, above the cards.
+  rows[5] = labelRow(9, 9, "Gamble odds\nper pick:\n1/2, 4/9,\n3/8, 2/7", 18, false, 10, {0, 0}, gameFontFX1());
+  rows[5].position.labelTextOffsetX = 6;
   // The banner drops from above the top edge with a bounce as soon as the screen is built.
   rows[1].trigger = T::GAMESTART;
   rows[1].chain = {PickEffectRecord{.effect = "moveBounce ",

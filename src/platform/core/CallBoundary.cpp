@@ -1,6 +1,7 @@
 #include "platform/core/CallBoundary.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,8 @@ bool callGuarded(const std::function<void()>& call) {
   return false;
 }
 
-void setFailureReporter(FailureReporter reporter) { installedReporter() = std::move(reporter); }
+FailureReporter setFailureReporter(FailureReporter reporter) {
+  return std::exchange(installedReporter(), std::move(reporter));
+}
 
 }  // namespace vt

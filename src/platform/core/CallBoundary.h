@@ -13,8 +13,8 @@ bool callGuarded(const std::function<void()>& call);
 
 // Who hears of a failure that escaped a call without being reported (the application answers with
 // its fatal-error screen). With none set, the failure is logged. A reporter that fails in turn is
-// logged and otherwise ignored.
+// logged and otherwise ignored. Returns the reporter it replaces.
 using FailureReporter = std::function<void(const std::string& message)>;
-void setFailureReporter(FailureReporter reporter);
+FailureReporter setFailureReporter(FailureReporter reporter);
 
 }  // namespace vt

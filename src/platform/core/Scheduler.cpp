@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/CallBoundary.h"
+#include "platform/core/Log.h"
 
 namespace vt {
 
@@ -30,7 +31,12 @@ void Scheduler::shutDown() {
   // What goes now was armed on this scheduler: it is the current one while it drops all that.
   const std::shared_ptr<Scheduler* const> before = _current ? _current->_self : nullptr;
   _current = this;
+  int rounds = 0;
   while (dropEverything()) {
+    if (++rounds < SHUTDOWN_ROUNDS) continue;
+    log("The scheduler's teardown stopped after " + std::to_string(SHUTDOWN_ROUNDS) +
+        " rounds: what it dropped kept arming more; the rest is dropped unrun");
+    break;
   }
   const bool wasCurrent = before && *before == this;
   _current = wasCurrent ? (_previous ? *_previous : nullptr) : (before ? *before : nullptr);

@@ -44,9 +44,11 @@ class Scheduler {
   static Scheduler* installed() { return _current; }
   // Makes this the current scheduler until it shuts down or another one is installed.
   void install();
-  // Steps 3 and 4 of the teardown above. Anything armed on it afterwards is dropped unrun when it is
-  // destroyed.
+  // Steps 3 and 4 of the teardown above, in at most SHUTDOWN_ROUNDS rounds: a teardown whose dropped
+  // objects keep arming more is stopped there with a line in the log. Anything armed on it
+  // afterwards, or left by a stopped teardown, is dropped unrun when it is destroyed.
   void shutDown();
+  static constexpr int SHUTDOWN_ROUNDS = 1000;
   bool ended() const { return !*_self; }
 
   Clock& clock() { return *_clock; }

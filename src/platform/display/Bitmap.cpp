@@ -2,7 +2,23 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 namespace vt {
+
+namespace {
+
+// Whether a picture of this size drawn at the context's transform lies unturned with every edge on
+// a whole pixel of the target.
+bool landsOnWholePixels(cairo_t* cr, int width, int height) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.yx != 0 || m.xy != 0) return false;
+  auto whole = [](double v) { return v == std::floor(v); };
+  return whole(m.x0) && whole(m.y0) && whole(m.x0 + m.xx * width) && whole(m.y0 + m.yy * height);
+}
+
+}  // namespace
 
 Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : _data(std::move(data)), _smoothing(smoothing) {}
 
@@ -18,9 +34,9 @@ void Bitmap::setSmoothing(bool v) {
   changed();
 }
 
-std::uint64_t Bitmap::contentVersion() const {
+ContentVersion Bitmap::contentVersion() const {
   if (!_data) return DisplayObject::contentVersion();
-  return (DisplayObject::contentVersion() * 1000003u + _data->id()) * 1000003u + _data->version();
+  return {DisplayObject::contentVersion().revision, _data->id(), _data->version()};
 }
 
 Rectangle Bitmap::contentBounds() const { return _data ? _data->rect() : Rectangle{}; }
@@ -30,10 +46,11 @@ void Bitmap::drawContent(cairo_t* cr, double alpha) const {
   cairo_set_source_surface(cr, _data->surface(), 0, 0);
   cairo_pattern_t* source = cairo_get_source(cr);
   cairo_pattern_set_filter(source, _smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-  // Pixels beyond the edge stay transparent rather than smeared. Unsmoothed, nothing beyond the edge
-  // is sampled at all, and a turned picture is best left without a clip (cairo would build a mask).
+  // The picture is clipped to its edge, so that pixels beyond it stay transparent rather than smeared
+  // and its edge is antialiased. An unsmoothed picture drawn unturned on whole pixels needs no clip:
+  // its edges fall between pixels, where the clip would change none of them.
   cairo_save(cr);
-  if (_smoothing) {
+  if (_smoothing || !landsOnWholePixels(cr, _data->width(), _data->height())) {
     cairo_rectangle(cr, 0, 0, _data->width(), _data->height());
     cairo_clip(cr);
   }

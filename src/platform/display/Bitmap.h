@@ -14,7 +14,7 @@ class Bitmap : public DisplayObject {
   bool smoothing() const { return _smoothing; }
   void setSmoothing(bool v);
 
-  std::uint64_t contentVersion() const override;
+  ContentVersion contentVersion() const override;
   Rectangle contentBounds() const override;
   void drawContent(cairo_t* cr, double alpha) const override;
 

@@ -9,11 +9,11 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/display/CairoMatrix.h"
+#include "platform/display/Filters.h"
 #include "platform/display/ImageDecoding.h"
-#include "platform/render/BoxBlur.h"
-#include "platform/render/CairoMatrix.h"
-#include "platform/render/Pixels.h"
-#include "platform/render/Renderer.h"
+#include "platform/raster/BoxBlur.h"
+#include "platform/raster/Pixels.h"
 
 namespace vt {
 
@@ -117,16 +117,6 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
   cairo_fill(cr);
   cairo_destroy(cr);
   ++_version;
-}
-
-void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
-  if (!_surface) return;
-  ownPixels();
-  cairo_t* cr = cairo_create(_surface);
-  setMatrix(cr, matrix);
-  Renderer::drawUntransformed(cr, source, smoothing);
-  cairo_destroy(cr);
-  markChanged();
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {

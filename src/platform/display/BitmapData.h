@@ -45,7 +45,8 @@ class BitmapData {
   // Copies a rectangle of `source` to `dest` (pixels replaced, or blended over with mergeAlpha).
   void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest, bool mergeAlpha = false);
   // Draws a display object (its content, children, filters, colour transform and mask; not its own
-  // transform, alpha or visibility) through `matrix`, over the existing pixels.
+  // transform, alpha or visibility) through `matrix`, over the existing pixels. Defined with the
+  // renderer it draws through (platform/render/TreeDrawing.cpp).
   void draw(const DisplayObject& source, const Matrix& matrix = {}, bool smoothing = true);
   void draw(const BitmapData& source, const Matrix& matrix = {}, bool smoothing = true);
   // Blurs a rectangle of `source` into this picture at `dest`.

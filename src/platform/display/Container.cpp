@@ -122,8 +122,8 @@ Graphics& Container::graphics() {
   return *_graphics;
 }
 
-std::uint64_t Container::contentVersion() const {
-  return DisplayObject::contentVersion() * 1000003u + (_graphics ? _graphics->version() : 0);
+ContentVersion Container::contentVersion() const {
+  return {DisplayObject::contentVersion().revision, 0, _graphics ? _graphics->version() : 0};
 }
 
 Rectangle Container::contentBounds() const { return _graphics ? _graphics->bounds() : Rectangle{}; }

@@ -37,7 +37,7 @@ class Container : public DisplayObject {
   bool mouseChildren() const { return _mouseChildren; }
   void setMouseChildren(bool v) { _mouseChildren = v; }
 
-  std::uint64_t contentVersion() const override;
+  ContentVersion contentVersion() const override;
   Rectangle contentBounds() const override;
   void drawContent(cairo_t* cr, double alpha) const override;
   bool contentContains(Point p) const override;

@@ -7,7 +7,6 @@
 #include "platform/display/Container.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/render/Renderer.h"
 
 namespace vt {
 
@@ -145,11 +144,6 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
 }
 
 Rectangle DisplayObject::localBounds() const { return boundsThrough(*this, Matrix{}); }
-
-bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
-  if (!shapeFlag) return getBounds(root()).contains(x, y);
-  return Renderer::coversPoint(*this, Point{x, y});
-}
 
 const std::vector<DisplayObjectPtr>& DisplayObject::displayedChildren() const { return noChildren(); }
 

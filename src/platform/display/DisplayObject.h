@@ -24,6 +24,16 @@ using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
 enum class BlendMode { Normal, Multiply, Add };
 
+// What an object's own pixels are made from at one moment: its own revision, and which source it
+// draws and that source's version (a picture's pixels, a drawing, a text layout). Two moments show
+// the same content only when every part is the same.
+struct ContentVersion {
+  std::uint64_t revision = 0;
+  std::uint64_t source = 0;
+  std::uint64_t sourceVersion = 0;
+  bool operator==(const ContentVersion&) const = default;
+};
+
 // A node of the retained display tree: a transform (position, scale, rotation), visual state (alpha,
 // visibility, mask, scroll rectangle, filters, colour transform, blend mode) and pointer flags.
 // Display objects are held by shared_ptr; the parent is a plain back pointer set by Container.
@@ -113,7 +123,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   Rectangle getBounds(const DisplayObject* targetSpace) const;
   // Bounds in the object's own space (before its scroll offset), as its parent sees them untransformed.
   Rectangle localBounds() const;
-  // Whether a point given in the root's space is in the bounds, or on a painted pixel with shapeFlag.
+  // Whether a point given in the root's space is in the bounds, or on a painted pixel with shapeFlag
+  // (drawn by the renderer to tell: defined in platform/render/TreeDrawing.cpp).
   bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
 
   void dispatchEvent(Event& event) override;
@@ -122,7 +133,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // ---- used by the renderer and input routing ----
   std::uint64_t id() const { return _id; }
   // Changes whenever something that affects this object's own pixels changes (not its placement).
-  virtual std::uint64_t contentVersion() const { return _revision; }
+  virtual ContentVersion contentVersion() const { return {_revision}; }
   // Changes with position, scale, rotation, alpha and visibility.
   std::uint64_t placementVersion() const { return _placement; }
   // Own drawing (without children) in content space, and its bounds.

@@ -14,8 +14,8 @@ class Shape : public DisplayObject {
   }
   const Graphics& graphics() const { return _graphics; }
 
-  std::uint64_t contentVersion() const override {
-    return DisplayObject::contentVersion() * 1000003u + _graphics.version();
+  ContentVersion contentVersion() const override {
+    return {DisplayObject::contentVersion().revision, 0, _graphics.version()};
   }
   Rectangle contentBounds() const override { return _graphics.bounds(); }
   void drawContent(cairo_t* cr, double alpha) const override { _graphics.draw(cr, alpha); }

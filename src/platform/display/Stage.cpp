@@ -6,7 +6,6 @@
 
 #include "platform/display/MouseEvent.h"
 #include "platform/display/PointerHit.h"
-#include "platform/render/BandPainter.h"
 
 namespace vt {
 
@@ -92,11 +91,6 @@ void Stage::dispatchKey(bool down, unsigned charCode, unsigned keyCode) {
   auto hold = keep(target);
   KeyboardEvent event(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, charCode, keyCode);
   target->dispatchEvent(event);
-}
-
-void Stage::render(cairo_surface_t* surface, const Matrix& toSurface) const {
-  BandPainter::paint(surface, *this, _color, toSurface,
-                     BandPainter::allBands(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
 }
 
 }  // namespace vt

@@ -61,7 +61,7 @@ class Stage : public Container {
   void setFocus(const DisplayObjectPtr& object) { _focus = object; }
 
   // Clears the surface to the stage colour and draws the tree, through `toSurface` (for example a
-  // scale to the window).
+  // scale to the window). Defined with the renderer (platform/render/TreeDrawing.cpp).
   void render(cairo_surface_t* surface, const Matrix& toSurface = {}) const;
 
  private:

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/display/HtmlText.h"
-#include "platform/render/Renderer.h"
 
 namespace vt {
 
@@ -172,7 +171,9 @@ double TextField::textHeight() const {
 
 int TextField::numLines() const { return pango_layout_get_line_count(layout()); }
 
-std::uint64_t TextField::contentVersion() const { return DisplayObject::contentVersion() * 1000003u + _layoutVersion; }
+ContentVersion TextField::contentVersion() const {
+  return {DisplayObject::contentVersion().revision, 0, _layoutVersion};
+}
 
 namespace {
 void setRgb(cairo_t* cr, std::uint32_t c) {
@@ -183,7 +184,7 @@ void setRgb(cairo_t* cr, std::uint32_t c) {
 void TextField::drawContent(cairo_t* cr, double alpha) const {
   if (alpha <= 0) return;
   if (alpha < 1) {
-    Renderer::drawLayer(cr, contentBounds(), alpha, [this](cairo_t* layer) { drawContent(layer, 1); });
+    drawFaded(cr, alpha);
     return;
   }
   if (_background) {

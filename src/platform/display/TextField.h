@@ -7,7 +7,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextFormat.h"
-#include "platform/render/TextLayout.h"
+#include "platform/display/TextLayout.h"
 
 typedef struct _PangoLayout PangoLayout;
 
@@ -110,7 +110,7 @@ class TextField : public DisplayObject {
   // it: a part outside (0, 0, width, height) is cut off on screen. Empty for blank text.
   Rectangle inkBounds() const;
 
-  std::uint64_t contentVersion() const override;
+  ContentVersion contentVersion() const override;
   Rectangle contentBounds() const override { return {0, 0, _boxWidth, _boxHeight}; }
   void drawContent(cairo_t* cr, double alpha) const override;
   bool isInteractive() const override { return true; }
@@ -120,6 +120,9 @@ class TextField : public DisplayObject {
  private:
   PangoLayout* layout() const;
   void drawText(cairo_t* cr) const;
+  // Draws the content at full opacity into a layer of the renderer's and composites it with `alpha`,
+  // so that the box and the glyphs fade as one (platform/render/TreeDrawing.cpp).
+  void drawFaded(cairo_t* cr, double alpha) const;
   // Where the layout's origin is put when the text is drawn.
   Point textOrigin() const;
   void relayout();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/render/CairoMatrix.h"
+#include "platform/display/CairoMatrix.h"
 #include "platform/render/Renderer.h"
 
 namespace vt {

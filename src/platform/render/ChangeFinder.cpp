@@ -88,7 +88,7 @@ Rectangle ChangeFinder::visit(const Seen& seen) {
   const bool group = alpha < 1 && children.size() + (content.isEmpty() ? 0 : 1) > 1;
   const bool offscreen = Renderer::drawsOffscreen(o);
   const double inner = offscreen || group ? 1.0 : alpha;
-  const std::uint64_t version = o.contentVersion();
+  const ContentVersion version = o.contentVersion();
   const std::uint64_t mask = Renderer::maskState(o);
   const bool changed = !wasDrawn || record.content != version || !(record.world == world) || record.alpha != alpha ||
                        record.inner != inner || record.mask != mask;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/BoxBlur.h"
-#include "platform/render/Image.h"
+#include "platform/raster/BoxBlur.h"
+#include "platform/raster/Image.h"
 #include "platform/render/LayerCompose.h"
 
 namespace vt {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/render/BoxBlur.h"
+#include "platform/raster/BoxBlur.h"
+#include "platform/raster/Image.h"
+#include "platform/raster/Pixels.h"
 #include "platform/render/EffectLayers.h"
-#include "platform/render/Image.h"
-#include "platform/render/Pixels.h"
 
 namespace vt {
 

@@ -6,9 +6,14 @@
 namespace vt {
 
 PixelRect PixelRect::covering(const Rectangle& r) {
-  if (r.isEmpty()) return {};
   // Far beyond any surface: kept within int range.
   static constexpr double LIMIT = 1 << 28;
+  // A side that is not finite (an object placed at infinity or not-a-number) says nothing of where
+  // the pixels are: the rectangle covers them all, so that a repaint of it misses nothing.
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height) ||
+      !std::isfinite(r.right()) || !std::isfinite(r.bottom()))
+    return {-int(LIMIT), -int(LIMIT), 2 * int(LIMIT), 2 * int(LIMIT)};
+  if (r.isEmpty()) return {};
   auto whole = [](double v) { return static_cast<int>(std::clamp(v, -LIMIT, LIMIT)); };
   const int left = whole(std::floor(r.x)), top = whole(std::floor(r.y));
   return {left, top, whole(std::ceil(r.right())) - left, whole(std::ceil(r.bottom())) - top};

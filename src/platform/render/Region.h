@@ -9,7 +9,7 @@ namespace vt {
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 
-  // The whole pixels that a rectangle touches.
+  // The whole pixels that a rectangle touches; every pixel when a side of it is not finite.
   static PixelRect covering(const Rectangle& r);
   bool isEmpty() const { return width <= 0 || height <= 0; }
   int right() const { return x + width; }

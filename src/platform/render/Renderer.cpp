@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/display/CairoMatrix.h"
 #include "platform/display/Graphics.h"
-#include "platform/render/CairoMatrix.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/MultiplyBlend.h"
 #include "platform/render/RenderCache.h"
@@ -89,7 +89,8 @@ std::uint64_t mixDouble(std::uint64_t h, double v) { return mix(h, std::bit_cast
 // Identifies the state of everything that a subtree's pixels depend on. The placement of the subtree's
 // root is left out: the image is made in the root's own space.
 std::uint64_t signature(const DisplayObject& o, std::uint64_t h = 0, bool isRoot = true) {
-  h = mix(mix(h, o.id()), o.contentVersion());
+  const ContentVersion content = o.contentVersion();
+  h = mix(mix(mix(mix(h, o.id()), content.revision), content.source), content.sourceVersion);
   if (!isRoot) h = mix(h, o.placementVersion());
   if (o.mask()) h = signature(*o.mask(), mix(h, 1), false);
   for (const auto& child : o.displayedChildren()) h = signature(*child, h, false);
@@ -116,10 +117,24 @@ cairo_operator_t blendOperator(BlendMode mode) {
 void drawChild(cairo_t* cr, const DisplayObject& o, double alpha);
 void drawBody(cairo_t* cr, const DisplayObject& o, double alpha);
 
-// Clips to the outline of a vector mask.
+// Whether a transform shows anything: one that flattens what it places (a scale of 0) or is not a
+// number shows nothing, and cairo refuses it by refusing every later drawing on the context.
+bool showsAnything(const Matrix& m) {
+  const double det = m.a * m.d - m.b * m.c;
+  return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// Clips to the outline of a vector mask; a mask flattened to nothing hides everything.
 void clipToMask(cairo_t* cr, const DisplayObject& o, const DisplayObject& mask) {
+  const Matrix toObject = maskToObject(o, mask);
+  if (!showsAnything(toObject)) {
+    cairo_rectangle(cr, 0, 0, 0, 0);
+    cairo_clip(cr);
+    showable = Rectangle{};
+    return;
+  }
   cairo_save(cr);
-  transform(cr, maskToObject(o, mask));
+  transform(cr, toObject);
   mask.vectorDrawing()->addFillPath(cr);
   showable = showable.intersected(currentMatrix(cr).apply(mask.vectorDrawing()->bounds()));
   cairo_restore(cr);  // the path stays where it was built
@@ -244,7 +259,7 @@ void drawChild(cairo_t* cr, const DisplayObject& o, double alpha) {
   alpha *= o.alpha();
   const bool shown = o.visible() && !o.isMask() && alpha > 0 && !outsideRepaint(o);
   if (points && !points->pass(o, shown)) return;
-  if (!shown) return;
+  if (!shown || !showsAnything(o.matrix())) return;
   cairo_save(cr);
   transform(cr, o.matrix());
   drawBody(cr, o, std::min(alpha, 1.0));

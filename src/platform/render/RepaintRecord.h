@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Geometry.h"
 
 namespace vt {
@@ -19,7 +20,7 @@ struct RepaintRecord {
   std::uint64_t frame = 0;      // the frame it was last seen in
   std::uint64_t holder = 0;     // the id of the object it was drawn inside
   bool drawn = false;
-  std::uint64_t content = 0;  // contentVersion()
+  ContentVersion content;     // contentVersion()
   std::uint64_t mask = 0;     // the state of its mask, 0 without one
   Matrix world;               // own space -> surface
   double alpha = 1;           // the opacity it was drawn with

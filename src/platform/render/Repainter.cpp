@@ -3,10 +3,15 @@
 #include <cairo.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/render/BandPainter.h"
+#include "platform/render/SurfaceDifference.h"
 
 namespace vt {
 
@@ -14,7 +19,14 @@ namespace {
 std::atomic<std::uint64_t> nextRepainter{1};
 }  // namespace
 
-Repainter::Repainter() : _id(nextRepainter++) {}
+Repainter::Repainter() : _id(nextRepainter++) {
+  const char* check = std::getenv("VANTRELLO_CHECK_REPAINTS");
+  _checkWhole = check && std::string_view(check) == "on";
+}
+
+Repainter::~Repainter() {
+  if (_whole) cairo_surface_destroy(_whole);
+}
 
 const Region& Repainter::repaint(const Stage& stage, cairo_surface_t* surface, const Matrix& toSurface) {
   ++_frame;
@@ -39,6 +51,7 @@ const Region& Repainter::repaint(const Stage& stage, cairo_surface_t* surface, c
   _lastFirstChange = firstId;
   _underlay.plan(resumeFrom, settled ? first : resumeFrom);
   _changed.clear();
+  const bool repaintsAll = _all;
   if (_all) {
     _changed = BandPainter::allBands(width, height);
     _all = false;
@@ -55,7 +68,39 @@ const Region& Repainter::repaint(const Stage& stage, cairo_surface_t* surface, c
   }
   if (!_changed.isEmpty()) BandPainter::paint(surface, stage, stage.color(), toSurface, _changed, _id, _frame, &_underlay);
   _underlay.finish();
+  if (_checkWhole && !repaintsAll) compareWithWhole(stage, surface, toSurface);
   return _changed;
+}
+
+void Repainter::compareWithWhole(const Stage& stage, cairo_surface_t* surface, const Matrix& toSurface) {
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (!_whole || cairo_image_surface_get_width(_whole) != _width || cairo_image_surface_get_height(_whole) != _height ||
+      cairo_image_surface_get_format(_whole) != format) {
+    if (_whole) cairo_surface_destroy(_whole);
+    _whole = cairo_image_surface_create(format, _width, _height);
+  }
+  stage.render(_whole, toSurface);
+  cairo_surface_flush(_whole);
+  cairo_surface_flush(surface);
+  const SurfaceDifference difference = differenceOf(surface, _whole);
+  if (difference.none()) return;
+  std::string painted;
+  for (const PixelRect& r : _changed.rects())
+    painted += " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+  const PixelRect& at = difference.bounds;
+  log("Repaint check: frame " + std::to_string(_frame) + " repainted in part differs from a whole repaint in " +
+      std::to_string(difference.pixels) + " pixels within " + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
+      std::to_string(at.width) + "x" + std::to_string(at.height) + " (repainted:" + (painted.empty() ? " nothing" : painted) +
+      ")");
+  // What the repaint kept is not to be trusted: the whole frame is shown, and the next one is whole.
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, _whole, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  _changed = BandPainter::allBands(_width, _height);
+  _all = true;
 }
 
 }  // namespace vt

@@ -17,9 +17,17 @@ class Stage;
 // (Stage::render) would give. The first frame, a new surface, a new transform or stage colour
 // repaint everything. While the first change in drawing order stays at one object, the pixels under it
 // are kept (Underlay), so that repaints start there.
+//
+// A debug setting, VANTRELLO_CHECK_REPAINTS=on in the environment (or checkAgainstWhole), paints
+// every frame whole as well on a surface of its own after each repaint in part and compares the two:
+// where they differ it logs the frame, the count and the bounds of the pixels that differ and the
+// part repainted, and shows the whole frame's pixels instead.
 class Repainter {
  public:
   Repainter();
+  ~Repainter();
+  Repainter(const Repainter&) = delete;
+  Repainter& operator=(const Repainter&) = delete;
 
   // Brings the surface up to date with the stage drawn through `toSurface` and returns the part
   // of it that was painted (empty when nothing changed).
@@ -30,8 +38,12 @@ class Repainter {
   const Region& changed() const { return _changed; }
   // The id of the object whose point pixels are kept at after the last repaint (0 for none).
   std::uint64_t keptPoint() const { return _underlay.pointId(); }
+  // Turns the comparison of each repaint in part with a whole one on or off.
+  void checkAgainstWhole(bool on) { _checkWhole = on; }
 
  private:
+  void compareWithWhole(const Stage& stage, cairo_surface_t* surface, const Matrix& toSurface);
+
   std::uint64_t _id;
   std::uint64_t _frame = 0;
   cairo_surface_t* _surface = nullptr;
@@ -42,6 +54,8 @@ class Repainter {
   Region _changed;
   Underlay _underlay;
   std::uint64_t _lastFirstChange = 0;
+  bool _checkWhole = false;
+  cairo_surface_t* _whole = nullptr;  // the whole repaint compared with, while checking
 };
 
 }  // namespace vt

@@ -22,12 +22,13 @@ SoundMixer::~SoundMixer() {
     if (channel) channel->detach();
   }
   _slots.clear();
-  if (_current == this) _current = _previous;
+  *_self = nullptr;
+  if (_current == this) _current = _previous ? *_previous : nullptr;
 }
 
 void SoundMixer::install() {
   if (_current == this) return;
-  _previous = _current;
+  _previous = _current ? _current->_self : nullptr;
   _current = this;
 }
 

@@ -22,7 +22,9 @@ class SoundMixer {
   // The installed mixer, or null.
   static SoundMixer* installed() { return _current; }
   // A new mixer installs itself; install() makes an older one the installed mixer again. The
-  // installed mixer stays so until it is destroyed or another one is installed.
+  // installed mixer stays so until it is destroyed or another one is installed; when it is destroyed,
+  // the mixer installed before it comes back if it still lives (mixers may end in any order), else
+  // none is installed.
   void install();
 
   // Starts `sound` on a free channel; null when every channel is busy.
@@ -54,7 +56,10 @@ class SoundMixer {
   void applyGains();
 
   static SoundMixer* _current;
-  SoundMixer* _previous = nullptr;
+  // This mixer while it lives, null once destroyed; and that of the mixer installed before it, as
+  // the scheduler keeps them (SchedulerRef), so that no mixer ever points at a freed one.
+  std::shared_ptr<SoundMixer*> _self = std::make_shared<SoundMixer*>(this);
+  std::shared_ptr<SoundMixer* const> _previous;
   std::vector<std::shared_ptr<SoundChannel>> _slots;
   double _volume = 1.0;
   bool _muted = false;

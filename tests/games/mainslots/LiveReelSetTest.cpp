@@ -65,7 +65,7 @@ class LiveReelSetTest : public ::testing::Test {
 
   VirtualScheduler sched;
   SilentSoundMixer mixer{16};
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   std::shared_ptr<PayTable> payTable = PayTable::create<MainSlotsPayTable>();
   std::shared_ptr<MainSlotsReels> window;
   std::shared_ptr<LiveReelSet> reels;

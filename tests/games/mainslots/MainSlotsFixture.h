@@ -109,6 +109,8 @@ class ScreenAssets : public IAssetAccess {
 // another game, hands play straight back with a fresh maths object, as the application does.
 class MainSlotsFixture : public ::testing::Test {
  protected:
+  // The "More Games" address of a build that sets one: with none the button is not offered.
+  static inline const std::string MORE_GAMES = "https://games.example/more";
   static constexpr int NORMAL_SET = 0;
   static constexpr int FREE_SPIN_SET = 1;
   static inline const std::vector<int> LOSING = {8, 21, 22, 5, 21};
@@ -160,7 +162,7 @@ class MainSlotsFixture : public ::testing::Test {
     maths->setLastGameLevel(level);
     follow(maths);
     screen = std::make_shared<MainSlots>(assets, maths, Money::zero,
-                                         MainSlotsServices{analytics, makeReels, {}, "", makePayTablePages});
+                                         MainSlotsServices{analytics, makeReels, {}, MORE_GAMES, makePayTablePages});
   }
   void TearDown() override {
     if (screen) screen->dispose();

@@ -28,28 +28,28 @@ struct ZuvSounds {
 };
 
 // This game's catalogue: every picture at the size its effects are drawn for.
-inline void fillZuvCatalogue(FakeCatalogue& c) {
+inline void fillZuvCatalogue(TestCatalogue& c) {
   c.game = SubAdvancedPick2::GAMENAME;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
-    c.pictures["IdleImage" + n] = {72, 180};
-    c.pictures["SelectedImage" + n] = {72, 180};
-    c.pictures["WinImage" + n] = {164, 454};
-    c.pictures["LoseImage" + n] = {197, 442};
+    c.pictures["IdleImage" + n] = TestCatalogue::pixels(72, 180);
+    c.pictures["SelectedImage" + n] = TestCatalogue::pixels(72, 180);
+    c.pictures["WinImage" + n] = TestCatalogue::pixels(164, 454);
+    c.pictures["LoseImage" + n] = TestCatalogue::pixels(197, 442);
   }
-  c.pictures["Background"] = {960, 576};
-  c.pictures["RevealBtn"] = c.pictures["altRevealBtn"] = {64, 64};
-  c.pictures["FinalWinWindow"] = {624, 394};
-  c.pictures["WinningsWindow"] = {122, 38};
-  c.pictures["PicksLeft"] = {60, 38};
-  c.pictures["PickCaptionGraphic"] = {120, 30};
-  c.pictures["BackDrops0"] = {960, 270};
-  c.pictures["BackDrops1"] = c.pictures["BackDrops4"] = c.pictures["BackDrops5"] = {960, 576};
-  c.pictures["BackDrops6"] = {197, 442};
+  c.pictures["Background"] = TestCatalogue::pixels(960, 576);
+  c.pictures["RevealBtn"] = c.pictures["altRevealBtn"] = TestCatalogue::pixels(64, 64);
+  c.pictures["FinalWinWindow"] = TestCatalogue::pixels(624, 394);
+  c.pictures["WinningsWindow"] = TestCatalogue::pixels(122, 38);
+  c.pictures["PicksLeft"] = TestCatalogue::pixels(60, 38);
+  c.pictures["PickCaptionGraphic"] = TestCatalogue::pixels(120, 30);
+  c.pictures["BackDrops0"] = TestCatalogue::pixels(960, 270);
+  c.pictures["BackDrops1"] = c.pictures["BackDrops4"] = c.pictures["BackDrops5"] = TestCatalogue::pixels(960, 576);
+  c.pictures["BackDrops6"] = TestCatalogue::pixels(197, 442);
   const std::pair<int, int> fore[] = {{148, 282}, {268, 209}, {73, 259},  {148, 282}, {73, 259},
                                       {134, 283}, {134, 283}, {120, 188}, {120, 188}, {456, 151},
                                       {150, 40},  {150, 40},  {80, 30}};
-  for (int i = 0; i < 13; ++i) c.pictures["Foreground" + std::to_string(i)] = fore[i];
+  for (int i = 0; i < 13; ++i) c.picture("Foreground" + std::to_string(i), fore[i].first, fore[i].second);
   c.sounds = {{"LoseSound", ZuvSounds::LOSE},        {"WinSound", ZuvSounds::WIN},
               {"BackgroundMusic", ZuvSounds::MUSIC}, {"BonusWinSound", ZuvSounds::BONUS_WIN},
               {"BackSound4", ZuvSounds::BACK4},      {"BackSound6", ZuvSounds::BACK6},
@@ -145,7 +145,7 @@ class ZuvFixture : public PickItemFixture {
 
   std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>(std::vector<double>{});
   ScopedRandom scopedRandom{std::make_shared<ScriptedThenSeeded>(random)};
-  std::shared_ptr<FakeCatalogue> assets = std::make_shared<FakeCatalogue>();
+  std::shared_ptr<TestCatalogue> assets = std::make_shared<TestCatalogue>("TestPicks");
   std::shared_ptr<Stage> stage = std::make_shared<Stage>();
   std::shared_ptr<SubAdvancedPick2Maths> maths;
   std::shared_ptr<SubAdvancedPick2> screen;

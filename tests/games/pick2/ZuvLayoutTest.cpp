@@ -60,7 +60,7 @@ TEST_F(ZuvLayoutTest, StaticLayersShowAndAnimatedOnesWaitHiddenWithPlayers) {
 }
 
 TEST_F(ZuvLayoutTest, LayersStandAtTheirRowsInTheirOwnSize) {
-  assets->pictures["BackDrops0"] = {100, 50};
+  assets->pictures["BackDrops0"] = TestCatalogue::pixels(100, 50);
   build();
   struct Case {
     bool back;

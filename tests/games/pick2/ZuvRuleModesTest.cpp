@@ -80,7 +80,7 @@ TEST_F(ZuvRuleModesTest, FreePlaysShowThePlaysWon) {
 // With their pictures the gun stands above the foregrounds and below the buttons, fires at the
 // selected item, and the hammer strikes it when its result begins; both hide again afterwards.
 TEST_F(ZuvRuleModesTest, TheGunFiresAtThePickAndTheHammerStrikesIt) {
-  for (const char* name : {"Gun", "Bullet", "Target", "Hitter", "PostHitElement"}) assets->pictures[name] = {40, 60};
+  for (const char* name : {"Gun", "Bullet", "Target", "Hitter", "PostHitElement"}) assets->pictures[name] = TestCatalogue::pixels(40, 60);
   buildAndStart();
   const PickProps& props = screen->props();
   ASSERT_TRUE(props.gun().picture && props.hammer().picture);
@@ -129,7 +129,7 @@ TEST_F(ZuvRuleModesTest, SavedPicksAreReplayedTurnByTurn) {
 // With the switch on, a level above the last one shown is announced in the end window, which then
 // goes away again; the level window shows the level either way.
 TEST_F(ZuvRuleModesTest, ARiseInLevelIsAnnouncedWhenTheSwitchIsOn) {
-  assets->pictures["GameLevelWindow"] = {120, 40};
+  assets->pictures["GameLevelWindow"] = TestCatalogue::pixels(120, 40);
   for (bool announce : {false, true}) {
     SCOPED_TRACE(announce);
     build();

@@ -32,7 +32,7 @@ class GambleFixture : public PickItemFixture {
     for (const ManifestEntry& entry : AssetManifest::catalogue()) {
       if (entry.game != SubAdvancedPick3::GAMENAME) continue;
       if (entry.kind() == AssetKind::Sound) sounds[entry.name] = length, assets->sounds[entry.name] = length++;
-      if (entry.kind() == AssetKind::Picture) assets->pictures[entry.name] = sizeOf(entry.name);
+      if (entry.kind() == AssetKind::Picture) assets->picture(entry.name, sizeOf(entry.name).first, sizeOf(entry.name).second);
     }
   }
   ~GambleFixture() override {
@@ -81,7 +81,7 @@ class GambleFixture : public PickItemFixture {
     return false;
   }
 
-  std::shared_ptr<FakeCatalogue> assets = std::make_shared<FakeCatalogue>();
+  std::shared_ptr<TestCatalogue> assets = std::make_shared<TestCatalogue>("TestPicks");
   std::map<std::string, Millis> sounds;
   std::shared_ptr<Stage> stage = std::make_shared<Stage>();
   ScopedRandom steady{std::make_shared<SeededRandom>(17)};

@@ -38,7 +38,7 @@ class GambleLayersTest : public PickItemFixture {
     return out;
   }
 
-  FakeCatalogue assets;
+  TestCatalogue assets{"TestPicks"};
   std::unique_ptr<GambleLayers> layers;
 };
 

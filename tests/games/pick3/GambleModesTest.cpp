@@ -76,7 +76,7 @@ TEST_F(GambleModesTest, TheCardsNotTakenAreRevealedWhenTheResultShows) {
 TEST_F(GambleModesTest, CaptionWindowsShowTheMessagesOfCardsThatUseThem) {
   deal({2, 2, 2, 2}, STAKE);
   EXPECT_TRUE(screen->captionWindows().empty()) << "this game's catalogue has no caption picture";
-  assets->pictures["PickCaptionGraphic"] = {120, 40};
+  assets->pictures["PickCaptionGraphic"] = TestCatalogue::pixels(120, 40);
   deal({2, 2, -1, 2}, STAKE);
   ASSERT_EQ(screen->captionWindows().size(), 4u);
   for (int n : {0, 3}) card(n).setCaptionMode(SuperPickItem::CAPTION_USE_DEFINED);
@@ -109,7 +109,7 @@ TEST_F(GambleModesTest, CaptionWindowsShowTheMessagesOfCardsThatUseThem) {
 // A level above the last one shown is announced in the final-win window, whose effect is stopped
 // when it ends; the level is then the last one shown.
 TEST_F(GambleModesTest, ARiseInLevelIsAnnouncedWhenTheSwitchIsOn) {
-  assets->pictures["GameLevelWindow"] = {120, 40};
+  assets->pictures["GameLevelWindow"] = TestCatalogue::pixels(120, 40);
   for (bool animate : {false, true}) {
     SCOPED_TRACE(animate);
     deal({2, 2, 2, 2}, STAKE);
@@ -195,7 +195,7 @@ TEST_F(GambleRuleModesTest, FreePlaysShowThePlaysWon) {
 
 // Under dual pick reveal-all draws only cards of the kind due.
 TEST_F(GambleRuleModesTest, DualPickRevealAllTakesACardOfTheKindDue) {
-  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = {60, 60};
+  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = TestCatalogue::pixels(60, 60);
   AdvPickRules rules;
   rules.dualPickEnabled = true;
   rules.indexOf1stMultiplierType = 3;

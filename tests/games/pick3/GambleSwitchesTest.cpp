@@ -36,7 +36,7 @@ class GambleSwitchesTest : public GambleFixture {
 
 // The gun fires at selection, at the start of the card's turn, or not at all, as its switches say.
 TEST_F(GambleSwitchesTest, TheGunFiresAtTheMomentItsSwitchesName) {
-  for (const char* name : {"Gun", "Bullet"}) assets->pictures[name] = {40, 60};
+  for (const char* name : {"Gun", "Bullet"}) assets->pictures[name] = TestCatalogue::pixels(40, 60);
   struct Case {
     SubAdvancedPick3::GunSwitches switches;
     bool firedAtTouch, firedByTurnStart;

@@ -24,7 +24,7 @@ TEST_F(SubAdvancedPick3OptionsTest, ThisCatalogueBuildsNoneOfThem) {
 }
 
 TEST_F(SubAdvancedPick3OptionsTest, TheMenuButtonStaysDimmedOnceTheMenuIsDisabled) {
-  assets->pictures["MenuBtn"] = assets->pictures["altMenuBtn"] = {60, 60};
+  assets->pictures["MenuBtn"] = assets->pictures["altMenuBtn"] = TestCatalogue::pixels(60, 60);
   for (bool disabled : {true, false}) {
     SCOPED_TRACE(disabled);
     reports.clear();
@@ -46,7 +46,7 @@ TEST_F(SubAdvancedPick3OptionsTest, TheMenuButtonStaysDimmedOnceTheMenuIsDisable
 }
 
 TEST_F(SubAdvancedPick3OptionsTest, TheRevealButtonTurnsOneRandomIdleCardPerUse) {
-  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = {60, 60};
+  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = TestCatalogue::pixels(60, 60);
   deal({2, 2, 2, 2}, STAKE);
   start();
   press(screen->revealButton());
@@ -67,7 +67,7 @@ TEST_F(SubAdvancedPick3OptionsTest, TheRevealButtonTurnsOneRandomIdleCardPerUse)
 
 // The draw is floor(u x cards): the lowest draw takes the first card, never an index before it.
 TEST_F(SubAdvancedPick3OptionsTest, TheRevealDrawMapsTheWholeRangeOntoTheCards) {
-  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = {60, 60};
+  assets->pictures["RevealBtn"] = assets->pictures["altRevealBtn"] = TestCatalogue::pixels(60, 60);
   for (auto [u, card] : {std::pair{0.0, 0}, std::pair{0.999, 3}, std::pair{0.5, 2}}) {
     SCOPED_TRACE(u);
     deal({2, 2, 2, 2}, STAKE);
@@ -115,7 +115,7 @@ TEST_F(SubAdvancedPick3OptionsTest, AReturnToTheGambleReplaysItWithTheNewMaths) 
 // The credits window shows the balance, the picks-left window the cards still to take, and the level
 // window exists only when the maths has more than one game level.
 TEST_F(SubAdvancedPick3OptionsTest, TheInformationWindowsFollowTheMaths) {
-  for (const char* name : {"Credits", "GameLevelWindow", "PicksLeft"}) assets->pictures[name] = {120, 40};
+  for (const char* name : {"Credits", "GameLevelWindow", "PicksLeft"}) assets->pictures[name] = TestCatalogue::pixels(120, 40);
   for (int levels : {1, 21}) {
     SCOPED_TRACE(levels);
     deal({2, 2, 2, 2}, STAKE);
@@ -140,7 +140,7 @@ TEST_F(SubAdvancedPick3OptionsTest, TheInformationWindowsFollowTheMaths) {
 
 // With gun and hammer art, a selected card is shot at and struck; both hide again afterwards.
 TEST_F(SubAdvancedPick3OptionsTest, TheGunFiresAtTheSelectedCardAndTheHammerStrikesIt) {
-  for (const char* name : {"Gun", "Bullet", "Target", "Hitter", "PostHitElement"}) assets->pictures[name] = {40, 60};
+  for (const char* name : {"Gun", "Bullet", "Target", "Hitter", "PostHitElement"}) assets->pictures[name] = TestCatalogue::pixels(40, 60);
   deal({2, 2, 2, 2}, STAKE);
   start();
   EXPECT_TRUE(screen->gun().picture->visible());

@@ -17,7 +17,7 @@ class PickLayersTest : public PickItemFixture {
   void build(const Rules& rules, const std::vector<int>& codes) {
     std::vector<PickLayer> rows = slidingLayerRows(assets, "Foreground", codes);
     // One static captioned layer after the animated ones.
-    assets.pictures["Foreground" + std::to_string(codes.size())] = {10, 10};
+    assets.pictures["Foreground" + std::to_string(codes.size())] = TestCatalogue::pixels(10, 10);
     rows[codes.size()].position.labelText = TString("WIN");
     layers = std::make_unique<PickLayers>(rules, rows);
     layers->build(assets, assets.game, FontFxSettings{}, [this](const DisplayObjectPtr& d) { stageRoot->addChild(d); });
@@ -26,7 +26,7 @@ class PickLayersTest : public PickItemFixture {
   double x(int i) const { return layers->picture(i)->x(); }
   bool running(int i) const { return layers->tween(i) && layers->tween(i)->isRunning(); }
 
-  FakeCatalogue assets;
+  TestCatalogue assets{"TestPicks"};
   std::unique_ptr<PickLayers> layers;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueStub.h"
+#include "TestCatalogue.h"
 #include "machine/MainSlotsLines.h"
 #include "machine/MainSlotsPayTable.h"
 #include "platform/core/FatalError.h"
@@ -15,24 +15,11 @@
 namespace vt {
 namespace {
 
-// A catalogue holding the line pictures "Line1".."LineN" of "MainSlots".
-class LineAssets : public test::CatalogueStub {
- public:
-  explicit LineAssets(int count) : _count(count) {}
-  std::shared_ptr<Bitmap> getBitmap(const std::string& game, const std::string& name) override {
-    asked.push_back(game + ":" + name);
-    return containsBitmap(game, name) ? std::make_shared<Bitmap>(std::make_shared<BitmapData>(660, 9, true, 0xFFFF0000))
-                                      : nullptr;
+// A catalogue holding the line pictures "Line1".."LineN" of "MainSlots", and nothing else.
+struct LineAssets : test::TestCatalogue {
+  explicit LineAssets(int count) : TestCatalogue("MainSlots", Missing::Nothing) {
+    for (int k = 1; k <= count; ++k) picture("Line" + std::to_string(k), 660, 9, 0xFFFF0000);
   }
-  bool containsBitmap(const std::string& game, const std::string& name) override {
-    for (int k = 1; k <= _count; ++k)
-      if (game == "MainSlots" && name == "Line" + std::to_string(k)) return true;
-    return false;
-  }
-  std::vector<std::string> asked;
-
- private:
-  int _count;
 };
 
 class MainSlotsLinesTest : public ::testing::Test {
@@ -57,8 +44,8 @@ class MainSlotsLinesTest : public ::testing::Test {
 
 TEST_F(MainSlotsLinesTest, EighteenHiddenPicturesAtTheirPositionsInLineOrder) {
   ASSERT_EQ(layer->linePictures().size(), 18u);
-  EXPECT_EQ(assets.asked.front(), "MainSlots:Line1");
-  EXPECT_EQ(assets.asked.back(), "MainSlots:Line18");
+  EXPECT_EQ(assets.fetched().front(), "MainSlots:Line1");
+  EXPECT_EQ(assets.fetched().back(), "MainSlots:Line18");
   const double expected[18][2] = {{3, 184}, {3, 63},  {3, 305},  {3, 29},   {3, 63},  {3, 218},
                                   {3, 63},  {3, 97},  {19, 63},  {19, 29},  {19, 29}, {19, 63},
                                   {19, 63}, {19, 63}, {19, 63},  {3, 63},   {19, 184}, {19, 63}};

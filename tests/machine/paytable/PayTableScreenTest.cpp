@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestCatalogue.h"
 #include "app/game/GameSettings.h"
 #include "app/strings/STable.h"
-#include "CatalogueStub.h"
 #include "machine/MainSlotsPayTable.h"
 #include "machine/paytable/MainSlotsPayTableScreen.h"
 #include "machine/paytable/PayTableSymbol.h"
@@ -20,20 +20,10 @@ namespace vt {
 namespace {
 
 // A catalogue of plain pictures of "MainSlots", each of the size it was listed with.
-class PictureAssets : public test::CatalogueStub {
- public:
-  explicit PictureAssets(std::map<std::string, std::pair<int, int>> pictures) : _pictures(std::move(pictures)) {}
-  std::shared_ptr<Bitmap> getBitmap(const std::string& game, const std::string& name) override {
-    if (!containsBitmap(game, name)) throw FatalError("Asked about unknown asset " + game + ":" + name);
-    const auto [w, h] = _pictures.at(name);
-    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(w, h, true, 0xFF202020));
+struct PictureAssets : test::TestCatalogue {
+  explicit PictureAssets(const std::map<std::string, std::pair<int, int>>& sizes) : TestCatalogue("MainSlots") {
+    for (const auto& [name, size] : sizes) picture(name, size.first, size.second, 0xFF202020);
   }
-  bool containsBitmap(const std::string& game, const std::string& name) override {
-    return game == "MainSlots" && _pictures.contains(name);
-  }
-
- private:
-  std::map<std::string, std::pair<int, int>> _pictures;
 };
 
 // Symbol pictures whose width names the symbol (symbol id + 1 pixels), so a tile tells which symbol it shows.

@@ -16,7 +16,7 @@ class MainSlotsSymbolInfoTest : public ::testing::Test {
   int asks(const std::string& what) const { return int(std::count(assets.asked.begin(), assets.asked.end(), what)); }
 
   VirtualScheduler sched;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   MainSlotsSymbolInfo info{assets, Rectangle{0, 0, 121, 121}};
 };
 
@@ -64,6 +64,7 @@ TEST_F(MainSlotsSymbolInfoTest, ChainsHaveTheirStagesAndLengthsAndShareWhereThey
 }
 
 TEST_F(MainSlotsSymbolInfoTest, MediaAreAskedByNameAndScreenPosition) {
+  assets.clip("MainSlots:slot-animation4-7");
   assets.asked.clear();
   info.hasMedia(4);
   info.getMedia(4, 7);
@@ -81,7 +82,7 @@ TEST_F(MainSlotsSymbolInfoTest, TheOlderRuntimeScanFindsNothingHere) {
 // A redirected or silenced sound is the catalogue's answer; the symbol information passes it on.
 TEST_F(MainSlotsSymbolInfoTest, WinSoundsFollowTheCatalogue) {
   assets.sounds.erase("MainSlots:SymbolSound3");
-  assets.sounds.insert("MainSlots:SymbolSound12");
+  assets.sound("MainSlots:SymbolSound12");
   EXPECT_FALSE(info.hasSound(3));
   EXPECT_TRUE(info.hasSound(12));
   EXPECT_NE(info.getSound(12), nullptr);

@@ -82,7 +82,7 @@ class ReelSetFixture : public ::testing::Test {
 
   VirtualScheduler sched;
   StartRecordingMixer mixer;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   std::shared_ptr<PayTable> payTable = PayTable::create<MainSlotsPayTable>();
   std::shared_ptr<MainSlotsReels> reels;
   std::function<void(int)> gapAfter;

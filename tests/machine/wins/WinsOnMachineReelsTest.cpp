@@ -52,7 +52,7 @@ class WinsOnMachineReelsTest : public ::testing::Test {
 
   VirtualScheduler sched;
   SilentSoundMixer mixer;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   std::shared_ptr<PayTable> payTable = PayTable::create<MainSlotsPayTable>();
   std::shared_ptr<MainSlotsReels> reels;
   std::unique_ptr<SequentialWinDisplay> display;

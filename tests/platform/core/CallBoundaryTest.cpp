@@ -54,6 +54,19 @@ TEST_F(CallBoundaryTest, AReporterThatFailsIsLoggedAndTheCallerGoesOn) {
   EXPECT_TRUE(logs.contains("index 8")) << "without a reporter the failure is logged";
 }
 
+// A test's probe of the reporter gives back the reporter it found when it ends, not none: the
+// application's own reporter (or an outer probe's) hears the failures after it.
+TEST(ReportedFailuresTest, AProbeRestoresTheReporterItFound) {
+  ReportedFailures outer;
+  {
+    ReportedFailures inner;
+    callGuarded([] { throw std::out_of_range("inside"); });
+    EXPECT_EQ(inner.messages, std::vector<std::string>{"inside"});
+  }
+  callGuarded([] { throw std::out_of_range("after"); });
+  EXPECT_EQ(outer.messages, std::vector<std::string>{"after"});
+}
+
 TEST_F(CallBoundaryTest, AnyExceptionEndsOnlyTheFailingCallbackOfTheLoop) {
   VirtualScheduler sched;
   std::vector<std::string> ran;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/TeardownProbes.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SchedulerRef.h"
 #include "platform/core/Timer.h"
@@ -94,6 +95,36 @@ TEST(SchedulerTeardownTest, TheSchedulerInstalledBeforeComesBackOnlyWhileItStill
   EXPECT_EQ(Scheduler::installed(), inner.get());
   inner.reset();  // the one before it is gone: none is installed
   EXPECT_EQ(Scheduler::installed(), nullptr);
+}
+
+// An object that, when it goes, leaves another like it to go later (up to `limit` of them).
+struct Rearming {
+  Rearming(int& made, int limit) : made(made), limit(limit) {}
+  ~Rearming() {
+    if (++made >= limit) return;
+    if (Scheduler* scheduler = Scheduler::installed()) scheduler->keepAlive(std::make_shared<Rearming>(made, limit));
+  }
+  int& made;
+  int limit;
+};
+
+// A teardown whose dropped objects keep arming more stops after a bounded number of rounds and says
+// so; what is left is dropped unrun with the scheduler.
+TEST(SchedulerTeardownTest, ATeardownThatNeverEmptiesStopsAtItsBoundAndSaysSo) {
+  LogCapture log;
+  int made = 0;
+  {
+    VirtualScheduler sched;
+    sched.keepAlive(std::make_shared<Rearming>(made, 1'000'000));
+    sched.shutDown();
+    EXPECT_EQ(made, Scheduler::SHUTDOWN_ROUNDS);
+    EXPECT_TRUE(sched.ended());
+    EXPECT_EQ(Scheduler::installed(), nullptr);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0], "The scheduler's teardown stopped after " + std::to_string(Scheduler::SHUTDOWN_ROUNDS) +
+                                  " rounds: what it dropped kept arming more; the rest is dropped unrun");
+  }
+  EXPECT_LT(made, 1'000'000) << "the scheduler's end does not run the rounds out";
 }
 
 TEST(SchedulerTeardownTest, ADelayPastTheEndOfTimeWaitsForEver) {

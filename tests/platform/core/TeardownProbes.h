@@ -18,15 +18,17 @@ struct OnEnd {
 // Whether a scheduler is installed at this moment, as words for a trace.
 inline std::string schedulerState() { return Scheduler::installed() ? "scheduler installed" : "scheduler gone"; }
 
-// Records what the failure reporter hears while it lives.
+// Records what the failure reporter hears while it lives, then gives back the reporter it found.
 struct ReportedFailures {
-  ReportedFailures() {
-    setFailureReporter([this](const std::string& message) { messages.push_back(message); });
-  }
-  ~ReportedFailures() { setFailureReporter(nullptr); }
+  ReportedFailures()
+      : _found(setFailureReporter([this](const std::string& message) { messages.push_back(message); })) {}
+  ~ReportedFailures() { setFailureReporter(std::move(_found)); }
   ReportedFailures(const ReportedFailures&) = delete;
   ReportedFailures& operator=(const ReportedFailures&) = delete;
   std::vector<std::string> messages;
+
+ private:
+  FailureReporter _found;
 };
 
 }  // namespace vt

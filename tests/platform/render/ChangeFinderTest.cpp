@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Container.h"
+#include "platform/display/Filters.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "platform/render/ChangeFinder.h"
 
 namespace vt {
@@ -137,6 +144,35 @@ TEST(ChangeFinder, TheFirstChangeIsAPointDrawnStraightOntoTheSurface) {
   EXPECT_EQ(gone.firstChange(), row.get()) << "a child that went counts at its parent";
   EXPECT_TRUE(gone.held().changedBefore);
   EXPECT_EQ(walk(mover->id()).held().object, nullptr) << "an object not in the tree is not met";
+}
+
+// A picture's content is its own revision, which pixels it shows and their version, compared part
+// by part: a switch to other pixels is a change even when the parts would sum to the same number
+// (pixels made a million and three pictures earlier, the revision one higher). The offscreen image
+// kept for a filtered picture is made again as well.
+TEST(ChangeFinder, APictureSwitchedToOtherPixelsIsAChangeWhateverTheirNumbers) {
+  constexpr std::uint64_t STEP = 1000003;
+  const auto older = std::make_shared<BitmapData>(20, 20, false, 0xFF0000FF);
+  for (std::uint64_t made = 1; made < STEP; ++made) BitmapData(0, 0);
+  const auto newer = std::make_shared<BitmapData>(20, 20, false, 0xFFFF0000);
+  ASSERT_EQ(newer->id(), older->id() + STEP);
+
+  Stage stage;
+  auto picture = std::make_shared<Bitmap>(newer);
+  picture->setFilters({BlurFilter{2, 2, 1}});
+  stage.addChild(picture);
+  ChangeFinder(9, 1).find(stage, Matrix{});
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+  stage.render(surface);
+
+  picture->setBitmapData(older);
+  EXPECT_TRUE(covers(ChangeFinder(9, 2).find(stage, Matrix{}), {0, 0, 20, 20}));
+  stage.render(surface);
+  cairo_surface_flush(surface);
+  const auto* centre = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                              10 * cairo_image_surface_get_stride(surface)) + 10;
+  EXPECT_EQ(*centre, 0xFF0000FFu) << "the blurred image of the new pixels, not the kept one of the old";
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 
@@ -19,6 +20,71 @@ namespace {
 
 using pixeltest::Canvas;
 using pixeltest::rect;
+
+// An object flattened to nothing (a scale of 0), or placed by a transform that is not a number,
+// shows nothing, and what is drawn after it is drawn as ever: cairo refuses such a transform and
+// would draw nothing more on the same context. The same holds for a mask flattened to nothing,
+// which hides what it masks.
+TEST(Pixels, AFlattenedObjectDrawsNothingAndStopsNothingAfterIt) {
+  const double NaN = std::nan("");
+  struct Case {
+    const char* name;
+    double scaleX, rotation;
+  };
+  for (const Case& c : {Case{"scale 0", 0, 0}, Case{"scale not a number", NaN, 0}, Case{"turned by not a number", 1, NaN}}) {
+    auto root = std::make_shared<Container>();
+    auto flat = rect(0xFF0000, 1, 0, 0, 4, 4);
+    flat->setScaleX(c.scaleX);
+    flat->setRotation(c.rotation);
+    root->addChild(flat);
+    root->addChild(rect(0x00FF00, 1, 4, 0, 4, 4));
+    auto masked = rect(0x0000FF, 1, 0, 4, 4, 4);
+    auto mask = rect(0xFFFFFF, 1, 0, 4, 4, 4);
+    mask->setScaleX(c.scaleX);
+    mask->setRotation(c.rotation);
+    masked->setMask(mask);
+    root->addChild(mask);
+    root->addChild(masked);
+    root->addChild(rect(0x00FF00, 1, 4, 4, 4, 4));
+    Canvas canvas(8, 8);
+    canvas.draw(*root);
+    EXPECT_EQ(canvas.at(1, 1), 0u) << c.name;
+    EXPECT_EQ(canvas.at(5, 1), 0xFF00FF00u) << c.name << ": drawn after the flattened object";
+    EXPECT_EQ(canvas.at(1, 5), 0u) << c.name << ": masked by nothing";
+    EXPECT_EQ(canvas.at(5, 5), 0xFF00FF00u) << c.name << ": drawn after the masked object";
+  }
+}
+
+// An unsmoothed picture keeps its edge antialiased whenever it is turned or placed off whole pixels;
+// only drawn unturned on whole pixels (where its edges fall between pixels) is it drawn unclipped,
+// which changes no pixel.
+TEST(Pixels, AnUnsmoothedPictureOffWholePixelsHasAnAntialiasedEdge) {
+  struct Case {
+    const char* name;
+    double x, rotation;
+    int leftEdgeAlpha;  // the pixel at (1, 3), the picture's left edge; -1 when turned
+  };
+  for (const Case& c : {Case{"on whole pixels", 1, 0, 255}, Case{"a quarter pixel off", 1.25, 0, 191},
+                        Case{"turned", 3, 30, -1}}) {
+    auto root = std::make_shared<Container>();
+    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, false, 0xFFFF0000), false);
+    picture->setX(c.x);
+    picture->setY(1);
+    picture->setRotation(c.rotation);
+    root->addChild(picture);
+    Canvas canvas(8, 8);
+    canvas.draw(*root);
+    if (c.leftEdgeAlpha >= 0) {
+      EXPECT_NEAR(canvas.alpha(1, 3), c.leftEdgeAlpha, 2) << c.name;
+      EXPECT_EQ(canvas.alpha(2, 3), 255) << c.name;
+      continue;
+    }
+    int partial = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) partial += canvas.alpha(x, y) > 0 && canvas.alpha(x, y) < 255;
+    EXPECT_GT(partial, 4) << c.name << ": the turned edge is antialiased";
+  }
+}
 
 TEST(Pixels, AlphaCompositesOverWhatIsBelow) {
   struct Case {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ReferenceFilters.h"
-#include "platform/render/BoxBlur.h"
+#include "platform/raster/BoxBlur.h"
 #include "platform/render/FilterEffects.h"
 
 namespace vt {

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "ReferenceFilters.h"
-#include "platform/render/Pixels.h"
+#include "platform/raster/Pixels.h"
 
 namespace vt::reference {
 

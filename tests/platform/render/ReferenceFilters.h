@@ -3,7 +3,7 @@
 // faster filters must give exactly these pixels; the tests compare the two on many images.
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Filters.h"
-#include "platform/render/BoxBlur.h"
+#include "platform/raster/BoxBlur.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/Scheduler.h"
 #include "RecordingMixer.h"
 
@@ -56,6 +58,26 @@ TEST(SoundMixer, ANewMixerInstallsItselfAndGivesWayWhenDestroyed) {
     EXPECT_EQ(SoundMixer::installed(), &second);
   }
   EXPECT_EQ(SoundMixer::installed(), &first);
+}
+
+// Mixers that end out of order never leave a freed one installed: the one installed before the
+// ending mixer comes back only while it lives, as with the scheduler.
+TEST(SoundMixer, MixersEndingOutOfOrderLeaveNoneFreedInstalled) {
+  auto first = std::make_unique<RecordingMixer>(1);
+  auto second = std::make_unique<RecordingMixer>(1);
+  first.reset();  // the older one ends while the newer is installed
+  EXPECT_EQ(SoundMixer::installed(), second.get());
+  second.reset();
+  EXPECT_EQ(SoundMixer::installed(), nullptr) << "the mixer before it is gone";
+
+  RecordingMixer kept(1);
+  {
+    RecordingMixer between(1);
+    RecordingMixer last(1);
+    kept.install();  // installed again: `last` is no longer the installed one
+    EXPECT_EQ(SoundMixer::installed(), &kept);
+  }
+  EXPECT_EQ(SoundMixer::installed(), &kept) << "mixers that were not installed give nothing back";
 }
 
 }  // namespace

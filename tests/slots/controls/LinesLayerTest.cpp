@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "controls/ShownLines.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
-#include "controls/ShownLines.h"
 #include "reels/TemplateAssets.h"
 #include "slots/Lines.h"
 #include "slots/PayTable.h"
@@ -44,7 +44,7 @@ class LinesLayerTest : public ::testing::Test {
   void runTo(Millis ms) { sched.advance(ms - sched.now()); }
 
   VirtualScheduler sched;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   std::shared_ptr<PayTable> payTable = PayTable::create<ShapedPayTable>(4, 3);
   std::unique_ptr<Lines> layer;
 };
@@ -68,7 +68,7 @@ TEST_F(LinesLayerTest, LinesStandAtTheOriginAndTabsLieAboveThem) {
 TEST_F(LinesLayerTest, AMissingPictureIsFatal) {
   LogCapture logs;
   for (const std::string missing : {"slot:Line4", "slot:LineEnd4"}) {
-    ReelTestAssets partial;
+    test::TestCatalogue partial;
     addTemplateLineAssets(partial, 4);
     partial.pictures.erase(missing);
     EXPECT_THROW({ Lines bad(partial, *payTable); }, FatalError) << missing;
@@ -101,7 +101,7 @@ TEST(LinesLayerTabs, SidesAndPositionsFollowTheLineCount) {
   };
   for (const Case& c : cases) {
     VirtualScheduler sched;
-    ReelTestAssets assets;
+    test::TestCatalogue assets;
     addTemplateLineAssets(assets, c.lines);
     auto payTable = PayTable::create<ShapedPayTable>(c.lines, 3);
     Lines layer(assets, *payTable);

@@ -253,6 +253,38 @@ TEST_F(SlotButtonStateTest, AForcedButtonWaitsForTheNextApplyAndThenStaysOffEver
   }
 }
 
+// Short of credit, only the presses that would start play are off, and only where they start it:
+// Spin still skips the win display, and Autoplay still stops a running series.
+TEST_F(SlotButtonStateTest, ShortOfCreditTurnsOffWhatWouldStartPlay) {
+  struct CreditCase {
+    const char* name;
+    std::function<void(S&)> enter;
+    Names expectedOff;  // beyond the state's own row
+  };
+  const std::vector<CreditCase> cases = {
+      {"between bets", [](S& g) { g.notInBet(); }, {S::SPIN, S::AUTOPLAY}},
+      {"pending holds", [](S& g) { g.pendingHolds(); }, {S::SPIN, S::AUTOPLAY}},
+      {"win display", [](S& g) { g.skipWinDisplay(); }, {}},
+      {"spinning, skip spin on", [](S& g) { g.enableSkipSpin(true); g.startSpin(); }, {}},
+      {"autoplay between bets", [](S& g) { g.startAutoplay(); g.notInBet(); }, {}},
+  };
+  for (const CreditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    buttons.clear();
+    auto covered = makeGroup();
+    c.enter(*covered);
+    const Names rowOn = enabledButtons();
+    buttons.clear();
+    auto group = makeGroup();
+    group->creditState(S::NOT_ENOUGH_CREDIT);
+    c.enter(*group);
+    EXPECT_EQ(except(rowOn, enabledButtons()), c.expectedOff);
+    EXPECT_TRUE(group->shortOfCredit());
+    group->creditState(S::ENOUGH_CREDIT);
+    EXPECT_EQ(enabledButtons(), rowOn) << "covered again";
+  }
+}
+
 TEST_F(SlotButtonStateTest, FreeBonusBlinksOnlyInBetweenBetsOfNormalPlay) {
   auto group = makeGroup(ALL, true, true);
   auto upIs = [&](const std::string& name) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "TestCatalogue.h"
 #include "effects/EffectParams.h"
 #include "platform/core/Scheduler.h"
-#include "reels/ReelTestAssets.h"
+#include "reels/CodedStrip.h"
 #include "slots/reels/BaseSymbolInfo.h"
 
 namespace vt {
@@ -15,14 +16,14 @@ class BaseSymbolInfoTest : public ::testing::Test {
   int asks(const std::string& what) const { return int(std::count(assets.asked.begin(), assets.asked.end(), what)); }
 
   VirtualScheduler sched;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
 };
 
 // The template table: names, frames, sounds and win lengths by id, every entry sized to the cell.
 TEST_F(BaseSymbolInfoTest, TheTemplateTableAnswersPerSymbol) {
   assets.pictures["slot:goldframe"] = std::make_shared<BitmapData>(120, 133);
   assets.pictures["slot:sprite_sheet"] = std::make_shared<BitmapData>(120, 133);
-  assets.sounds.insert("slot:symbolwin");
+  assets.sound("slot:symbolwin");
   BaseSymbolInfo info(assets);
   struct Case {
     int id;

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestCatalogue.h"
 #include "platform/core/Scheduler.h"
-#include "reels/ReelTestAssets.h"
+#include "reels/CodedStrip.h"
 #include "slots/reels/Reel.h"
 #include "slots/reels/SymbolInfoTable.h"
 
@@ -60,7 +61,7 @@ class ReelFixture : public ::testing::Test {
   void runTo(Millis ms) { sched.advance(ms - sched.now()); }
 
   VirtualScheduler sched;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   std::shared_ptr<TestSymbolInfo> info = std::make_shared<TestSymbolInfo>(assets);
   ReelStripPtr strips = std::make_shared<ReelStrip>(StripLayout(5, SYMBOLS));
   BitmapDataPtr strip = makeCodedStrip(10);

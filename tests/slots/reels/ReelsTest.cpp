@@ -43,7 +43,7 @@ class ReelsTest : public ::testing::Test {
   void runTo(Millis ms) { sched.advance(ms - sched.now()); }
 
   VirtualScheduler sched;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   std::shared_ptr<PayTable> payTable = PayTable::create<ShapedPayTable>(LINES, 3);
   std::shared_ptr<Reels> reels;
   std::vector<Millis> landed;
@@ -54,7 +54,7 @@ TEST(ReelsLayout, TheCellFollowsThePayTablesRowCount) {
   const std::pair<int, Rectangle> cases[] = {{3, {0, 0, 120, 133}}, {4, {0, 0, 120, 100}}, {2, {0, 0, 120, 100}}};
   for (const auto& [rows, cell] : cases) {
     VirtualScheduler sched;
-    ReelTestAssets assets;
+    test::TestCatalogue assets;
     addTemplateReelAssets(assets, LINES, int(cell.height));
     auto payTable = PayTable::create<ShapedPayTable>(LINES, rows);
     Reels reels(assets, *payTable);
@@ -93,7 +93,7 @@ TEST_F(ReelsTest, TheWindowStandsOnTheTemplatesCorners) {
 TEST(ReelsFrame, AMissingFrameIsTheCataloguesFatalError) {
   VirtualScheduler sched;
   LogCapture logs;
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   addTemplateReelAssets(assets, LINES, 133);
   assets.pictures.erase("slot:Frame");
   auto payTable = PayTable::create<ShapedPayTable>(LINES, 3);
@@ -236,7 +236,7 @@ TEST_F(ReelsTest, ResetHiddenSymbolsRedrawsTheOverlaysCells) {
 }
 
 TEST(ReelsTeardownTest, ASpinningReelSetThatOutlivesItsSchedulerEndsHarmlessly) {
-  ReelTestAssets assets;
+  test::TestCatalogue assets;
   const auto payTable = PayTable::create<ShapedPayTable>(LINES, 3);
   std::shared_ptr<Reels> reels;
   {

@@ -1,4 +1,4 @@
-#include "platform/render/BoxBlur.h"
+#include "platform/raster/BoxBlur.h"
 
 #include <cairo.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/render/Image.h"
-#include "platform/render/Lanes.h"
+#include "platform/raster/Image.h"
+#include "platform/raster/Lanes.h"
 
 namespace vt {
 

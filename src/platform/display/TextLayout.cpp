@@ -1,11 +1,11 @@
-#include "platform/render/TextLayout.h"
+#include "platform/display/TextLayout.h"
 
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/FontSetup.h"
+#include "platform/display/FontSetup.h"
 
 namespace vt {
 

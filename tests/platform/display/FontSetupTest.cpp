@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/render/FontSetup.h"
+#include "platform/display/FontSetup.h"
 
 namespace vt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/FontSetup.h"
+#include "platform/display/FontSetup.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace vt {
+
+class DisplayObject;
+class TextField;
+
+// What of a picture reaches the screen: the stage pixels it paints, not its bounds. A picture made
+// for a text (a value window's face, a panel a caption is written on) may be drawn in part of its
+// bounds only, may reach past the stage's edge, or may be painted over by another.
+struct DrawnPicture {
+  // The objects the picture is drawn from, in drawing order; texts among them are left out.
+  std::vector<const DisplayObject*> parts;
+  // One flag per stage pixel, row by row: the picture paints the pixel at least half opaque.
+  std::vector<std::uint8_t> pixels;
+  // The box of those pixels: the visible part of the picture (empty when it paints none).
+  Rectangle box;
+  // How many pixels it paints.
+  int count = 0;
+
+  bool empty() const { return box.isEmpty(); }
+  // Whether it paints most of its box: a panel or a window's face, not a clear sheet with a few
+  // sparkles that a text floats over.
+  bool solid() const { return !empty() && count >= box.width * box.height / 2; }
+  // How many stage pixels both pictures paint.
+  int sharedPixels(const DrawnPicture& other) const;
+};
+
+// The picture a shown text sits in: the pictures of the value window it belongs to, or the picture
+// its caption was written over (a caption and its picture held together); none for a text that
+// stands on the screen by itself.
+std::vector<const DisplayObject*> pictureOf(const TextField& text);
+
+// What those objects paint on the stage, drawn as they are placed now at full opacity.
+DrawnPicture drawnPicture(std::vector<const DisplayObject*> parts);
+
+}  // namespace vt
