@@ -60,11 +60,12 @@ TEST(LayerRanks, EveryFolderOfBothTreesHasARank) {
       EXPECT_TRUE(ranks().rankOf(folder).has_value())
           << tree << "/" << folder << " has no layer rank: give it one in src/LayerRanks.txt";
       if (!ranks().ranksAreasOf(folder)) continue;
-      for (const auto& area : fs::directory_iterator(entry.path()))
-        if (area.is_directory())
-          EXPECT_TRUE(ranks().rankOf(folder + "/" + area.path().filename().string()).has_value())
-              << tree << "/" << folder << "/" << area.path().filename().string()
-              << " has no rank among the areas of " << folder << ": give it one in src/LayerRanks.txt";
+      for (const auto& area : fs::directory_iterator(entry.path())) {
+        if (!area.is_directory()) continue;
+        EXPECT_TRUE(ranks().rankOf(folder + "/" + area.path().filename().string()).has_value())
+            << tree << "/" << folder << "/" << area.path().filename().string()
+            << " has no rank among the areas of " << folder << ": give it one in src/LayerRanks.txt";
+      }
     }
   }
 }
