@@ -5,9 +5,11 @@
 
 namespace vt {
 
+DataFolderClaim claimGameFolder(const CommandLine& options) { return claimDataFolder(options.dataDir); }
+
 // The launcher goes on the stage: its splash shows at once and it loads the main object.
-void startGame(Host& host, const CommandLine& options) {
-  startVantrello(host.stage(), StartOptions{options.headless, options.dataDir});
+void startGame(Host& host, const CommandLine& options, const DataFolderClaim& data) {
+  startVantrello(host.stage(), StartOptions{options.headless, data});
 }
 
 }  // namespace vt

@@ -5,7 +5,11 @@ namespace vt {
 
 class Host;
 
-// Puts the game on the host's stage; the host then runs it.
-void startGame(Host& host, const CommandLine& options);
+struct DataFolderClaim;
+
+// Claims the data folder the command line names (see claimDataFolder).
+DataFolderClaim claimGameFolder(const CommandLine& options);
+// Puts the game on the host's stage, on the claimed folder; the host then runs it.
+void startGame(Host& host, const CommandLine& options, const DataFolderClaim& data);
 
 }  // namespace vt

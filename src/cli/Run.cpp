@@ -8,11 +8,13 @@
 #include "assets/MediaFolder.h"
 #include "cli/GameStart.h"
 #include "platform/core/Random.h"
+#include "platform/host/ErrorBox.h"
 #include "platform/host/ExitStatus.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/StopSignals.h"
 #include "platform/host/WindowHost.h"
 #include "platform/sound/AudioDevice.h"
+#include "shell/StartVantrello.h"
 
 namespace vt {
 
@@ -42,13 +44,26 @@ class FailureWatch {
   bool _failed = false;
 };
 
+// Before the game starts or anything is written there: a folder another copy plays on is left
+// alone, and the player is told why (in a desktop session in a message box too).
+bool claimed(const CommandLine& options, DataFolderClaim& data) {
+  data = claimGameFolder(options);
+  if (!data.refused()) return true;
+  std::fprintf(stderr, "%s\n", data.refusal.c_str());
+  if (!options.headless) showErrorBox("Vantrello", data.refusal.substr(data.refusal.find(' ') + 1));
+  return false;
+}
+
 int play(const CommandLine& options) {
   FailureWatch failures;
+  DataFolderClaim data;
   if (options.headless) {
+    if (!claimed(options, data)) return ExitStatus::DATA_FOLDER_IN_USE;
     HeadlessHost host(options.realTime);
-    startGame(host, options);
+    startGame(host, options, data);
     return failures.status(host.run(scriptOf(options)));
   }
+  // A run that cannot have a window touches no data folder either.
   std::string error;
   auto host = WindowHost::open(error);
   if (!host) {
@@ -56,7 +71,8 @@ int play(const CommandLine& options) {
                  error.c_str());
     return ExitStatus::NO_DISPLAY;
   }
-  startGame(*host, options);
+  if (!claimed(options, data)) return ExitStatus::DATA_FOLDER_IN_USE;
+  startGame(*host, options, data);
   return failures.status(host->run(scriptOf(options)));
 }
 

@@ -10,6 +10,7 @@ namespace vt {
 
 class Analytics;
 class AssetEmbbeded;
+class FolderLock;
 class KeyValueStore;
 class LiveAppMaths;
 
@@ -17,6 +18,9 @@ class LiveAppMaths;
 // maths it can build. The program passes the real ones (see startVantrello); tests pass a memory
 // store, an analytics recorder and fake games.
 struct ShellServices {
+  // The run's claim on its data folder, held as long as the store it guards (and so declared
+  // before it); none for a store that is not in a folder.
+  std::shared_ptr<FolderLock> dataLock;
   std::shared_ptr<KeyValueStore> store;
   std::shared_ptr<Analytics> analytics;
   std::string analyticsKey;  // a setting; never logged

@@ -1,5 +1,6 @@
 #include "shell/StartVantrello.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include "app/flow/LiveAppMaths.h"
@@ -19,15 +20,25 @@
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/paths/DataFolder.h"
+#include "platform/paths/FolderLock.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 namespace vt {
 
 namespace {
-ShellServices programServices(const std::filesystem::path& dataFolder) {
+// The store and the event file live in the claimed folder; a folder that cannot be used keeps
+// nothing, quietly: the claim has said so already.
+ShellServices programServices(const DataFolderClaim& data) {
   ShellServices services;
-  services.store = std::make_shared<SqliteStore>(dataFolder);
-  services.analytics = std::make_shared<FileAnalytics>(dataFolder);
+  services.dataLock = data.lock;
+  if (data.lock) {
+    services.store = std::make_shared<SqliteStore>(data.folder);
+    services.analytics = std::make_shared<FileAnalytics>(data.folder);
+  } else {
+    services.store = std::make_shared<MemoryStore>();
+    services.analytics = std::make_shared<NullAnalytics>();
+  }
   services.analyticsKey = analyticsKey("");
   services.makeAssets = [] {
     return AssetEmbbeded::create<LiveEmbbededAssets>(AssetEmbbeded::SubAssets{AssetEmbbeded::create<SupportAssets>()});
@@ -57,14 +68,34 @@ void installBrowser(bool headless) {
 }
 }  // namespace
 
-std::shared_ptr<Vantrello> startVantrello(Stage& stage, const StartOptions& options) {
-  installBrowser(options.headless);
-  const auto dataFolder = DataFolder::locate(options.dataDir);
-  if (const auto problem = DataFolder::create(dataFolder); !problem.empty())
-    log("The data folder " + dataFolder.string() + " cannot be used (" + problem + "); nothing will be kept");
+DataFolderClaim claimDataFolder(const std::string& dataDir) {
+  // A write past a file-size limit fails with EFBIG and is reported like any failed write,
+  // instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  DataFolderClaim claim;
+  claim.folder = DataFolder::locate(dataDir);
+  FolderLock::Claim taken = FolderLock::take(claim.folder);
+  switch (taken.outcome) {
+    case FolderLock::Outcome::Taken: claim.lock = std::move(taken.lock); break;
+    case FolderLock::Outcome::HeldElsewhere:
+      claim.refusal = "vantrello: the data folder " + claim.folder.string() + " is in use by another copy of the game" +
+                      (taken.holder ? " (process " + std::to_string(*taken.holder) + ")" : std::string()) +
+                      "; only one copy may play on a data folder: close the other one, or give this one "
+                      "another folder with --data-dir";
+      break;
+    case FolderLock::Outcome::Unusable:
+      log("vantrello: the data folder " + claim.folder.string() + " cannot be used (" + taken.reason +
+          "); nothing will be kept this run");
+      break;
+  }
+  return claim;
+}
 
-  auto loader = std::make_shared<ModuleLoader>(VantrelloMain::MODULE_NAME, [dataFolder]() -> std::shared_ptr<DisplayObject> {
-    return std::make_shared<VantrelloMain>(programServices(dataFolder));
+std::shared_ptr<Vantrello> startVantrello(Stage& stage, const StartOptions& options) {
+  if (options.data.refused()) return nullptr;
+  installBrowser(options.headless);
+  auto loader = std::make_shared<ModuleLoader>(VantrelloMain::MODULE_NAME, [data = options.data]() -> std::shared_ptr<DisplayObject> {
+    return std::make_shared<VantrelloMain>(programServices(data));
   });
   auto launcher = std::make_shared<Vantrello>(SplashArt::create(), loader);
   stage.addChild(launcher);

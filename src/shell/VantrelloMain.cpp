@@ -41,6 +41,9 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
   MoneyFormatting::setPrefix("$");
 
   _data = std::make_shared<DataStore>(_services.store);
+  // What the start sets (the first start's time, the round the last run left open, the
+  // free-bonus times) is one write.
+  DataStore::Batch batch(_data);
   _firstStartTime = std::nan("");
   double balance = _data->readQuantity(StoreKeys::BALANCE);
   const bool firstStart = std::isnan(balance);
@@ -51,8 +54,12 @@ VantrelloMain::VantrelloMain(ShellServices services) : _services(std::move(servi
   }
   _appMaths = std::make_shared<LiveAppMaths>(balance, _data);
   if (_services.registerMaths) _services.registerMaths(*_appMaths);
-  // A start that continues from the last run first books the round that run left open.
-  if (!firstStart) _appMaths->settleOpenRound();
+  // A start that continues from the last run first books the round that run left open; a fresh
+  // start books nothing an earlier run left.
+  if (firstStart)
+    _appMaths->discardOpenRound();
+  else
+    _appMaths->settleOpenRound();
   _freeBonus = std::make_shared<FreeBonus>(_data, _firstStartTime);
   if (_data->readValue(StoreKeys::VOLUME) <= 0) toggleGlobalSound(false);
   _appMaths->setTranslationFile(TRANSLATION_FILE);

@@ -145,6 +145,9 @@ void VantrelloMain::applyFreeBonus() {
   const double credit = _freeBonus->getCurrentCredit(oldBalance.value());
   if (credit == 0 || _game != _currentGame) return;
   const Money newBalance(oldBalance.value() + credit);
+  // The credit, its count and its time are one write: a run that ends at any moment keeps all
+  // of it or none, and never the coins with the offer still standing.
+  DataStore::Batch batch(_data);
   maths->serverSetsBalance(newBalance);
   _services.analytics->logEvent("Free Bonus", {{"gameName", _appMaths->gameName()},
                                                {"oldBalance", cents(oldBalance)},

@@ -171,7 +171,7 @@ int SlotsMaths::pickReelStrip() const {
 
 bool SlotsMaths::respinTrigger() const { return levelConfig().fsReTrig || stickyEnabled(); }
 
-void SlotsMaths::startFreeSpins() { startFreeSpinsOn(seriesStripSet()); }
+void SlotsMaths::startFreeSpins() { startFreeSpinsOn(_owedStripSet.value_or(seriesStripSet())); }
 
 void SlotsMaths::startFreeSpinsOn(int stripSet) {
   _inFreeSpin = true;

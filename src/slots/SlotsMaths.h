@@ -81,23 +81,35 @@ class SlotsMaths : public GameMaths {
 
   // --- free spins still owed ------------------------------------------------------------------
   // The record of a series' free spins not yet drawn (those an undrawn award adds included), and
-  // its terms: stake per line, lines, win multiplier, strip set and game level.
+  // its terms: stake per line, lines, win multiplier, strip set and game level. Taken back, it
+  // makes the maths start by itself inside the series (autoStart), on those terms.
   static inline const std::string OWED_FREE_SPINS = "freeSpins";
   static inline const std::string OWED_STAKE = "stake";
   static inline const std::string OWED_LINES = "lines";
   static inline const std::string OWED_MULTIPLIER = "multiplier";
   static inline const std::string OWED_STRIP_SET = "stripSet";
   static inline const std::string OWED_LEVEL = "level";
-  // Bounds a record is held to: a damaged one can neither hang the settling nor reach past a table.
+  // The longest series and the largest multiplier a record may hold where a level retriggers or
+  // doubles without end.
   static constexpr int MAX_OWED_FREE_SPINS = 10000;
   static constexpr int MAX_OWED_MULTIPLIER = 1 << 20;
   PlayRecord owedPlay() const override;
   bool resumeOwedPlay(const RecordField& field) override;
-  // Plays the next owed free spin as the slot screen plays one: the draw and the settling
-  // evaluation (an award joins the series), with a won jackpot set back to its start.
-  std::optional<PlayedPart> playOwedPart() override;
+  // A maths that took back a series, or that reports a result at its start, starts by itself.
+  bool autoStart() const override { return _startsByItself || resultAtStart().has_value(); }
   Money bonusStakeFor(Money win) const override { return stakeToBonus() ? totalBet() : win; }
-  // Draws the stops of a spin at once: the spin cycle's draw without its wait and event.
+
+  // --- what a record may hold (SlotsMathsBounds.cpp) -------------------------------------------
+  // A series' terms: a level of the table, lines and a stake per line some level offers, a number
+  // of spins one series can owe, a multiplier it can reach, a strip set free spins are played on.
+  std::string refusedOwedPlay(const RecordField& field) override;
+  // The largest total bet: the largest stake per line any level offers on its most lines.
+  Money largestStake() override;
+  // A bound on one spin's win at a total bet, a jackpot aside.
+  Money largestWin(Money totalBet) override;
+  // With the total bet handed on, one some level can place; otherwise a win a spin can make.
+  bool handsOnStake(Money stake) override;
+  // Draws the stops of a spin: the spin cycle's draw without its wait and event.
   void drawStops();
 
   // --- end of a game ---------------------------------------------------------------------------
@@ -270,6 +282,16 @@ class SlotsMaths : public GameMaths {
   void randomPickBonus(int count, int& resultIndex, int& award, bool lineCheck);
   int findStakeIndex() const;
   std::optional<Money> drawnJackpot();
+  // The bounds of a record (SlotsMathsBounds.cpp). The levels of the level table; an answer read
+  // at another level, the maths put back at its own after.
+  std::vector<std::int32_t> levels() const;
+  template <typename Answer>
+  auto atLevel(std::int32_t level, const Answer& answer);
+  bool stakeOfSomeLevel(double stake);
+  int mostLinesOfAnyLevel();
+  int largestSeriesMultiplier();
+  // The most free spins one award gives.
+  int largestAward() const;
   // Figures of the pay table that every evaluation reads.
   void readPaytableFigures();
   // The live bonus ids' records and the line free spins by run (part of readPaytableFigures).
@@ -316,9 +338,9 @@ class SlotsMaths : public GameMaths {
   bool _drawSettled = true;
   int _awardOnSettling = 0;
   int _multiplierOnSettling = 1;
-  // The strip set a resumed series is played on, and the owed spins played so far.
+  // The strip set a resumed series is played on, and whether the maths took one back.
   std::optional<int> _owedStripSet;
-  int _owedSpinsPlayed = 0;
+  bool _startsByItself = false;
   int _freeSpinsWinMultiplier = 1;
   int _oldFreeSpinsWinMultiplier = 1;
   int _freeSpinsScatterMultiplier = 0;

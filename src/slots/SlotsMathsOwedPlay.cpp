@@ -1,17 +1,11 @@
 // Free spins still owed: the record of a series' spins not yet drawn and its terms, taken back by
-// a later run and played out there without the reels.
+// a later run, whose slot screen then starts inside the series by itself and plays it out on the
+// reels.
 #include <cmath>
 
-#include "app/log/Loging.h"
 #include "slots/SlotsMaths.h"
 
 namespace vt {
-
-namespace {
-bool whole(double value, double lowest, double highest) {
-  return std::isfinite(value) && value == std::floor(value) && value >= lowest && value <= highest;
-}
-}  // namespace
 
 bool SlotsMaths::doublesFreeSpinMultiplier(const ScreenSymbols& survey) const {
   return _inFreeSpin && survey.mainScatterOnScreen && scatterX2WinsInFreeSpins() && !stickyEnabled();
@@ -30,48 +24,22 @@ GameMaths::PlayRecord SlotsMaths::owedPlay() const {
           {OWED_LEVEL, gameLevel()}};
 }
 
+// The record has passed refusedOwedPlay: its terms are ones this game offers.
 bool SlotsMaths::resumeOwedPlay(const RecordField& field) {
-  const double level = field(OWED_LEVEL);
-  const double spins = field(OWED_FREE_SPINS);
-  const double stake = field(OWED_STAKE);
-  const double lines = field(OWED_LINES);
-  const double multiplier = field(OWED_MULTIPLIER);
-  const double stripSet = field(OWED_STRIP_SET);
-  if (!whole(level, 0, 1e6) || !whole(spins, 1, MAX_OWED_FREE_SPINS) || !whole(stake, 1, 1e15) ||
-      !whole(lines, minLines(), _paytable->MaxLines()) || !whole(multiplier, 1, MAX_OWED_MULTIPLIER) ||
-      !whole(stripSet, 0, _paytable->numReelStrips() - 1)) {
-    Loging::log("A record of owed free spins that cannot be right was refused");
-    return false;
-  }
+  if (!refusedOwedPlay(field).empty()) return false;
   // The level first: it decides the rules of the series (retriggers, multipliers) and is held
   // once the series is under way.
-  GameMaths::setGameLevel(static_cast<std::int32_t>(level));
+  GameMaths::setGameLevel(static_cast<std::int32_t>(field(OWED_LEVEL)));
   settingsChanged();
   updateStakeSteps();
-  _stake = Money(stake);
-  _lines = static_cast<int>(lines);
-  _freeSpins = static_cast<int>(spins);
-  _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = static_cast<int>(multiplier);
+  _stake = Money(field(OWED_STAKE));
+  _lines = static_cast<int>(field(OWED_LINES));
+  _freeSpins = static_cast<int>(field(OWED_FREE_SPINS));
+  _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = static_cast<int>(field(OWED_MULTIPLIER));
   _freeSpinModeActive = true;
-  _owedStripSet = static_cast<int>(stripSet);
+  _owedStripSet = static_cast<int>(field(OWED_STRIP_SET));
+  _startsByItself = true;
   return true;
-}
-
-std::optional<GameMaths::PlayedPart> SlotsMaths::playOwedPart() {
-  if (_freeSpins <= 0) return std::nullopt;
-  if (++_owedSpinsPlayed > MAX_OWED_FREE_SPINS) {
-    Loging::log("Owed free spins stopped after " + std::to_string(MAX_OWED_FREE_SPINS) + " spins");
-    _freeSpins = 0;
-    return std::nullopt;
-  }
-  if (!_inFreeSpin) startFreeSpinsOn(_owedStripSet.value_or(seriesStripSet()));
-  // Each spin the screen plays has a maths of its own, which starts unheld.
-  clearHolds();
-  doFreeSpin();
-  drawStops();
-  const CalcWinResult& result = calcWin(false);
-  if (result.progressiveWin.value() > 0) resetProgressive();
-  return PlayedPart{result.winTotal, result.bonusResult, bonusStakeFor(result.winTotal)};
 }
 
 }  // namespace vt

@@ -59,21 +59,22 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   const std::vector<std::int32_t>& getForcedPicks() const { return _forcedPicks; }
 
   // --- picks still owed ------------------------------------------------------------------------
-  // A game of a fixed number of picks owes the picks not yet made: its record holds the stake
-  // and each pick made, item and value, in order ("pick<n>.item", "pick<n>.value"). A game the
-  // player may leave at any pick (one that plays until a loss or a win) owes nothing beyond its
-  // picks, nor does one that is over.
+  // A game of a fixed number of picks owes the picks not yet made: its record holds the stake, the
+  // deal (every entry of the win table, "deal<n>") and each pick made, item and value, in order
+  // ("pick<n>.item", "pick<n>.value"). A game the player may leave at any pick (one that plays
+  // until a loss or a win) owes nothing beyond its picks, nor does one that is over.
   static inline const std::string OWED_STAKE = "stake";
   static inline const std::string OWED_PICKS = "picks";
   static std::string pickField(std::size_t n, const std::string& part) { return "pick" + std::to_string(n) + "." + part; }
+  static std::string dealField(std::size_t n) { return "deal" + std::to_string(n); }
   PlayRecord owedPlay() const override;
-  // Makes the recorded picks again on this game's items: each picked item is dealt the value it
-  // showed, from the values not yet shown, and the others keep a random order of the rest. A
-  // pick that cannot have been made is dropped (logged), and is drawn again when played out.
+  // Takes back the stake, the deal and the picks made: the picks become the forced picks, which
+  // the screen makes again at its start (autoStart) before the player makes the rest.
   bool resumeOwedPlay(const RecordField& field) override;
-  // Makes the remaining picks on items drawn at random, as the screen's own reveal does, and
-  // answers the win they add.
-  std::optional<PlayedPart> playOwedPart() override;
+  // A record of picks this rule set can have made in a game not yet over (AdvPickMathsBounds.cpp).
+  std::string refusedOwedPlay(const RecordField& field) override;
+  // The stake times the best values of the rule set picked in turn.
+  Money largestWin(Money stake) override;
 
   // --- queries -------------------------------------------------------------------------------
   Money stake() const { return _stake; }
@@ -106,9 +107,7 @@ class AdvPickMaths : public GameMaths, public PickTypes {
  private:
   bool owesPicks() const { return playType() == PickForX && !gameOver(); }
   bool picked(std::int32_t itemNum) const;
-  // Whether the item is of the kind the next pick takes (under dual pick, quantity or multiplier).
-  bool itemDue(std::int32_t itemNum) const { return !dualPickEnabled() || isMultiplierType(itemNum) != _pickingQuantity; }
-  bool replayPick(double itemNum, double value);
+  void dealAt(std::int32_t item, std::int32_t value, const std::vector<SavedPick>& earlier);
 
   const AdvPickRules _rules;
   bool _pickingQuantity = true;

@@ -1,10 +1,9 @@
-// Picks still owed: the record of a game of a fixed number of picks cut short, taken back by a
-// later run and played out there without the screen.
+// Picks still owed: the record of a game of a fixed number of picks cut short (its stake, its deal
+// and the picks made), taken back by a later run, whose screen then comes back on the same deal
+// and makes the recorded picks again (the forced picks) before the player makes the rest.
 #include <algorithm>
 #include <cmath>
 
-#include "app/log/Loging.h"
-#include "platform/core/Random.h"
 #include "superpick/AdvPickMaths.h"
 
 namespace vt {
@@ -13,64 +12,52 @@ bool AdvPickMaths::picked(std::int32_t itemNum) const {
   return std::any_of(_picks.begin(), _picks.end(), [&](const auto& pick) { return pick.first == itemNum; });
 }
 
+// The picks a resumed game still has to make again count as made: a run that ends while the
+// screen replays them keeps every one of them.
 GameMaths::PlayRecord AdvPickMaths::owedPlay() const {
   if (!owesPicks()) return {};
-  PlayRecord record = {{OWED_STAKE, _stake.value()}, {OWED_PICKS, static_cast<double>(_picks.size())}};
-  for (std::size_t n = 0; n < _picks.size(); ++n) {
-    record.emplace_back(pickField(n, "item"), _picks[n].first);
-    record.emplace_back(pickField(n, "value"), _picks[n].second);
+  std::vector<std::pair<std::int32_t, std::int32_t>> picks = _picks;
+  for (const std::int32_t item : _forcedPicks)
+    if (!picked(item)) picks.emplace_back(item, itemValue(item, false));
+  PlayRecord record = {{OWED_STAKE, _stake.value()}, {OWED_PICKS, static_cast<double>(picks.size())}};
+  for (std::size_t n = 0; n < picks.size(); ++n) {
+    record.emplace_back(pickField(n, "item"), picks[n].first);
+    record.emplace_back(pickField(n, "value"), picks[n].second);
   }
+  for (std::size_t entry = 0; entry < _winTable.size(); ++entry) record.emplace_back(dealField(entry), _winTable[entry]);
   return record;
 }
 
+// The record has passed refusedOwedPlay. Without a deal (an older record), the picked items are
+// dealt the values they showed and the others a random order of the rest.
 bool AdvPickMaths::resumeOwedPlay(const RecordField& field) {
-  const double stake = field(OWED_STAKE);
-  const double picks = field(OWED_PICKS);
-  if (!owesPicks() || !std::isfinite(stake) || stake < 0 || !std::isfinite(picks) || picks < 0 || picks > numItems()) {
-    Loging::log("A record of owed picks that cannot be right was refused");
-    return false;
+  if (!refusedOwedPlay(field).empty()) return false;
+  _stake = Money(field(OWED_STAKE));
+  if (!std::isnan(field(dealField(0)))) {
+    for (std::size_t entry = 0; entry < _winTable.size(); ++entry)
+      _winTable[entry] = static_cast<std::int32_t>(field(dealField(entry)));
   }
-  _stake = Money(stake);
-  for (std::size_t n = 0; n < static_cast<std::size_t>(picks) && owesPicks(); ++n) {
-    if (replayPick(field(pickField(n, "item")), field(pickField(n, "value")))) continue;
-    Loging::log("Recorded pick " + std::to_string(n) + " cannot have been made; it and the picks after it are drawn again");
-    break;
+  std::vector<SavedPick> picks;
+  for (std::size_t n = 0; n < static_cast<std::size_t>(field(OWED_PICKS)); ++n) {
+    const auto item = static_cast<std::int32_t>(field(pickField(n, "item")));
+    dealAt(item, static_cast<std::int32_t>(field(pickField(n, "value"))), picks);
+    picks.push_back({item});
   }
+  setForcedPicks(picks);
   return true;
 }
 
-// The value comes from an entry not yet shown (a dealt item or the hidden rest of the table) of
-// the same kind as the item, and trades places with the value the item was dealt here.
-bool AdvPickMaths::replayPick(double itemNum, double value) {
-  if (!std::isfinite(itemNum) || itemNum != std::floor(itemNum) || itemNum < 0 || itemNum >= numItems()) return false;
-  const auto item = static_cast<std::int32_t>(itemNum);
-  if (picked(item) || !itemDue(item)) return false;
+// Puts `value` on `item`, trading places with an entry of that value not yet taken by an earlier
+// pick; a deal taken back already holds it there.
+void AdvPickMaths::dealAt(std::int32_t item, std::int32_t value, const std::vector<SavedPick>& earlier) {
+  const auto index = static_cast<std::size_t>(item);
+  if (_winTable[index] == value) return;
   for (std::size_t entry = 0; entry < _winTable.size(); ++entry) {
-    const auto other = static_cast<std::int32_t>(entry);
-    if (_winTable[entry] != value || picked(other) || isMultiplierType(other) != isMultiplierType(item)) continue;
-    std::swap(_winTable[entry], _winTable[static_cast<std::size_t>(item)]);
-    itemClicked(item);
-    return true;
+    const bool taken = std::any_of(earlier.begin(), earlier.end(), [&](const SavedPick& p) { return p.item == static_cast<std::int64_t>(entry); });
+    if (entry == index || taken || _winTable[entry] != value) continue;
+    std::swap(_winTable[entry], _winTable[index]);
+    return;
   }
-  return false;
-}
-
-std::optional<GameMaths::PlayedPart> AdvPickMaths::playOwedPart() {
-  if (!owesPicks()) return std::nullopt;
-  const Money before = owed();
-  while (owesPicks()) {
-    std::vector<std::int32_t> due;
-    for (std::int32_t item = 0; item < numItems(); ++item)
-      if (!picked(item) && itemDue(item)) due.push_back(item);
-    // No item left to take the pick (a table with fewer items than picks): the game is over.
-    if (due.empty()) {
-      _forceGameEnd = true;
-      break;
-    }
-    itemClicked(due[Random::shared().index(due.size())]);
-  }
-  const Money win = finalWin();
-  return PlayedPart{Money(win.value() - before.value()), PickResults::row(resultsMap(), _numWins).result, Money::zero};
 }
 
 }  // namespace vt

@@ -28,17 +28,24 @@ struct RunResult {
   std::string log;
 };
 
-// Runs the game binary headless with the given arguments; its log (standard error) is kept.
-inline RunResult runGame(const fs::path& dataFolder, const std::string& arguments, const std::string& logName) {
-  const fs::path logFile = dataFolder / logName;
-  const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + VANTRELLO_BINARY +
-                              "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >/dev/null 2>'" +
-                              logFile.string() + "'";
+// Runs the game binary headless with the given arguments, its log (standard error) kept in
+// `logFile`; `before` is shell text run first in the same shell (a limit set with ulimit, say).
+inline RunResult runGameLoggingTo(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
+                                  const std::string& before = {}) {
+  const std::string run = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec '") + VANTRELLO_BINARY +
+                          "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >/dev/null 2>'" +
+                          logFile.string() + "'";
+  const std::string command = "bash -c \"" + before + (before.empty() ? "" : "; ") + run + "\"";
   RunResult result;
   const int raw = std::system(command.c_str());
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.log = readAll(logFile);
   return result;
+}
+
+// The same with the log in the data folder, under `logName`.
+inline RunResult runGame(const fs::path& dataFolder, const std::string& arguments, const std::string& logName) {
+  return runGameLoggingTo(dataFolder, arguments, dataFolder / logName);
 }
 
 inline std::vector<std::string> linesWith(const fs::path& file, const std::string& text) {

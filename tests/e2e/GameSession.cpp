@@ -174,7 +174,9 @@ GameSession::GameSession(Options options)
   _random = std::make_shared<SessionRandom>(options.seed);
   Random::setShared(_random);
   _host = std::make_unique<HeadlessHost>();
-  startVantrello(_host->stage(), StartOptions{true, _folder.string()});
+  DataFolderClaim data = claimDataFolder(_folder.string());
+  if (data.refused()) throw std::runtime_error(data.refusal);
+  startVantrello(_host->stage(), StartOptions{true, std::move(data)});
 }
 
 GameSession::~GameSession() {

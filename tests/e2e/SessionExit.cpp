@@ -30,19 +30,10 @@ std::filesystem::path leave(GameSession& session, Exit exit, const std::filesyst
   return session.dataFolder();
 }
 
-// The settling writes one line per part it plays out: "Owed play of <game>: <result> wins <win>".
 NextStart nextStart(const std::filesystem::path& folder) {
-  GameSession next(1, folder);
+  GameSession next({.dataFolder = folder, .echoLog = false});
   NextStart start;
   play::require(next.runUntil([&] { return next.started(); }, 10000), "the next start");
-  const std::string opening = "Owed play of ", wins = " wins ";
-  for (const auto& line : next.logLines()) {
-    const auto at = line.find(opening), win = line.rfind(wins);
-    if (at == std::string::npos || win == std::string::npos) continue;
-    const auto result = line.find(": ", at) + 2;
-    start.playedOut.push_back(line.substr(result, win - result));
-    start.playedOutWin += std::stod(line.substr(win + wins.size()));
-  }
   const auto loaded = next.analytics("Game Loaded");
   if (loaded.empty()) return start;
   start.balance = std::stod(loaded.back().parameters.at("balance"));

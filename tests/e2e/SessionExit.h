@@ -26,9 +26,6 @@ struct NextStart {
   // shows it.
   double balance = -1;
   bool meterShowsBalance = false;
-  // The parts of owed play it played out before loading, by result name, and what they won.
-  std::vector<std::string> playedOut;
-  double playedOutWin = 0;
 };
 NextStart nextStart(const std::filesystem::path& folder);
 

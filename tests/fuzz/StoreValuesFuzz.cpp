@@ -1,6 +1,7 @@
 // The saved game is a file in the player's data folder that anything may have changed: each file
-// is read or set aside (kept, never deleted) for an empty store, and every value the game takes
-// from it is an amount, a time or a count it can play with.
+// is read or set aside (kept, never deleted) for an empty store, every value the game takes from it
+// is an amount, a time or a count it can play with, and a round record is booked only when the
+// games' tables can have produced it (a refused one leaves the store, kept aside).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,6 +11,8 @@
 #include "app/money/Money.h"
 #include "app/store/DataStore.h"
 #include "app/store/FreeBonus.h"
+#include "games/RegisterPickMaths.h"
+#include "machine/MainSlotsMaths.h"
 #include "fuzz/FuzzRun.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Log.h"
@@ -32,6 +35,28 @@ const std::vector<std::string> KEYS = {"balance",
                                        "progressive",
                                        "gameLevel",
                                        "maxWin",
+                                       // The round record and the play it owes.
+                                       "roundOwes",
+                                       "roundJackpot",
+                                       "open.MainSlots",
+                                       "open.MainSlots.freeSpins",
+                                       "open.MainSlots.stake",
+                                       "open.MainSlots.lines",
+                                       "open.MainSlots.multiplier",
+                                       "open.MainSlots.stripSet",
+                                       "open.MainSlots.level",
+                                       "owed.SubAdvancedPick2",
+                                       "owed.SubAdvancedPick2.stake",
+                                       "open.SubAdvancedPick2",
+                                       "open.SubAdvancedPick2.stake",
+                                       "open.SubAdvancedPick2.picks",
+                                       "open.SubAdvancedPick2.pick0.item",
+                                       "open.SubAdvancedPick2.pick0.value",
+                                       "open.SubAdvancedPick2.pick1.item",
+                                       "open.SubAdvancedPick2.pick1.value",
+                                       "open.SubAdvancedPick2.deal0",
+                                       "open.SubSimpleScreen4",
+                                       "owed.MainSlots",
                                        "",
                                        "balance ",
                                        "BALANCE",
@@ -63,6 +88,18 @@ const std::vector<std::string> VALUES = {
     "1e-400",
     "21",
     "2147483648",
+    // Terms a round record holds.
+    "1",
+    "2",
+    "7",
+    "9",
+    "10",
+    "18",
+    "90",
+    "250",
+    "-250",
+    "1e15",
+    "-1e9",
 };
 
 const std::vector<std::string> SCHEMAS = {
@@ -136,6 +173,20 @@ std::string feed(const std::string& input, const fs::path& folder) {
   LiveAppMaths maths(balance, data);
   if (maths.gameLevel() < 0 || maths.gameLevel() >= maths.maxNumOfGameLevels())
     return "a game level of " + std::to_string(maths.gameLevel());
+  // The round the file leaves open, settled as a start settles it, on the real games' maths.
+  maths.setMathsFactory("MainSlots", [](Money b, Money bonus) -> std::shared_ptr<GameMaths> {
+    return MainSlotsMaths::make(b, bonus);
+  });
+  registerPickMaths(maths);
+  maths.settleOpenRound();
+  const double settled = maths.startingMoney().value();
+  if (!(settled >= 0 && settled <= Money::MAX_EXACT_CENTS)) return "a settled balance of " + std::to_string(settled);
+  if (logs.contains("cannot be right (")) {
+    if (settled != balance) return "a refused record changed the balance";
+    for (const std::string& key : store->keys())
+      if (key == "roundOwes" || key.starts_with("open.") || key.starts_with("owed."))
+        return "a refused record left \"" + key + "\" in the store";
+  }
   // And the store still takes the game's saves.
   if (store->writable() && std::isnan(data->saveValue("balance", balance))) return "the balance cannot be saved";
   return {};

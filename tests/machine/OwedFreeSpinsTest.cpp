@@ -1,5 +1,6 @@
 // Free spins still owed, on this machine's maths: the record of a series follows each draw and
-// its settling, and a later run takes the record back and plays the series out without reels.
+// its settling, a later run takes a record back when its terms are the machine's own, and its
+// slot screen then starts inside the series by itself.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,18 +17,10 @@ namespace {
 class OwedFreeSpinsTest : public MachineFixture {
  protected:
   static inline const std::vector<int> THREE_SCATTERS = {19, 8, 13, 3, 9};  // set 0: pays 2 x the bet, awards 10
-  static inline const std::vector<int> FREE_THREE_SCATTERS = {41, 4, 14, 0, 0};  // the free-spin set's
   static inline const std::vector<int> FREE_SET_LOSING = {19, 21, 0, 26, 24};
-  static inline const std::vector<int> FREE_JACKPOT_LINE = {4, 11, 37, 3, 10};  // five jackpot symbols
   static inline const Record SERIES = {{"freeSpins", 2}, {"stake", 200}, {"lines", 9},
                                        {"multiplier", 1}, {"stripSet", FREE_SPIN_SET}, {"level", 2}};
   LogCapture logs;
-
-  // The stops of one owed free spin: the strip-set pick, then the stops on the free-spin set.
-  void queueFreeSpin(const std::vector<int>& stops) {
-    random->push(0.0);
-    pushStops(stops, FREE_SPIN_SET);
-  }
 };
 
 TEST_F(OwedFreeSpinsTest, TheRecordCountsAnAwardFromTheDrawOnAndOnlyOnce) {
@@ -54,66 +47,75 @@ TEST_F(OwedFreeSpinsTest, TheRecordCountsAnAwardFromTheDrawOnAndOnlyOnce) {
   EXPECT_EQ(maths->owedPlay().front().second, 9);
 }
 
-TEST_F(OwedFreeSpinsTest, AResumedSeriesIsPlayedOutOnItsTermsWithTheSpinsItAwards) {
+// Taken back, the series makes the maths start by itself inside it, on its own terms and strips.
+TEST_F(OwedFreeSpinsTest, AResumedSeriesStartsByItselfOnItsTerms) {
   auto maths = makeMaths(20000, 1);
+  EXPECT_FALSE(maths->autoStart());
   ASSERT_TRUE(maths->resumeOwedPlay(fields(SERIES)));
+  EXPECT_TRUE(maths->autoStart());
   EXPECT_EQ(maths->gameLevel(), 2);
   EXPECT_EQ(maths->totalBet().value(), 1800);
+  EXPECT_EQ(maths->freeSpins(), 2);
   EXPECT_TRUE(maths->freeSpinModeActive());
+  EXPECT_FALSE(maths->inFreeSpin()) << "the screen starts the series";
   pushStops({0, 0, 0, 0, 0}, FREE_SPIN_SET);
-  queueFreeSpin(FREE_THREE_SCATTERS);
-  const auto first = maths->playOwedPart();
-  ASSERT_TRUE(first);
-  EXPECT_TRUE(maths->inFreeSpin());
-  EXPECT_EQ(first->result, "ThreeScatter");
-  EXPECT_GE(first->win.value(), 2 * 1800) << "the scatters pay on the series' stake";
-  EXPECT_EQ(first->bonus.value(), 1800) << "a bonus game would be played for the total bet";
-  EXPECT_EQ(maths->freeSpins(), 1 + 10) << "the spins it awards join the series";
-  int played = 1;
-  for (;;) {
-    if (maths->freeSpins() > 0) queueFreeSpin(FREE_SET_LOSING);
-    const auto part = maths->playOwedPart();
-    if (!part) break;
-    EXPECT_EQ(part->result, "NoWin");
-    EXPECT_EQ(part->win.value(), 0);
-    ++played;
-  }
-  EXPECT_EQ(played, 12);
-  EXPECT_EQ(random->remaining(), 0u);
-  EXPECT_TRUE(maths->owedPlay().empty());
+  maths->startFreeSpins();
+  EXPECT_EQ(maths->currentPaytable()->currentReelStripId(), FREE_SPIN_SET);
+  maths->setGameLevel(7);
+  EXPECT_EQ(maths->gameLevel(), 2) << "held while the series runs";
+  EXPECT_EQ(asMap(maths->owedPlay()), SERIES) << "and written again as it was";
 }
 
-TEST_F(OwedFreeSpinsTest, AJackpotWonInAnOwedSpinIsPaidAndStartsAgainAtThisMachinesValue) {
-  auto maths = makeMaths(20000, 1);
-  maths->updateProgressive(Money(250000), 0, 0);
-  Record one = SERIES;
-  one["freeSpins"] = 1;
-  ASSERT_TRUE(maths->resumeOwedPlay(fields(one)));
-  pushStops({0, 0, 0, 0, 0}, FREE_SPIN_SET);
-  queueFreeSpin(FREE_JACKPOT_LINE);
-  const auto part = maths->playOwedPart();
-  ASSERT_TRUE(part);
-  EXPECT_EQ(part->result, "FiveJackpotSymbol");
-  EXPECT_GT(part->win.value(), 250000);
-  EXPECT_EQ(maths->progressiveJackpots().front().value(), MainSlotsMaths::JACKPOT_RESET);
-  EXPECT_FALSE(maths->playOwedPart());
-}
-
-TEST_F(OwedFreeSpinsTest, ARecordThatCannotBeRightIsRefusedAndOwesNothing) {
-  const std::pair<const char*, double> damaged[] = {
-      {"freeSpins", 0},   {"freeSpins", 2.5}, {"freeSpins", 1e9},   {"freeSpins", std::nan("")},
-      {"stake", 0},       {"stake", -10},     {"lines", 0},         {"lines", 31},
-      {"multiplier", 0},  {"stripSet", 9},    {"level", -1},        {"level", INFINITY},
+// Every term of a record is held to what this machine's tables offer; a record outside them is
+// refused whole and owes nothing.
+TEST_F(OwedFreeSpinsTest, ARecordOutsideTheTablesIsRefused) {
+  struct Case {
+    const char* field;
+    double value;
+    bool refused;
   };
-  for (const auto& [field, value] : damaged) {
+  const Case cases[] = {
+      {"freeSpins", 0, true},        {"freeSpins", 2.5, true},       {"freeSpins", 1e9, true},
+      {"freeSpins", std::nan(""), true},
+      {"stake", 0, true},            {"stake", -10, true},           {"stake", 1e15, true},
+      {"stake", 15, true},           {"stake", 20000000, false},     // level 19's max bet, off the ladder
+      {"lines", 0, true},            {"lines", 19, true},            {"lines", 18, false},  // kept after a level drop
+      {"multiplier", 0, true},       {"multiplier", 2, true},        {"multiplier", 1048576, true},
+      {"stripSet", 0, true},         {"stripSet", 9, true},
+      {"level", -1, true},           {"level", INFINITY, true},      {"level", 999, true},   {"level", 20, false},
+  };
+  for (const Case& c : cases) {
     auto maths = makeMaths(20000, 1);
     Record record = SERIES;
-    record[field] = value;
-    EXPECT_FALSE(maths->resumeOwedPlay(fields(record))) << field << " " << value;
-    EXPECT_FALSE(maths->playOwedPart()) << field << " " << value;
-    EXPECT_EQ(maths->freeSpins(), 0);
+    record[c.field] = c.value;
+    EXPECT_EQ(!maths->refusedOwedPlay(fields(record)).empty(), c.refused) << c.field << " " << c.value;
+    EXPECT_EQ(maths->resumeOwedPlay(fields(record)), !c.refused) << c.field << " " << c.value;
+    if (c.refused) {
+      EXPECT_EQ(maths->freeSpins(), 0) << c.field << " " << c.value;
+      EXPECT_FALSE(maths->autoStart());
+    }
   }
-  EXPECT_TRUE(logs.contains("A record of owed free spins that cannot be right was refused"));
+  // Where no level retriggers, a series owes no more than one award: this machine's largest, 20.
+  auto maths = makeMaths(20000, 1);
+  Record high = SERIES;
+  high["level"] = 12;
+  high["freeSpins"] = 20;
+  EXPECT_EQ(maths->refusedOwedPlay(fields(high)), "");
+  high["freeSpins"] = 21;
+  EXPECT_NE(maths->refusedOwedPlay(fields(high)), "");
+}
+
+// The bounds the start checks an amount against: the largest total bet some level allows, the
+// most one spin of it can pay, and the stakes a spin hands on to a bonus game.
+TEST_F(OwedFreeSpinsTest, TheLargestBetWinAndStakeHandedOn) {
+  auto maths = makeMaths(20000, 1);
+  EXPECT_EQ(maths->largestStake().value(), 100000000.0 * 18) << "level 20's max bet on 18 lines";
+  EXPECT_EQ(maths->largestWin(Money(90)).value(), 90 * (250 + 5 + 5)) << "the best line pay, both scatters";
+  EXPECT_TRUE(maths->handsOnStake(Money(90)));
+  EXPECT_TRUE(maths->handsOnStake(Money(20000000.0 * 18)));
+  EXPECT_FALSE(maths->handsOnStake(Money(95)));
+  EXPECT_FALSE(maths->handsOnStake(Money(1e15)));
+  EXPECT_EQ(maths->gameLevel(), 1) << "the questions leave the maths at its own level";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void AppMaths::load() {
     _pollTimer = std::make_unique<Timer>(pollInterval(), 0);
     _pollTimer->addEventListener(Timer::TIMER, [this](Event&) { pollEvent(); }, {this, "poll"});
   }
+  DataStore::Batch batch(_data);
   loadMaths(Money::zero, {});
   Event complete(COMPLETE);
   dispatchEvent(complete);
@@ -85,7 +86,10 @@ void AppMaths::unhockEvents(GameMaths& maths) { maths.removeListenersOf(this); }
 
 // --- a game has finished ---------------------------------------------------------------------------
 
+// The end of a game is one write: the credit, what the shell keeps after the switch, and the record
+// of a bonus game that begins (its stake and its deal), so that it comes back as it was dealt.
 void AppMaths::gameFinished(Event& event) {
+  DataStore::Batch batch(_data);
   const auto& e = event.as<GameFinishedEvent>();
   const std::string& result = e.results();
   if (result == "BigWin") _lastResultWasBigWin = true;
@@ -123,6 +127,7 @@ void AppMaths::gameFinished(Event& event) {
               ", last Win= " + numberText(e.totalWin().value()));
   loadMaths(e.bonusWin(), e.resultsTable());
   dispatchEvent(*event.clone());
+  if (_currentMaths && !isDefaultGame()) saveBalance(_currentMaths->balance().value());
 }
 
 std::string AppMaths::nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const {
@@ -156,6 +161,7 @@ void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
   // The old maths may still be inside its own gameResult: it is freed at the end of the tick.
   if (old) Scheduler::current().keepAlive(old);
   _currentMaths = next;
+  handOverOwedPlay(*next);
   if (isDefaultGame()) next->setWinIsCapped(baseWinIsCapped() || bonusWinIsCapped());
   next->setIsDefaultGame(isDefaultGame());
   next->setLastGameResultsTable(resultsTable);
@@ -184,8 +190,12 @@ std::vector<Money> AppMaths::currentJackpots() const {
 
 // --- balance and level -----------------------------------------------------------------------------
 
+// A change of level is written with the balance that brings it. A stake is put, not written: the
+// outcome it pays for is drawn moments later, and the two are one decision, written together
+// (a run that ends in between never took the stake).
 void AppMaths::balanceChanged(Event& event) {
   const double balance = event.as<BalanceChangedEvent>().balance().value();
+  DataStore::Values values;
   if (isDefaultGame() && _currentMaths->freeSpins() == 0) {
     while (_currentGameLevel < maxNumOfGameLevels()) {
       const auto threshold = levelToBalance(_currentGameLevel + 1);
@@ -193,13 +203,23 @@ void AppMaths::balanceChanged(Event& event) {
       if (!threshold || !(*threshold <= balance)) break;
       ++_currentGameLevel;
     }
-    if (_lastWin.value() < 0) resetGameLevel(balance);
+    // After a loss the level is the balance's, stored plainly; otherwise the highest one reached.
+    const bool reset = _lastWin.value() < 0;
+    if (reset) resetGameLevel(balance);
     gameLevelSet();
-    save("gameLevel", _currentGameLevel, true);
+    const double stored = _data ? _data->readValue(GAME_LEVEL_KEY) : 0;
+    if (reset || std::isnan(stored) || _currentGameLevel > stored) values.emplace_back(GAME_LEVEL_KEY, _currentGameLevel);
   }
   Loging::log(" Balanced changed to " + numberText(balance) + ", current Game Level = " +
               std::to_string(_currentGameLevel));
-  saveBalance(balance);
+  if (_data) {
+    const DataStore::Values record = balanceRecord(balance);
+    values.insert(values.end(), record.begin(), record.end());
+    if (_currentMaths->owesStake())
+      _data->stage(values);
+    else
+      _data->saveValues(values);
+  }
   dispatchEvent(*event.clone());
 }
 
@@ -212,7 +232,6 @@ void AppMaths::resetGameLevel(double balance) {
   }
   _currentGameLevel = _lastGameLevel = level;
   _currentMaths->setLastGameLevel(level);
-  save("gameLevel", level);
   Loging::log(" Game Level Reset to " + std::to_string(level));
 }
 
@@ -292,14 +311,6 @@ void AppMaths::dispose() {
     _pollTimer->removeListenersOf(this);
     _pollTimer->stop();
   }
-}
-
-void AppMaths::save(const std::string& key, double value, bool onlyIfGreater) {
-  if (!_data) return;
-  if (onlyIfGreater)
-    _data->saveValue_If_Greater(key, value);
-  else
-    _data->saveValue(key, value);
 }
 
 }  // namespace vt

@@ -39,6 +39,10 @@ class AppMaths : public EventDispatcher {
   static inline const std::string BALANCE_KEY = "balance";
   static inline const std::string ROUND_OWES_KEY = "roundOwes";
   static inline const std::string PROGRESSIVE_KEY = "progressive";
+  static inline const std::string GAME_LEVEL_KEY = "gameLevel";
+  // The pool a decided jackpot pays, kept while the round owes it: a person reading the store can
+  // see it, and the win the round owes is checked against it at the next start.
+  static inline const std::string ROUND_JACKPOT_KEY = "roundJackpot";
 
   AppMaths(std::string defaultGame, double initialBalance = 10000, std::shared_ptr<DataStore> data = nullptr);
   ~AppMaths() override;
@@ -50,15 +54,23 @@ class AppMaths : public EventDispatcher {
   static std::string openKey(const std::string& game) { return "open." + game; }
   static std::string owedKey(const std::string& game) { return "owed." + game; }
   static inline const std::string STAKE_FIELD = ".stake";
+  // The field of a game's own record that holds the stake it is played on.
+  static inline const std::string OWED_STAKE_FIELD = "stake";
 
   // Called once the maths factories are in place and before `load`, on a start that continues
-  // from a stored balance (the one this object was made with): books what the round left open by
-  // the last run owes. That is the win it had decided but not credited (or a stake whose outcome
-  // was never drawn), and the play still owed: a bonus game owed or cut short, and the free spins
-  // not yet drawn, each played out here through its game's maths without display, a bonus that
-  // a free spin triggers included. The settled balance is written with every record cleared, all
-  // at once, so a settling cut short by a kill leaves the record to the next start.
+  // from a stored balance (the one this object was made with): takes back the round the last run
+  // left open, once its record has passed the check against the games' tables (a record that
+  // fails is kept aside and nothing of it is booked). What the round had decided but not credited
+  // (or a stake whose outcome was never drawn) is booked at once, in one write. The play it still
+  // owes comes back on screen through the games' own paths: the first maths of the default game
+  // takes back its free-spin series and starts inside it by itself, or first reports the result
+  // that leads to the bonus game owed, whose maths takes back its deal and picks, made again by
+  // its screen (see handOverOwedPlay). The records stay in the store until the games rewrite
+  // them, so an interruption of the resumed round is one like any other.
   void settleOpenRound();
+  // On a fresh start (nothing stored, or a balance that cannot be right): every round record an
+  // earlier run left is kept aside and never booked.
+  void discardOpenRound();
 
   // --- read accessors --------------------------------------------------------------------------
   std::int32_t gameLevel() const { return _currentGameLevel; }
@@ -133,21 +145,35 @@ class AppMaths : public EventDispatcher {
   void translationsDone();
   std::string nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const;
   bool winCapReached(bool inDefaultGame) const;
-  void save(const std::string& key, double value, bool onlyIfGreater = false);
   // The balance and what the round owes, written together so that a win is never held twice.
   void saveBalance(double balance);
+  std::vector<std::pair<std::string, double>> balanceRecord(double balance) const;
   // What an outcome has decided: the win the round owes and a won jackpot's new start.
   void saveDecision();
   // What the current game's round owes beyond the balance: its decided win and its owed play.
   std::vector<std::pair<std::string, double>> roundRecord() const;
   // The game other than `game` and the default game that `result` of `game` leads to, if any.
   std::optional<std::string> gameLedTo(const std::string& game, const std::string& result) const;
-  // Settling: the maths of a game built as the flow builds it, and its owed play played out.
-  struct Settling;
-  std::shared_ptr<GameMaths> settlingMaths(const std::string& game, Money bonus, Settling& settling);
-  void playOut(GameMaths& maths, const std::string& game, Settling& settling);
-  // Plays out the owed play recorded for `game`.
-  void settleGame(const std::string& game, Settling& settling);
+  // The play a start takes back: the default game's series, and a bonus game owed (begun: with its
+  // picks), with the stake it is played for; handed to the maths as the flow builds them.
+  struct Resume {
+    bool series = false;
+    std::string bonusGame;
+    bool bonusBegun = false;
+    Money bonusStake;
+    bool defaultHandedOver = false;
+  };
+  void handOverOwedPlay(GameMaths& maths);
+  // A result of the default game that leads to `game`.
+  std::optional<std::string> resultLeadingTo(const std::string& game) const;
+  // The check of the record (AppMathsRoundCheck.cpp): its keys, the games that may owe play (the
+  // games the default game leads to, then the default game), a maths built to ask, and why the
+  // record cannot be right (empty when it can).
+  std::vector<std::string> roundRecordKeys() const;
+  std::vector<std::string> gamesOwingPlay() const;
+  std::shared_ptr<GameMaths> checkingMaths(const std::string& game, Money bonus);
+  std::string refusedRoundRecord();
+  void setAsideRoundRecord(const std::string& reason);
 
   std::shared_ptr<IReadAppStrings> _stringsLoader;
   std::string _translationFile;
@@ -165,6 +191,7 @@ class AppMaths : public EventDispatcher {
   bool _betSinceLastPoll = false;
   std::unique_ptr<Timer> _pollTimer;
   std::shared_ptr<DataStore> _data;
+  std::optional<Resume> _resume;
   Money _totalWin;
   Money _lastWin;
 };

@@ -1,8 +1,8 @@
 // The open round: what a round has decided and the play it still owes, stored beside the balance
-// with every save, and booked by the next start when the program ended before the round did.
+// with every save; at the next start, when the program ended before the round did, what it had
+// decided is booked and the play it still owes comes back on screen.
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "app/flow/AppMaths.h"
 #include "app/log/Loging.h"
@@ -21,10 +21,13 @@ bool marked(const DataStore& data, const std::string& key) { return data.readVal
 // --- the record written with every save ------------------------------------------------------
 
 void AppMaths::saveBalance(double balance) {
-  if (!_data) return;
+  if (_data) _data->saveValues(balanceRecord(balance));
+}
+
+StoreValues AppMaths::balanceRecord(double balance) const {
   StoreValues values = roundRecord();
   values.emplace_back(BALANCE_KEY, balance);
-  _data->saveValues(values);
+  return values;
 }
 
 // A won jackpot starts again in the store at once, with the win the round now owes, so that it is
@@ -43,6 +46,10 @@ StoreValues AppMaths::roundRecord() const {
   const GameMaths& maths = *_currentMaths;
   const std::string& game = maths.gameName();
   StoreValues values = {{ROUND_OWES_KEY, maths.owed().value()}};
+  if (maths.decidedJackpot() && maths.owed().value() != 0)
+    values.emplace_back(ROUND_JACKPOT_KEY, maths.jackpotPaid().value());
+  else if (_data->readValue(ROUND_JACKPOT_KEY) != 0 && !std::isnan(_data->readValue(ROUND_JACKPOT_KEY)))
+    values.emplace_back(ROUND_JACKPOT_KEY, 0);
   const GameMaths::PlayRecord play = maths.owedPlay();
   if (!play.empty() || marked(*_data, openKey(game))) values.emplace_back(openKey(game), play.empty() ? 0 : 1);
   for (const auto& [field, value] : play) values.emplace_back(openKey(game) + "." + field, value);
@@ -63,57 +70,47 @@ std::optional<std::string> AppMaths::gameLedTo(const std::string& game, const st
   return found->second;
 }
 
-// --- settling at the next start --------------------------------------------------------------
-
-struct AppMaths::Settling {
-  // The balance stored by the last run, and what the settling books on top of it.
-  double stored = 0;
-  Money won;
-  // The first jackpot as the store holds it, and as the play leaves it.
-  std::optional<Money> jackpot;
-  bool jackpotWon = false;
-};
+// --- taking the round back at the next start --------------------------------------------------
 
 void AppMaths::settleOpenRound() {
   if (!_data) return;
-  const double decided = _data->readValue(ROUND_OWES_KEY);
-  const double progressive = _data->readQuantity(PROGRESSIVE_KEY);
-  Settling settling;
-  settling.stored = _startingBalance;
-  settling.won = Money(std::isfinite(decided) ? decided : 0);
-  if (!std::isnan(progressive)) settling.jackpot = Money(progressive);
-
-  // The games the default game's results lead to come first: a bonus game comes before the rest
-  // of the free spins whose spin led to it.
-  std::vector<std::string> games;
-  if (const GameFlowRow* row = resultsForGame(defaultGameName()))
-    for (const auto& [result, next] : *row)
-      if (next != defaultGameName() && std::find(games.begin(), games.end(), next) == games.end()) games.push_back(next);
-  games.push_back(defaultGameName());
-
-  StoreValues written = {{ROUND_OWES_KEY, 0}};
-  for (const std::string& game : games) {
-    const bool open = marked(*_data, openKey(game)), owed = marked(*_data, owedKey(game));
-    if (!open && !owed) continue;
-    written.emplace_back(open ? openKey(game) : owedKey(game), 0);
-    if (open && owed) written.emplace_back(owedKey(game), 0);
-    const Settling before = settling;
-    try {
-      settleGame(game, settling);
-    } catch (const std::exception& error) {
-      settling = before;
-      Loging::log("The play that " + game + " still owed could not be played out (" + error.what() +
-                  "); only what was decided before is booked");
+  if (const std::string why = refusedRoundRecord(); !why.empty()) {
+    Loging::log("The round left open by the last run cannot be right (" + why +
+                "); it is kept aside in the store and nothing of it is booked");
+    setAsideRoundRecord(why);
+    return;
+  }
+  // The play still owed: a bonus game begun or owed (it comes before the rest of the free spins
+  // whose spin led to it), and the default game's own (a free-spin series).
+  Resume resume;
+  for (const std::string& game : gamesOwingPlay()) {
+    const bool open = marked(*_data, openKey(game));
+    if (game == defaultGameName()) {
+      resume.series = open;
+    } else if (resume.bonusGame.empty() && (open || marked(*_data, owedKey(game)))) {
+      resume.bonusGame = game;
+      resume.bonusBegun = open;
+      resume.bonusStake = Money(open ? _data->readValue(openKey(game) + "." + OWED_STAKE_FIELD)
+                                     : _data->readValue(owedKey(game) + STAKE_FIELD));
     }
   }
-  if (written.size() == 1 && settling.won.value() == 0) return;
+  if (resume.series || !resume.bonusGame.empty()) {
+    Loging::log("The play the last run left owed comes back on screen:" +
+                std::string(resume.bonusGame.empty() ? "" : " " + resume.bonusGame + (resume.bonusBegun ? " with its picks" : "")) +
+                (resume.series ? " the free spins of " + defaultGameName() : ""));
+    _resume = resume;
+  }
 
-  // Nothing a round owes takes the balance below zero, whatever a damaged store says.
-  const double settled = std::max(0.0, settling.stored + settling.won.value());
-  Loging::log("The round left open by the last run owed " + numberText(settling.won.value()) +
-              "; the balance is now " + numberText(settled));
-  written.emplace_back(BALANCE_KEY, settled);
-  if (settling.jackpotWon && settling.jackpot) written.emplace_back(PROGRESSIVE_KEY, settling.jackpot->value());
+  // What was decided is booked now, at once, unless it is what a bonus game that comes back with
+  // its picks had decided: the screen makes those picks again and its report books the whole win.
+  const double decided = _data->readValue(ROUND_OWES_KEY);
+  if (std::isnan(decided) || decided == 0 || resume.bonusBegun) return;
+  const double settled = std::clamp(_startingBalance + decided, 0.0, Money::MAX_EXACT_CENTS);
+  Loging::log("The round left open by the last run had decided " + numberText(decided) + "; the balance is now " +
+              numberText(settled));
+  StoreValues written = {{ROUND_OWES_KEY, 0}, {BALANCE_KEY, settled}};
+  if (const double jackpot = _data->readValue(ROUND_JACKPOT_KEY); !std::isnan(jackpot) && jackpot != 0)
+    written.emplace_back(ROUND_JACKPOT_KEY, 0);
   // A write the device refuses stays pending in the store and goes with the next one, so play
   // goes on from the settled balance all the same; a kill before any write leaves the device as
   // the last run left it, and the next start settles again.
@@ -121,44 +118,35 @@ void AppMaths::settleOpenRound() {
   _startingBalance = settled;
 }
 
-void AppMaths::settleGame(const std::string& game, Settling& settling) {
-  const bool open = marked(*_data, openKey(game));
-  const double stake = _data->readQuantity(owedKey(game) + STAKE_FIELD);
-  const auto maths = settlingMaths(game, Money(open || std::isnan(stake) ? 0 : stake), settling);
-  if (open) {
-    const std::string prefix = openKey(game) + ".";
-    const bool resumed = maths->resumeOwedPlay([&](const std::string& field) { return _data->readValue(prefix + field); });
-    if (!resumed) {
-      Loging::log("The play that " + game + " still owed cannot be read back; only what was decided is booked");
-      return;
-    }
+// The first maths of the default game takes back the series and the bonus its spin had led to;
+// the maths of that bonus game, its deal and its picks. The round is open again from here.
+void AppMaths::handOverOwedPlay(GameMaths& maths) {
+  if (!_resume || !_data) return;
+  const auto field = [&](const std::string& game) {
+    return [this, prefix = openKey(game) + "."](const std::string& name) { return _data->readValue(prefix + name); };
+  };
+  if (_currentGame == defaultGameName() && !_resume->defaultHandedOver) {
+    _resume->defaultHandedOver = true;
+    _isInBet = true;
+    // The series is played at its own level, held until it is over (the flow pushes the level to
+    // the maths after this, and the level count first).
+    maths.setMaxNumGameLevels(maxNumOfGameLevels());
+    if (_resume->series && maths.resumeOwedPlay(field(defaultGameName()))) _currentGameLevel = maths.gameLevel();
+    if (const auto result = resultLeadingTo(_resume->bonusGame))
+      maths.setResultAtStart(GameMaths::ResultAtStart{*result, _resume->bonusStake});
+    if (_resume->bonusGame.empty()) _resume.reset();
+  } else if (_currentGame == _resume->bonusGame) {
+    if (_resume->bonusBegun) maths.resumeOwedPlay(field(_resume->bonusGame));
+    _resume.reset();
   }
-  const Money before = settling.won;
-  playOut(*maths, game, settling);
-  Loging::log("Played out what " + game + " still owed: " + numberText(settling.won.value() - before.value()));
 }
 
-// Built as the flow builds a game's maths: its name, the stake it is played for, and the jackpots,
-// the first as the store (or an earlier part of the settling) left it.
-std::shared_ptr<GameMaths> AppMaths::settlingMaths(const std::string& game, Money bonus, Settling& settling) {
-  std::vector<Money> jackpots = startingJackpots();
-  if (!jackpots.empty() && settling.jackpot) jackpots.front() = *settling.jackpot;
-  return buildMaths(game, Money(settling.stored + settling.won.value()), bonus, jackpots);
-}
-
-// Part after part until nothing is owed; a part whose result leads to another game plays that
-// game out too, as the flow would have led to it.
-void AppMaths::playOut(GameMaths& maths, const std::string& game, Settling& settling) {
-  while (const auto part = maths.playOwedPart()) {
-    settling.won = Money(settling.won.value() + part->win.value());
-    Loging::log("Owed play of " + game + ": " + part->result + " wins " + numberText(part->win.value()));
-    const auto& jackpots = maths.progressiveJackpots();
-    if (!jackpots.empty() && (!settling.jackpot || jackpots.front().value() != settling.jackpot->value())) {
-      settling.jackpot = jackpots.front();
-      settling.jackpotWon = true;
-    }
-    if (const auto next = gameLedTo(game, part->result)) playOut(*settlingMaths(*next, part->bonus, settling), *next, settling);
-  }
+std::optional<std::string> AppMaths::resultLeadingTo(const std::string& game) const {
+  if (game.empty()) return std::nullopt;
+  if (const GameFlowRow* row = resultsForGame(defaultGameName()))
+    for (const auto& [result, next] : *row)
+      if (next == game) return result;
+  return std::nullopt;
 }
 
 }  // namespace vt

@@ -37,8 +37,11 @@ void LiveAppMaths::updateFakeJackpot() {
     if (!betSinceLastPoll()) increment = std::floor(0.1 * increment + 0.5);
     current->updateProgressive(Money(jackpots[i].value() + increment), POLL_INTERVAL, static_cast<std::int32_t>(i));
   }
-  if (data() && !current->progressiveJackpots().empty())
-    data()->saveValue("progressive", current->progressiveJackpots()[0].value());
+  // The drift goes out with the next write, and never during a round: from the draw of a
+  // jackpot until its booking the pool in memory is the one being paid, and the round's own
+  // record (which starts the pool again) must not be overwritten by it.
+  if (data() && !isInBet() && !current->progressiveJackpots().empty())
+    data()->stage({{PROGRESSIVE_KEY, current->progressiveJackpots()[0].value()}});
 }
 
 }  // namespace vt

@@ -44,12 +44,17 @@ class GameMaths : public EventDispatcher {
   // for is not drawn, then the win that an outcome has decided until the report credits it; zero
   // otherwise. Kept beside the balance, it lets a game that ends in between lose nothing.
   Money owed() const { return _owed; }
+  // Whether what the round owes is a stake whose outcome is not drawn yet: the stake and the
+  // outcome it pays for are then one decision, written together once the outcome is drawn.
+  bool owesStake() const { return _owesStake; }
   // An outcome has decided the win `win` (negative for a loss) ahead of its report: the round
   // owes it from now on. `jackpotAfter`, for an outcome that takes the first jackpot, is the
   // value the jackpot starts again from; `result` is the result name the report will give.
   // Raises "WIN_DECIDED", and answers true, when that changes what is decided.
   bool decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt, std::string result = {});
   const std::optional<Money>& decidedJackpot() const { return _decidedJackpot; }
+  // The first jackpot as it stood when an outcome that takes it was decided: the pool it pays.
+  Money jackpotPaid() const { return _jackpotPaid; }
   // The last decided win and its result name (empty while none names one); unlike `owed`, kept
   // after the report credits the win.
   Money decidedWin() const { return _decidedWin; }
@@ -63,21 +68,31 @@ class GameMaths : public EventDispatcher {
   using PlayRecord = std::vector<std::pair<std::string, double>>;
   // A field of a stored record by name; NaN when it is missing.
   using RecordField = std::function<double(const std::string&)>;
-  // One part of owed play, played without display: the win it adds to what the game had decided
-  // before, the result name it reports, and the stake that result hands on (bonusStakeFor).
-  struct PlayedPart {
-    Money win;
-    std::string result;
-    Money bonus;
-  };
   // The play the game still owes beyond the outcomes it has decided (free spins not yet drawn,
   // picks not yet made), with the terms it is played on; empty when it owes none.
   virtual PlayRecord owedPlay() const { return {}; }
-  // Takes back the owed play of a record that owedPlay wrote in an earlier run. Answers false,
-  // owing nothing, for a record it cannot use.
+  // Takes back the owed play of a record that owedPlay wrote in an earlier run (and that has
+  // passed refusedOwedPlay), to play it on screen: the game then starts by itself (autoStart).
+  // Answers false, owing nothing, for a record it cannot use.
   virtual bool resumeOwedPlay(const RecordField& /*field*/) { return false; }
-  // Plays the next part of the owed play at once, without display; none when nothing is owed.
-  virtual std::optional<PlayedPart> playOwedPart() { return std::nullopt; }
+  // A result the game reports by itself as soon as it starts, with the stake it hands on: the
+  // outcome of an earlier run that led to a game that run left owed.
+  struct ResultAtStart {
+    std::string result;
+    Money stake;
+  };
+  void setResultAtStart(std::optional<ResultAtStart> owed) { _resultAtStart = std::move(owed); }
+  const std::optional<ResultAtStart>& resultAtStart() const { return _resultAtStart; }
+
+  // --- what a stored record may hold (asked of a maths built for the check: it may move its state)
+  // Why a record of owed play cannot have been written by this game; empty when it can.
+  virtual std::string refusedOwedPlay(const RecordField& /*field*/) { return "this game owes no play"; }
+  // The largest stake one round of this game takes; zero for a game played for a stake handed to it.
+  virtual Money largestStake() { return Money::zero; }
+  // The most one round of this game can decide at `stake`, by its own tables (a jackpot aside).
+  virtual Money largestWin(Money /*stake*/) { return Money::zero; }
+  // Whether a round of this game can hand `stake` on to a game its results lead to.
+  virtual bool handsOnStake(Money /*stake*/) { return false; }
 
   // --- ending the game -------------------------------------------------------------------------
   // Raises "GAME_FINISHED"; a missing bonus takes the win, an explicit zero stays zero.
@@ -161,7 +176,9 @@ class GameMaths : public EventDispatcher {
 
   Money _balance;
   Money _owed;
+  bool _owesStake = false;
   std::optional<Money> _decidedJackpot;
+  Money _jackpotPaid;
   Money _decidedWin;
   std::string _decidedResult;
   std::int32_t _gameLevel = 1;
@@ -180,6 +197,7 @@ class GameMaths : public EventDispatcher {
   std::any _lastGameResultsTable;
   std::vector<Money> _progressiveJackpots{Money::zero};
   Money _currentFreeCoins;
+  std::optional<ResultAtStart> _resultAtStart;
 };
 
 }  // namespace vt

@@ -14,42 +14,72 @@ namespace {
 constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 }
 
-DataStore::DataStore(std::shared_ptr<KeyValueStore> store) : _store(std::move(store)) {}
+DataStore::Batch::Batch(DataStore* data) : _data(data) {
+  if (_data) ++_data->_batches;
+}
+
+DataStore::Batch::~Batch() {
+  if (!_data || --_data->_batches > 0) return;
+  _data->write(_data->_batchKey);
+  _data->_batchKey.clear();
+}
+
+// A store that never reaches a device has said so when it opened: its failed writes are no news.
+DataStore::DataStore(std::shared_ptr<KeyValueStore> store) : _store(std::move(store)), _failing(!_store->persists()) {}
 
 double DataStore::saveValue(const std::string& keyName, double value) {
-  try {
-    _store->set(keyName, value);
-    _store->flush();
-    return _store->get(keyName).value_or(NONE);
-  } catch (const std::exception& error) {
-    return failed(keyName, error);
-  }
+  if (!put({{keyName, value}}) || !write(keyName)) return NONE;
+  return _store->get(keyName).value_or(NONE);
 }
 
 double DataStore::saveValue_If_Greater(const std::string& keyName, double value) {
-  try {
-    const auto stored = _store->get(keyName);
-    if (!stored || value > *stored) _store->set(keyName, value);
-    _store->flush();
-    return _store->get(keyName).value_or(NONE);
-  } catch (const std::exception& error) {
-    return failed(keyName, error);
+  const auto stored = _store->get(keyName);
+  if (!stored || value > *stored) {
+    if (!put({{keyName, value}})) return NONE;
   }
+  if (!write(keyName)) return NONE;
+  return _store->get(keyName).value_or(NONE);
 }
 
-bool DataStore::saveValues(const std::vector<std::pair<std::string, double>>& values) {
+bool DataStore::saveValues(const Values& values) {
   if (values.empty()) return true;
+  return put(values) && write(values.front().first);
+}
+
+void DataStore::stage(const Values& values) { put(values); }
+
+void DataStore::setAside(const std::vector<std::string>& keys, const std::string& reason) {
+  if (keys.empty()) return;
+  _store->setAside(keys, reason);
+  write(keys.front());
+}
+
+bool DataStore::put(const Values& values) {
   try {
     // A value the store refuses is refused before any other is put, so none of them is left pending.
     for (const auto& [key, value] : values)
       if (!std::isfinite(value)) _store->set(key, value);
     for (const auto& [key, value] : values) _store->set(key, value);
-    _store->flush();
+    if (_batches > 0 && _batchKey.empty() && !values.empty()) _batchKey = values.front().first;
     return true;
   } catch (const std::exception& error) {
-    failed(values.front().first, error);
+    Loging::log("Error trying to save: " + (values.empty() ? std::string() : values.front().first) + " " +
+                StoreError::NAME + " , " + error.what());
     return false;
   }
+}
+
+bool DataStore::write(const std::string& keyName) {
+  if (_batches > 0) return true;
+  try {
+    _store->flush();
+  } catch (const std::exception& error) {
+    failed(keyName, error);
+    return false;
+  }
+  if (_failing && _store->persists()) Loging::log("Saving works again: the game's values are written to the device");
+  _failing = false;
+  return true;
 }
 
 double DataStore::readValue(const std::string& keyName) const { return _store->get(keyName).value_or(NONE); }
@@ -63,11 +93,23 @@ double DataStore::readQuantity(const std::string& keyName) const {
   return NONE;
 }
 
-double DataStore::failed(const std::string& keyName, const std::exception& error) const {
+double DataStore::readWhole(const std::string& keyName, double lowest, double highest) const {
+  const auto stored = _store->get(keyName);
+  if (!stored) return NONE;
+  const double value = *stored;
+  if (value >= lowest && value <= highest && value == std::floor(value)) return value;
+  Loging::log("Stored " + keyName + " of " + numberText(value) + " cannot be right; it is ignored");
+  return NONE;
+}
+
+// Said once when saving starts to fail; the values stay pending and go out with the next write.
+void DataStore::failed(const std::string& keyName, const std::exception& error) {
+  if (_failing) return;
+  _failing = true;
   const auto* storeError = dynamic_cast<const StoreError*>(&error);
   const std::string name = storeError ? storeError->name() : "Error";
-  Loging::log("Error trying to save: " + keyName + " " + name + " , " + error.what());
-  return NONE;
+  Loging::log("Error trying to save: " + keyName + " " + name + " , " + error.what() +
+              " (the game plays on; further failures are not reported until saving works again)");
 }
 
 }  // namespace vt

@@ -9,11 +9,31 @@ namespace vt {
 class KeyValueStore;
 
 // The player's numbers kept on the device between runs ("balance", "gameLevel", the free-bonus
-// times ...). Every save is written to the device at once; a failed write is logged and play goes
-// on. A key never written reads as NaN.
+// times ...). Every save is written to the device at once, unless a batch is open: then the
+// values are put and written together when the outermost batch closes, so that what one decision
+// changes reaches the device in one transaction. A key never written reads as NaN.
+//
+// A failed write is logged and play goes on with the values in memory, which go out with the next
+// write. It is said once when saving starts to fail (not at every save), and once when it works
+// again; a store that never reaches a device (its owner said so when it opened) says nothing.
 class DataStore {
  public:
   static inline const std::string STORE_NAME = "Brevanoxscores";
+  using Values = std::vector<std::pair<std::string, double>>;
+
+  // The saves made while it lives are one write, made when it goes (the outermost one, when
+  // batches nest). A null store makes a batch that does nothing.
+  class Batch {
+   public:
+    explicit Batch(DataStore* data);
+    explicit Batch(const std::shared_ptr<DataStore>& data) : Batch(data.get()) {}
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    DataStore* _data;
+  };
 
   explicit DataStore(std::shared_ptr<KeyValueStore> store);
 
@@ -23,21 +43,39 @@ class DataStore {
   // answers the value now held (the greater one); NaN after a failed write.
   double saveValue_If_Greater(const std::string& keyName, double value);
   // Puts every value and writes them together: the store holds all of them or, after a failed
-  // write (logged), none. Answers whether they were written.
-  bool saveValues(const std::vector<std::pair<std::string, double>>& values);
+  // write (logged), none. Answers whether they were written (in a batch: whether they were put).
+  bool saveValues(const Values& values);
+  // Puts every value without writing: they reach the device with the next write, whatever
+  // decision it is. A refused value leaves all of them unput.
+  void stage(const Values& values);
+  // Takes the keys out, keeping what they held apart with the reason (see
+  // KeyValueStore::setAside), and writes that.
+  void setAside(const std::vector<std::string>& keys, const std::string& reason);
   // The stored value, NaN when there is none.
   double readValue(const std::string& keyName) const;
   // A quantity: an amount of money, a time or a count. A stored value that is not a number from 0
   // to the largest amount money holds exactly cannot be one (a damaged store), so it is logged and
   // read as absent (NaN).
   double readQuantity(const std::string& keyName) const;
+  // A whole number from `lowest` to `highest` (a level, a count); anything else is logged and read
+  // as absent (NaN).
+  double readWhole(const std::string& keyName, double lowest, double highest) const;
 
   KeyValueStore& localData() { return *_store; }
 
  private:
-  double failed(const std::string& keyName, const std::exception& error) const;
+  // Puts the values all or none; false (logged) when the store refuses one.
+  bool put(const Values& values);
+  // Writes what is pending, unless a batch is open; whether the device took it.
+  bool write(const std::string& keyName);
+  void failed(const std::string& keyName, const std::exception& error);
 
   std::shared_ptr<KeyValueStore> _store;
+  int _batches = 0;
+  // The first key put while a batch is open, to name the write if it fails.
+  std::string _batchKey;
+  // Saving fails now, and that has been said.
+  bool _failing = false;
 };
 
 }  // namespace vt

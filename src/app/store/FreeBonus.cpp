@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/log/Loging.h"
+#include "app/money/Money.h"
 #include "app/store/DataStore.h"
 
 namespace vt {
@@ -27,7 +28,7 @@ FreeBonus::FreeBonus(std::shared_ptr<DataStore> store, double firstStartTime) : 
     lastBonusTime();
   }
   _store->saveValue("startUpTime", _startUpTime);
-  const double bonuses = _store->readQuantity("numBonuses");
+  const double bonuses = _store->readWhole("numBonuses", 0, Money::MAX_EXACT_CENTS);
   if (std::isnan(bonuses))
     _store->saveValue("numBonuses", 0);
   else

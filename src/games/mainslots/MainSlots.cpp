@@ -82,20 +82,44 @@ void MainSlots::applyAutoplaySettings(const AutoplaySettings& limits) {
   if (limits.min) _autoPlayButton->forceMinSpins(*limits.min);
 }
 
-// A maths that starts play by itself (none of this game's does) opens the screen inside its
-// pending free spins, or starts a bet.
+// A maths that starts play by itself (one that took back what an earlier run left owed) opens the
+// screen inside its pending free spins, reports the result that leads to the bonus game owed
+// (inside the free spins, when the bonus came from one of them), or starts a bet.
 void MainSlots::startByItself() {
   auto& maths = *_slotsMaths;
-  if (maths.freeSpins() <= 0) {
+  if (maths.freeSpins() <= 0 && !maths.resultAtStart()) {
     startBet();
     return;
   }
-  _startInFreespins = true;
-  _gameLevelAtFreeSpinStart = maths.gameLevel();
-  setButtonsVisibleState(false);
-  _effects->startFreeSpinsAwardTweens(roundFacts());
-  setMetersForFreeSpins();
-  doFreeSpins();
+  if (maths.freeSpins() > 0) {
+    _startInFreespins = true;
+    _gameLevelAtFreeSpinStart = maths.gameLevel();
+    setButtonsVisibleState(false);
+    _effects->startFreeSpinsAwardTweens(roundFacts());
+    setMetersForFreeSpins();
+  }
+  if (const auto owed = maths.resultAtStart())
+    reportOwedResult(*owed);
+  else
+    doFreeSpins();
+}
+
+// The round that led to the bonus game comes back as far as its report: what its spin won was
+// booked by the earlier run, so it counts as nothing here. The report goes once the start is
+// done, as a spin's would, on a later tick.
+void MainSlots::reportOwedResult(const GameMaths::ResultAtStart& owed) {
+  _inBet = true;
+  _buttonMng->waitingForGameEnd(false);
+  _lastWin = SpinWinSummary{};
+  _lastWin->bonusResult = owed.result;
+  _bonusFxTimer.after(0, [this, owed] {
+    _bonusFxTimer.clean();
+    removeReelListeners();
+    _music->stopBackground();
+    const auto maths = _slotsMaths;
+    maths->setResultAtStart(std::nullopt);
+    maths->gameResult(Money::zero, owed.result, {}, owed.stake);
+  });
 }
 
 void MainSlots::listenToMaths() {

@@ -128,6 +128,7 @@ class MainSlots : public GameBase {
   void init();
   void applyAutoplaySettings(const AutoplaySettings& limits);
   void startByItself();
+  void reportOwedResult(const GameMaths::ResultAtStart& owed);
   std::shared_ptr<Sound> loadSound(const std::string& name);
   void playSound(const std::shared_ptr<Sound>& sound, int loops = 0);
   void swapFaces(SimpleButton& button);

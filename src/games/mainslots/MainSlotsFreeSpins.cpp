@@ -69,8 +69,11 @@ void MainSlots::doFreeSpins() {
   }
   if (_freeSpinsWindow) _freeSpinsWindow->setNumericValue(maths.freeSpins() - 1);
   freeSpinsBarDisplay();
+  // The count once this spin is taken, also on the first spin of a series the screen opened
+  // inside: the maths counts that spin among those left, so a count without the minus one would
+  // show one spin more than a series not cut short, and then skip one.
   if (_currentMessageWindow && !_bonusPlayed && !_freeSpinsWindow)
-    _currentMessageWindow->displayFreeSpins(maths.freeSpins() - (_startInFreespins ? 0 : 1));
+    _currentMessageWindow->displayFreeSpins(maths.freeSpins() - 1);
   _bonusPlayed = false;
   maths.doFreeSpin();
   startSpining();

@@ -19,6 +19,8 @@ void KeyValueStore::set(const std::string& key, double value) {
     log(message);
     throw StoreError(message);
   }
+  const auto held = _values.find(key);
+  if (held != _values.end() && held->second == value && !_pending.contains(key)) return;
   _values[key] = value;
   _pending[key] = value;
 }
@@ -32,6 +34,15 @@ void KeyValueStore::clear() {
   _values.clear();
 }
 
+void KeyValueStore::setAside(const std::vector<std::string>& keys, const std::string& reason) {
+  for (const std::string& key : keys) {
+    const auto held = _values.find(key);
+    if (held == _values.end()) continue;
+    _pendingAside.push_back({key, held->second, reason});
+    remove(key);
+  }
+}
+
 std::vector<std::string> KeyValueStore::keys() const {
   std::vector<std::string> result;
   for (const auto& [key, value] : _values) result.push_back(key);
@@ -39,8 +50,11 @@ std::vector<std::string> KeyValueStore::keys() const {
 }
 
 void KeyValueStore::flush() {
-  commit(_pending);
+  const bool writes = hasPendingChanges();
+  commit(_pending, _pendingAside);
   _pending.clear();
+  _pendingAside.clear();
+  if (writes) ++_commits;
 }
 
 }  // namespace vt

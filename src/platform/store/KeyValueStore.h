@@ -16,6 +16,14 @@ class StoreError : public std::runtime_error {
   const char* name() const { return NAME; }
 };
 
+// A value taken out of the store and kept apart for a person to read: the game refused it (a
+// record it cannot have written, say) and goes on without it.
+struct SetAsideValue {
+  std::string key;
+  double value = 0;
+  std::string reason;
+};
+
 // The game's local store of numbers by key. Changes are seen by get() at once and reach the
 // device only with flush(), which writes all of them or none. The values are held in memory, so
 // reading never touches the device and never fails.
@@ -25,16 +33,25 @@ class KeyValueStore {
 
   std::optional<double> get(const std::string& key) const;
   // Refuses NaN and infinite values (logged, then StoreError): they could not be read back as
-  // the numbers they stand for.
+  // the numbers they stand for. Setting the value a key holds already changes nothing.
   void set(const std::string& key, double value);
   void remove(const std::string& key);
   // Removes every key.
   void clear();
+  // Removes the keys, as remove() does, and keeps what they held apart with the reason: the
+  // next flush writes both in its one transaction. A key that holds nothing is passed over.
+  void setAside(const std::vector<std::string>& keys, const std::string& reason);
   std::vector<std::string> keys() const;
   // Writes every change since the last successful flush in one transaction. On failure nothing
-  // is written, the changes stay pending for the next flush, and StoreError is thrown.
+  // is written, the changes stay pending for the next flush, and StoreError is thrown. With
+  // nothing to write the device is not touched.
   void flush();
-  bool hasPendingChanges() const { return !_pending.empty(); }
+  bool hasPendingChanges() const { return !_pending.empty() || !_pendingAside.empty(); }
+  // The flushes that wrote something, since the store was opened.
+  int commits() const { return _commits; }
+  // False when nothing reaches a device that outlives the run (a file that could not be
+  // opened, say): every flush then fails, and the owner may say so once instead of each time.
+  virtual bool persists() const { return true; }
 
  protected:
   // A change to write: a value, or none for a removed key.
@@ -42,12 +59,15 @@ class KeyValueStore {
 
   // Fills the values read from the device when the store opens.
   void loadValue(const std::string& key, double value) { _values[key] = value; }
-  // Writes the changes all at once or throws StoreError having written nothing.
-  virtual void commit(const Changes& changes) = 0;
+  // Writes the changes and the values set aside all at once, or throws StoreError having
+  // written nothing.
+  virtual void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) = 0;
 
  private:
   std::map<std::string, double> _values;
   Changes _pending;
+  std::vector<SetAsideValue> _pendingAside;
+  int _commits = 0;
 };
 
 }  // namespace vt

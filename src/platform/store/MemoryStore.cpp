@@ -6,12 +6,13 @@ MemoryStore::MemoryStore(const std::map<std::string, double>& flushed) : _flushe
   for (const auto& [key, value] : flushed) loadValue(key, value);
 }
 
-void MemoryStore::commit(const Changes& changes) {
+void MemoryStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) {
   if (_failure) throw StoreError(*_failure);
   for (const auto& [key, value] : changes) {
     if (value) _flushed[key] = *value;
     else _flushed.erase(key);
   }
+  _setAside.insert(_setAside.end(), setAside.begin(), setAside.end());
   ++_flushCount;
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -18,15 +19,18 @@ class MemoryStore final : public KeyValueStore {
 
   // The values as the device would hold them after the last successful flush.
   const std::map<std::string, double>& flushed() const { return _flushed; }
+  // The values set aside by the successful flushes, in order.
+  const std::vector<SetAsideValue>& setAsideFlushed() const { return _setAside; }
   int flushCount() const { return _flushCount; }
   // Every flush from now on fails with this message; none restores normal flushing.
   void setFlushFailure(std::optional<std::string> message) { _failure = std::move(message); }
 
  protected:
-  void commit(const Changes& changes) override;
+  void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) override;
 
  private:
   std::map<std::string, double> _flushed;
+  std::vector<SetAsideValue> _setAside;
   std::optional<std::string> _failure;
   int _flushCount = 0;
 };

@@ -2,13 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace vt {
 
 namespace {
 
-[[noreturn]] void raise(sqlite3* db, int rc) {
-  throw SqliteError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+// SQLite's words, and the system's reason when the device refused (a full disk, a file-size limit).
+std::string messageOf(sqlite3* db, int rc) {
+  std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (const int error = db ? sqlite3_system_errno(db) : 0; error != 0) message += " (" + std::string(std::strerror(error)) + ")";
+  return message;
 }
+
+[[noreturn]] void raise(sqlite3* db, int rc) { throw SqliteError(rc, messageOf(db, rc)); }
 
 }  // namespace
 
@@ -67,7 +74,7 @@ bool SqliteStatement::isNumber(int column) const {
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
   const int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    SqliteError error(rc, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc));
+    SqliteError error(rc, messageOf(_db, rc));
     sqlite3_close(_db);
     _db = nullptr;
     throw error;

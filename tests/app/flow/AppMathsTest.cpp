@@ -57,21 +57,24 @@ TEST_F(AppMathsTest, WhatTheOpenRoundOwesIsStoredWithTheBalanceFromTheStakeToThe
     const char* what;
     std::function<void()> act;
     double balance, owes;
+    bool writes;
   };
+  // The stake is written with the outcome it pays for: until the stops are drawn the device keeps
+  // the balance before it.
   const Step steps[] = {
-      {"the stake is taken", [&] { slots()->removeStake(Money(90)); }, 19910, 90},
-      {"the stops decide a win", [&] { slots()->decideWin(Money(250)); }, 19910, 250},
-      {"the report credits it", [&] { report("ThreeInARow", 250); }, 20160, 0},
-      {"the round goes to the gamble", [&] { app->maths()->showBigWinBonus(Money(250)); }, 20160, 0},
-      {"a card loses the stake", [&] { app->maths()->decideWin(Money(-250)); }, 20160, -250},
-      {"the gamble reports the loss", [&] { report("NoWin", -250); }, 19910, 0},
+      {"the stake is taken", [&] { slots()->removeStake(Money(90)); }, 20000, 0, false},
+      {"the stops decide a win", [&] { slots()->decideWin(Money(250)); }, 19910, 250, true},
+      {"the report credits it", [&] { report("ThreeInARow", 250); }, 20160, 0, true},
+      {"the round goes to the gamble", [&] { app->maths()->showBigWinBonus(Money(250)); }, 20160, 0, true},
+      {"a card loses the stake", [&] { app->maths()->decideWin(Money(-250)); }, 20160, -250, true},
+      {"the gamble reports the loss", [&] { report("NoWin", -250); }, 19910, 0, true},
   };
   for (const Step& step : steps) {
-    const int flushes = memory->flushCount();
+    const int commits = memory->commits();
     step.act();
     EXPECT_EQ(memory->flushed().at("balance"), step.balance) << step.what;
-    EXPECT_EQ(memory->flushed().at("roundOwes"), step.owes) << step.what;
-    EXPECT_GT(memory->flushCount(), flushes) << step.what;
+    EXPECT_EQ(memory->flushed().contains("roundOwes") ? memory->flushed().at("roundOwes") : 0, step.owes) << step.what;
+    EXPECT_EQ(memory->commits(), commits + (step.writes ? 1 : 0)) << step.what << ": one write per decision";
   }
   // Every maths the flow builds knows its game, also the one handed back to the slot game.
   EXPECT_EQ(app->gameName(), "MainSlots");
@@ -104,7 +107,8 @@ TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
       {"a stake never drawn", 19910, 90, 20000},
       {"a decided win", 19910, 250, 20160},
       {"a decided loss", 20160, -250, 19910},
-      {"a damaged record cannot take the balance below zero", 100, -500, 0},
+      // A loss beyond the balance is no record of this game: kept aside, not booked.
+      {"a damaged record", 100, -500, 100},
   };
   for (const Case& c : cases) {
     std::map<std::string, double> stored{{"balance", c.balance}};
@@ -113,7 +117,7 @@ TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {
     EXPECT_EQ(settledStart(device), c.settled) << c.name;
     EXPECT_EQ(device->flushed().at("balance"), c.settled) << c.name;
     if (c.owes && *c.owes != 0) {
-      EXPECT_EQ(device->flushed().at("roundOwes"), 0) << c.name;
+      EXPECT_EQ(device->flushed().contains("roundOwes") ? device->flushed().at("roundOwes") : 0, 0) << c.name;
     }
     EXPECT_EQ(settledStart(device), c.settled) << c.name << ": once only";
   }
@@ -231,42 +235,49 @@ TEST_F(AppMathsTest, LostGambleSetsTheLevelFromTheBalance) {
   EXPECT_EQ(app->gameLevel(), 4) << "otherwise the level only rises";
 }
 
-TEST_F(AppMathsTest, JackpotsDriftEveryPollAndTheFirstIsSaved) {
+// The drift goes out with the next write, never with a write of its own, and never while a round
+// is open: the round's own record holds the pool then.
+TEST_F(AppMathsTest, JackpotsDriftEveryPollAndTheFirstIsKeptForTheNextWriteBetweenRounds) {
   struct Case {
     const char* name;
     bool spin;
+    bool roundOver;
     bool helpScreen;
     bool freeSpinMode;
     double increment;
+    bool kept;
   };
   const Case cases[] = {
-      {"spin since last poll", true, false, false, 590},
-      {"no spin since last poll", false, false, false, 59},
-      {"help screen, no slot maths", true, true, false, 500},
-      {"help screen, no spin", false, true, false, 50},
-      {"free-spin mode", true, false, true, 0},
+      {"spin since last poll", true, true, false, false, 590, true},
+      {"no spin since last poll", false, false, false, false, 59, true},
+      {"help screen, no slot maths", true, true, true, false, 500, true},
+      {"help screen, no spin", false, false, true, false, 50, true},
+      {"free-spin mode", true, true, false, true, 0, false},
+      {"a round is open", true, false, false, false, 590, false},
   };
   for (const auto& c : cases) {
     start(20000);
     memory->remove("progressive");
+    memory->flush();
     slots()->totalBet = Money(1800);
     slots()->freeSpinMode = c.freeSpinMode;
-    if (c.helpScreen) {
-      if (c.spin) app->maths()->dispatchEvent(Event(AppMaths::REQUEST_SPIN));
-      report("ShowHelp");
-    } else if (c.spin) {
-      app->maths()->dispatchEvent(Event(AppMaths::REQUEST_SPIN));
-    }
+    if (c.spin) app->maths()->dispatchEvent(Event(AppMaths::REQUEST_SPIN));
+    if (c.roundOver) app->roundOver();
+    if (c.helpScreen) report("ShowHelp");
     ScopedRandom random(std::make_shared<ScriptedRandom>(std::vector<double>{0.9999999, 0.9999999}));
+    const int commits = memory->commits();
     sched.advance(9999);
     EXPECT_EQ(app->maths()->progressiveJackpots()[0].value(), 100000) << c.name;
     sched.advance(1);
     EXPECT_EQ(app->maths()->progressiveJackpots()[0].value(), 100000 + c.increment) << c.name;
     EXPECT_EQ(app->maths()->progressiveJackpots()[1].value(), 3000 + c.increment) << c.name;
-    if (c.freeSpinMode)
-      EXPECT_TRUE(std::isnan(stored("progressive"))) << c.name;
-    else
+    EXPECT_EQ(memory->commits(), commits) << c.name << ": the poll writes nothing itself";
+    if (c.kept)
       EXPECT_EQ(stored("progressive"), 100000 + c.increment) << c.name;
+    else
+      EXPECT_TRUE(std::isnan(stored("progressive"))) << c.name;
+    store->saveValue("volume", 1);
+    EXPECT_EQ(memory->flushed().contains("progressive"), c.kept) << c.name << ": the next write takes it";
   }
 }
 

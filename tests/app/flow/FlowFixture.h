@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,30 +19,26 @@
 
 namespace vt::testing {
 
-// A maths that owes scripted play: the record it writes while it owes some, the fields a
-// settling gives back to it, and the parts it then plays out, in order.
+// A maths that owes scripted play: the record it writes while it owes some, and the fields a start
+// gives back to it (with whether it takes them).
 class FakeOwingMaths : public GameMaths {
  public:
   using GameMaths::GameMaths;
   PlayRecord owedPlay() const override { return record; }
+  // Taken back, the play is owed again, and written again with the next record, as a real game's.
   bool resumeOwedPlay(const RecordField& field) override {
-    for (const char* name : {"freeSpins", "picks"}) resumedFields[name] = field(name);
+    for (const char* name : {"freeSpins", "picks", "stake"}) resumedFields[name] = field(name);
+    if (resumable)
+      for (const auto& [name, value] : resumedFields)
+        if (!std::isnan(value)) record.emplace_back(name, value);
     return resumable;
   }
-  // A part that wins the jackpot sets it back to its start, as the slot maths does; a part named
-  // "Fails" fails as a broken game would.
-  std::optional<PlayedPart> playOwedPart() override {
-    if (parts.empty()) return std::nullopt;
-    PlayedPart part = parts.front();
-    parts.erase(parts.begin());
-    if (part.result == "FiveJackpotSymbol") updateProgressive(JACKPOT_START, 0, 0);
-    if (part.result == "Fails") Loging::fail("a part that cannot be played");
-    return part;
-  }
-  static inline const Money JACKPOT_START{100000};
+  // Every record it is asked about is one it could have written; a round wins at most a thousand
+  // times its stake.
+  std::string refusedOwedPlay(const RecordField&) override { return {}; }
+  Money largestWin(Money stake) override { return Money(stake.value() * 1000); }
 
   PlayRecord record;
-  std::vector<PlayedPart> parts;
   std::map<std::string, double> resumedFields;
   bool resumable = true;
 };
@@ -52,6 +49,8 @@ class FakeSlotsMaths : public FakeOwingMaths {
  public:
   using FakeOwingMaths::FakeOwingMaths;
   Money bonusStakeFor(Money) const override { return totalBet; }
+  Money largestStake() override { return totalBet; }
+  bool handsOnStake(Money stake) override { return stake.value() == totalBet.value(); }
   std::optional<Money> slotTotalBet() const override { return totalBet; }
   std::int32_t slotLines() const override { return lines; }
   std::int32_t freeSpins() const override { return spinsLeft; }
@@ -75,8 +74,6 @@ class FlowFixture : public ::testing::Test {
   std::vector<std::pair<std::string, std::weak_ptr<GameMaths>>> built;
   // Free spins the next slot maths starts with.
   std::int32_t nextFreeSpins = 0;
-  // By game: the owed parts each maths built for it plays out, one list per maths in turn.
-  std::map<std::string, std::vector<std::vector<GameMaths::PlayedPart>>> owedParts;
   // By game: the bonus stake each maths was built with.
   std::map<std::string, std::vector<double>> bonusStakes;
   // Whether the maths built take back a stored record of owed play.
@@ -97,14 +94,12 @@ class FlowFixture : public ::testing::Test {
           s->spinsLeft = nextFreeSpins;
           m = s;
         } else {
+          // A pick game owes its picks from its start until its last one.
           m = std::make_shared<FakeOwingMaths>(b);
+          m->record = {{"picks", 0}};
         }
-        if (auto& lists = owedParts[game]; !lists.empty()) {
-          m->parts = lists.front();
-          lists.erase(lists.begin());
-        }
-        m->resumable = resumable;
         bonusStakes[game].push_back(bonus.value());
+        m->resumable = resumable;
         built.emplace_back(game, m);
         if (keepMaths) kept.push_back(m);
         return m;

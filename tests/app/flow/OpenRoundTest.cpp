@@ -1,6 +1,7 @@
 // The open round as the flow engine keeps it: with every save, beside the balance, the win the
 // round has decided and the play it still owes (the current game's own record, and the game a
-// decided outcome leads to); and at the next start, the booking of all of it, once.
+// decided outcome leads to); and at the next start, the booking of what was decided, once, and
+// the owed play handed back to the games.
 #include <map>
 #include <string>
 #include <vector>
@@ -9,8 +10,6 @@
 
 namespace vt::testing {
 namespace {
-
-using Part = GameMaths::PlayedPart;
 
 class OpenRoundTest : public FlowFixture {
  protected:
@@ -28,20 +27,21 @@ TEST_F(OpenRoundTest, EverySaveWritesWhatTheRoundStillOwes) {
     std::map<std::string, double> stored;
   };
   const Step steps[] = {
-      {"the stake is taken: nothing more is owed",
+      {"the stake is taken: it is written with the stops it pays for",
        [&] { slots()->removeStake(Money(900)); },
-       {{"balance", 19100}, {"roundOwes", 900}}},
+       {{"balance", 20000}, {"roundOwes", 0}}},
       {"the stops award free spins and lead to the bonus game",
        [&] {
          slots()->record = {{"freeSpins", 10}, {"stake", 100}};
          slots()->decideWin(Money(250), std::nullopt, "ThreeBonusSymbol");
        },
-       {{"roundOwes", 250}, {"open.MainSlots", 1}, {"open.MainSlots.freeSpins", 10}, {"open.MainSlots.stake", 100},
+       {{"balance", 19100}, {"roundOwes", 250}, {"open.MainSlots", 1}, {"open.MainSlots.freeSpins", 10}, {"open.MainSlots.stake", 100},
         {"owed.SubAdvancedPick2", 1}, {"owed.SubAdvancedPick2.stake", 900}}},
-      {"the report credits the win; the bonus game is still owed",
+      {"the report credits the win; the bonus game begins with its own record",
        [&] { report("ThreeBonusSymbol", 250); },
-       {{"balance", 19350}, {"roundOwes", 0}, {"open.MainSlots", 1}, {"owed.SubAdvancedPick2", 1}}},
-      {"the bonus game's first pick: its own record speaks for it",
+       {{"balance", 19350}, {"roundOwes", 0}, {"open.MainSlots", 1}, {"owed.SubAdvancedPick2", 0},
+        {"open.SubAdvancedPick2", 1}, {"open.SubAdvancedPick2.picks", 0}}},
+      {"the bonus game's first pick",
        [&] {
          owing()->record = {{"picks", 1}};
          owing()->decideWin(Money(1800));
@@ -67,97 +67,102 @@ TEST_F(OpenRoundTest, EverySaveWritesWhatTheRoundStillOwes) {
   }
 }
 
-// The last run left: a decided win of 250, the bonus game owed by the stops that decided it, and
-// three free spins of a series, the second of which leads to the bonus game again.
-class SettlingTest : public OpenRoundTest {
+// A start that continues from what the last run left: what the round had decided is booked at
+// once, in one write; the play it still owes goes to the maths the flow builds next, which play it
+// on screen (the slot maths starts inside its series, or first reports the result that leads to
+// the bonus game owed). The records stay in the store until those games rewrite them.
+class ResumeTest : public OpenRoundTest {
  protected:
-  std::shared_ptr<MemoryStore> device = std::make_shared<MemoryStore>(std::map<std::string, double>{
-      {"balance", 20000}, {"roundOwes", 250}, {"progressive", 123456},
-      {"open.MainSlots", 1}, {"open.MainSlots.freeSpins", 3},
-      {"owed.SubAdvancedPick2", 1}, {"owed.SubAdvancedPick2.stake", 900}});
-  static constexpr double SETTLED = 20000 + 250 + 2700 + 100 + 0 + 1800 + 50;
-
   void SetUp() override { keepMaths = true; }
 
-  void scriptTheRound() {
-    owedParts["SubAdvancedPick2"] = {{Part{Money(2700), "TwoWins", Money::zero}},
-                                     {Part{Money(1800), "OneWin", Money::zero}}};
-    owedParts["MainSlots"] = {{Part{Money(100), "ThreeInARow", Money(900)},
-                               Part{Money(0), "ThreeBonusSymbol", Money(900)}, Part{Money(50), "NoWin", Money(900)}}};
+  static std::map<std::string, double> series(double decided) {
+    return {{"balance", 20000}, {"roundOwes", decided}, {"progressive", 123456}, {"open.MainSlots", 1},
+            {"open.MainSlots.freeSpins", 3}, {"open.MainSlots.stake", 100}};
   }
-  std::vector<std::string> gamesBuilt() const {
-    std::vector<std::string> games;
-    for (const auto& [game, maths] : built) games.push_back(game);
-    return games;
+  // The flow loaded on what the start left, as the main object loads it once the game shows.
+  FakeSlotsMaths* loaded() {
+    app->load();
+    return slots();
   }
 };
 
-TEST_F(SettlingTest, TheNextStartPlaysOutWhatWasOwedAndBooksItOnceInOneWrite) {
-  scriptTheRound();
-  EXPECT_EQ(settledStart(device), SETTLED);
-  // The owed bonus game first, then the series, whose second spin leads to the bonus game again.
-  EXPECT_EQ(gamesBuilt(), (std::vector<std::string>{"SubAdvancedPick2", "MainSlots", "SubAdvancedPick2"}));
-  EXPECT_EQ(bonusStakes["SubAdvancedPick2"], (std::vector<double>{900, 900}));
-  ASSERT_EQ(kept.size(), 3u);
-  EXPECT_EQ(kept[1]->resumedFields.at("freeSpins"), 3) << "the series is built again from its record";
-  EXPECT_EQ(kept[1]->progressiveJackpots().front().value(), 123456) << "the stored jackpot";
-  EXPECT_EQ(device->flushCount(), 1);
-  const std::map<std::string, double> cleared = {{"balance", SETTLED}, {"roundOwes", 0}, {"open.MainSlots", 0},
-                                                 {"owed.SubAdvancedPick2", 0}, {"progressive", 123456}};
-  for (const auto& [key, value] : cleared) EXPECT_EQ(device->flushed().at(key), value) << key;
-  EXPECT_TRUE(logs.contains("The round left open by the last run owed 4900; the balance is now 24900"));
+TEST_F(ResumeTest, TheDecidedWinIsBookedAndTheSeriesGoesToTheFirstSlotMaths) {
+  auto device = std::make_shared<MemoryStore>(series(250));
+  EXPECT_EQ(settledStart(device), 20250);
+  EXPECT_EQ(device->commits(), 1) << "one write";
+  EXPECT_EQ(device->flushed().at("balance"), 20250);
+  EXPECT_EQ(device->flushed().at("roundOwes"), 0);
+  EXPECT_EQ(device->flushed().at("open.MainSlots"), 1) << "the series stays owed until it is played";
+  EXPECT_TRUE(logs.contains("The round left open by the last run had decided 250; the balance is now 20250"));
 
-  built.clear();
-  EXPECT_EQ(settledStart(device), SETTLED) << "a second start books nothing again";
-  EXPECT_TRUE(built.empty());
-  EXPECT_EQ(device->flushCount(), 1);
-}
+  FakeSlotsMaths* first = loaded();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->resumedFields.at("freeSpins"), 3) << "the series is taken back from its record";
+  EXPECT_EQ(first->resumedFields.at("stake"), 100);
+  EXPECT_FALSE(first->resultAtStart());
+  EXPECT_TRUE(app->isInBet()) << "the round is open again";
 
-TEST_F(SettlingTest, AJackpotWonWhilePlayingOutStartsAgainInTheSameWrite) {
-  owedParts["SubAdvancedPick2"] = {{Part{Money(2700), "TwoWins", Money::zero}}};
-  owedParts["MainSlots"] = {{Part{Money(123456 + 50), "FiveJackpotSymbol", Money(900)}}};
-  EXPECT_EQ(settledStart(device), 20000 + 250 + 2700 + 123506);
-  EXPECT_EQ(device->flushed().at("progressive"), FakeOwingMaths::JACKPOT_START.value());
-}
-
-// Until the settling is written the device holds what the last run left: a kill then (during the
-// settling, or after a write the device refused) leaves the next start to settle again, once.
-TEST_F(SettlingTest, ASettlingThatIsNotWrittenLeavesTheRecordToTheNextStart) {
-  scriptTheRound();
-  device->setFlushFailure("disk full");
-  EXPECT_EQ(settledStart(device), SETTLED) << "play goes on from the settled balance, its write pending";
+  // A kill before the series has rewritten its record: the next start books nothing again.
   auto killed = std::make_shared<MemoryStore>(device->flushed());
-  EXPECT_EQ(killed->flushed().at("open.MainSlots"), 1);
-  EXPECT_EQ(killed->flushed().at("balance"), 20000);
-  scriptTheRound();
-  EXPECT_EQ(settledStart(killed), SETTLED);
-  EXPECT_EQ(settledStart(killed), SETTLED);
-  device->setFlushFailure(std::nullopt);
-  EXPECT_EQ(settledStart(device), SETTLED) << "the pending write is the store's view: nothing is settled twice";
+  EXPECT_EQ(settledStart(killed), 20250);
+  EXPECT_EQ(killed->commits(), 0);
+  EXPECT_EQ(loaded()->resumedFields.at("freeSpins"), 3);
 }
 
-TEST_F(SettlingTest, PlayThatCannotBeReadBackOrPlayedOutLeavesTheRestBooked) {
-  struct Case {
-    const char* name;
-    bool resumable;
-    std::vector<std::vector<Part>> bonusParts;
-    double settled;
-  };
-  const Case cases[] = {
-      {"a series record the game refuses", false, {{Part{Money(2700), "TwoWins", Money::zero}}}, 20000 + 250 + 2700},
-      {"a bonus game that fails while played out", true, {{Part{Money(2700), "Fails", Money::zero}}},
-       20000 + 250 + 100 + 50},
-  };
-  for (const Case& c : cases) {
-    auto stored = std::make_shared<MemoryStore>(device->flushed());
-    resumable = c.resumable;
-    owedParts["SubAdvancedPick2"] = c.bonusParts;
-    owedParts["MainSlots"] = {{Part{Money(100), "ThreeInARow", Money(900)}, Part{Money(50), "NoWin", Money(900)}}};
-    EXPECT_EQ(settledStart(stored), c.settled) << c.name;
-    EXPECT_EQ(stored->flushed().at("open.MainSlots"), 0) << c.name << ": the record is not tried again";
-    EXPECT_EQ(stored->flushed().at("owed.SubAdvancedPick2"), 0) << c.name;
-    EXPECT_EQ(settledStart(stored), c.settled) << c.name << ": once only";
-  }
+TEST_F(ResumeTest, ABonusLeftWithItsPicksComesBackAndItsReportBooksItsWin) {
+  auto stored = series(1800);  // the bonus game's first pick decided 1800
+  stored.insert({{"open.SubAdvancedPick2", 1}, {"open.SubAdvancedPick2.stake", 900}, {"open.SubAdvancedPick2.picks", 1}});
+  auto device = std::make_shared<MemoryStore>(stored);
+  EXPECT_EQ(settledStart(device), 20000) << "the picks are made again: their win is not booked twice";
+  EXPECT_EQ(device->commits(), 0);
+
+  FakeSlotsMaths* first = loaded();
+  ASSERT_TRUE(first->resultAtStart());
+  EXPECT_EQ(app->maths()->gameName(), "MainSlots");
+  EXPECT_EQ(first->resultAtStart()->stake.value(), 900);
+  EXPECT_EQ(first->resumedFields.at("freeSpins"), 3) << "the series comes after the bonus";
+  // The slot screen reports that result at its start, as a spin would have.
+  first->gameResult(Money::zero, first->resultAtStart()->result, {}, first->resultAtStart()->stake);
+  EXPECT_EQ(app->gameName(), "SubAdvancedPick2");
+  EXPECT_EQ(bonusStakes["SubAdvancedPick2"].back(), 900);
+  EXPECT_EQ(owing()->resumedFields.at("picks"), 1) << "the bonus game takes back its picks";
+  EXPECT_EQ(owing()->resumedFields.at("stake"), 900);
+}
+
+TEST_F(ResumeTest, ABonusOwedButNotBegunComesBackNewAfterTheSpinsWinIsBooked) {
+  auto device = std::make_shared<MemoryStore>(std::map<std::string, double>{
+      {"balance", 20000}, {"roundOwes", 250}, {"owed.SubAdvancedPick2", 1}, {"owed.SubAdvancedPick2.stake", 900}});
+  EXPECT_EQ(settledStart(device), 20250);
+  FakeSlotsMaths* first = loaded();
+  ASSERT_TRUE(first->resultAtStart());
+  EXPECT_TRUE(first->resumedFields.empty()) << "no series";
+  first->gameResult(Money::zero, first->resultAtStart()->result, {}, first->resultAtStart()->stake);
+  EXPECT_EQ(app->gameName(), "SubAdvancedPick2");
+  EXPECT_EQ(bonusStakes["SubAdvancedPick2"].back(), 900);
+  EXPECT_TRUE(owing()->resumedFields.empty()) << "nothing of it was shown: it is dealt as any bonus game";
+}
+
+TEST_F(ResumeTest, AJackpotsPoolIsBookedOnceWithItsRecordCleared) {
+  auto device = std::make_shared<MemoryStore>(std::map<std::string, double>{
+      {"balance", 19100}, {"roundOwes", 123456 + 900}, {"roundJackpot", 123456}, {"progressive", 100000}});
+  EXPECT_EQ(settledStart(device), 19100 + 123456 + 900);
+  EXPECT_EQ(device->flushed().at("roundJackpot"), 0);
+  EXPECT_EQ(device->flushed().at("progressive"), 100000);
+  EXPECT_EQ(device->commits(), 1);
+}
+
+// Until the booking is written the device holds what the last run left: a kill then (or after a
+// write the device refused) leaves the next start to book it, once.
+TEST_F(ResumeTest, ABookingThatIsNotWrittenIsLeftToTheNextStart) {
+  auto device = std::make_shared<MemoryStore>(series(250));
+  device->setFlushFailure("disk full");
+  EXPECT_EQ(settledStart(device), 20250) << "play goes on from the booked balance, its write pending";
+  auto killed = std::make_shared<MemoryStore>(device->flushed());
+  EXPECT_EQ(killed->flushed().at("roundOwes"), 250);
+  EXPECT_EQ(settledStart(killed), 20250);
+  EXPECT_EQ(settledStart(killed), 20250);
+  device->setFlushFailure(std::nullopt);
+  EXPECT_EQ(settledStart(device), 20250) << "the pending write is the store's view: nothing is booked twice";
 }
 
 }  // namespace

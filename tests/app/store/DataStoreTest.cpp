@@ -7,6 +7,7 @@
 
 #include "app/money/Money.h"
 #include "platform/core/Log.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/MemoryStore.h"
 
 namespace vt {
@@ -42,19 +43,61 @@ TEST(DataStoreTest, SavesWriteAtOnceAndAnswerTheHeldValue) {
   }
 }
 
-TEST(DataStoreTest, FailedWriteIsLoggedAndAnswersNaN) {
+// Said once when saving starts to fail and once when it works again, never at every save.
+TEST(DataStoreTest, FailedWritesAreLoggedOnceAndAnswerNaN) {
   auto memory = std::make_shared<MemoryStore>();
   DataStore store(memory);
   memory->setFlushFailure("disk full");
   LogCapture logs;
   EXPECT_TRUE(std::isnan(store.saveValue("balance", 100)));
   EXPECT_TRUE(std::isnan(store.saveValue_If_Greater("maxWin", 100)));
-  ASSERT_EQ(logs.lines().size(), 2u);
+  EXPECT_FALSE(store.saveValues({{"balance", 200}, {"roundOwes", 0}}));
+  ASSERT_EQ(logs.lines().size(), 1u);
   EXPECT_EQ(logs.lines()[0].rfind("Error trying to save: balance StoreError , ", 0), 0u) << logs.lines()[0];
   EXPECT_NE(logs.lines()[0].find("disk full"), std::string::npos);
-  // A value that cannot be stored is refused the same way.
   memory->setFlushFailure(std::nullopt);
+  EXPECT_EQ(store.saveValue("volume", 1), 1);
+  ASSERT_EQ(logs.lines().size(), 2u);
+  EXPECT_TRUE(logs.contains("Saving works again"));
+  EXPECT_EQ(memory->flushed().at("balance"), 200) << "what failed went out with the next write";
+  // A value that cannot be stored is refused the same way.
   EXPECT_TRUE(std::isnan(store.saveValue("balance", std::numeric_limits<double>::infinity())));
+}
+
+// A store that never reaches a device (its owner said so) says nothing at its failed writes.
+TEST(DataStoreTest, AStoreThatNeverPersistsIsSilent) {
+  struct Unwritable final : KeyValueStore {
+    bool persists() const override { return false; }
+    void commit(const Changes&, const std::vector<SetAsideValue>&) override { throw StoreError("not open"); }
+  };
+  DataStore store(std::make_shared<Unwritable>());
+  LogCapture logs;
+  EXPECT_TRUE(std::isnan(store.saveValue("balance", 100)));
+  EXPECT_TRUE(logs.lines().empty());
+}
+
+// A batch is one write, made when the outermost batch closes.
+TEST(DataStoreTest, ABatchWritesItsSavesTogether) {
+  auto memory = std::make_shared<MemoryStore>();
+  auto store = std::make_shared<DataStore>(memory);
+  {
+    DataStore::Batch outer(store);
+    store->saveValue("balance", 100);
+    {
+      DataStore::Batch inner(store);
+      store->saveValue_If_Greater("gameLevel", 2);
+    }
+    store->stage({{"progressive", 5000}});
+    EXPECT_EQ(memory->commits(), 0);
+    EXPECT_EQ(store->readValue("gameLevel"), 2);
+  }
+  EXPECT_EQ(memory->commits(), 1);
+  EXPECT_EQ(memory->flushed(), (std::map<std::string, double>{{"balance", 100}, {"gameLevel", 2}, {"progressive", 5000}}));
+  store->stage({{"progressive", 6000}});
+  EXPECT_EQ(memory->commits(), 1) << "what is staged waits for the next write";
+  store->saveValue("balance", 100);
+  EXPECT_EQ(memory->commits(), 2);
+  EXPECT_EQ(memory->flushed().at("progressive"), 6000);
 }
 
 TEST(DataStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {

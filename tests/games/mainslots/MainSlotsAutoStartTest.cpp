@@ -47,7 +47,8 @@ TEST_F(MainSlotsAutoStartTest, AMathsThatStartsItselfStartsABetWhenTheScreenIsFi
 }
 
 // A maths resuming inside free spins: the screen opens on the free-spin meters and plays the first
-// free spin at once, its status line counting the spins left before that spin is taken.
+// free spin at once, its status line counting the spins left once that spin is taken, as every
+// free spin's does (counted before it, the line would show one spin more and then skip one).
 TEST_F(MainSlotsAutoStartTest, WithFreeSpinsPendingTheScreenOpensInsideThem) {
   bool first = true;
   newMaths = [this, &first](Money balance) -> std::shared_ptr<SlotsMaths> {
@@ -68,11 +69,11 @@ TEST_F(MainSlotsAutoStartTest, WithFreeSpinsPendingTheScreenOpensInsideThem) {
   EXPECT_TRUE(reels().spinning());
   EXPECT_EQ(maths().balance().value(), 20000) << "a free spin takes no stake";
   EXPECT_TRUE(screen->freeSpinMessageWindow()->visible());
-  EXPECT_EQ(statusLine(), "10 FREE SPINS LEFT");
+  EXPECT_EQ(statusLine(), "9 FREE SPINS LEFT");
 
   runUntilReports(1, 20000);
   for (Millis t = 0; t < 5000 && !reels().spinning(); t += 10) sched.advance(10);
-  EXPECT_EQ(statusLine(), "8 FREE SPINS LEFT") << "the second free spin counts as usual";
+  EXPECT_EQ(statusLine(), "8 FREE SPINS LEFT") << "the second free spin counts on from there";
   runUntilIdle(300000);
   EXPECT_TRUE(screen->isIdle());
   EXPECT_EQ(reports.size(), 10u);

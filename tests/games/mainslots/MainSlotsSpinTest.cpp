@@ -49,14 +49,16 @@ TEST_F(MainSlotsSpinTest, ALosingSpinTakesTheStakeLandsTheReelsInOrderAndReports
   EXPECT_EQ(ended->params.at("balance"), "19910");
 }
 
-TEST_F(MainSlotsSpinTest, AnAmountBeyondEveryIntegerTypeIsWrittenOutInFull) {
+// A balance is never credited past the largest amount money holds to the cent (what the store
+// reads back); that amount is written out in full.
+TEST_F(MainSlotsSpinTest, ABalanceBeyondTheLargestExactAmountIsHeldThere) {
   build(1e20);
   queueSpin(LOSING);
   pressSpin();
   runUntilIdle();
   const auto* ended = lastEvent("Game Ended");
   ASSERT_TRUE(ended);
-  EXPECT_EQ(ended->params.at("balance"), "100000000000000000000");
+  EXPECT_EQ(ended->params.at("balance"), "9007199254740992");
   EXPECT_EQ(ended->params.at("totalBet"), "90");
 }
 

@@ -78,6 +78,19 @@ TEST_P(KeyValueStoreTest, OnlyFlushedChangesSurviveARestart) {
   EXPECT_EQ(_store->keys(), std::vector<std::string>{"balance"});
 }
 
+TEST_P(KeyValueStoreTest, AValueSetAgainUnchangedIsNoChange) {
+  _store->set("balance", 20000);
+  _store->flush();
+  const int commits = _store->commits();
+  _store->set("balance", 20000);
+  EXPECT_FALSE(_store->hasPendingChanges());
+  _store->flush();
+  EXPECT_EQ(_store->commits(), commits) << "nothing to write";
+  _store->set("balance", 19000);
+  _store->set("balance", 20000);  // back to the stored value, but after a change: still written
+  EXPECT_TRUE(_store->hasPendingChanges());
+}
+
 TEST_P(KeyValueStoreTest, ClearRemovesEveryKeyOnFlush) {
   _store->set("a", 1);
   _store->set("b", 2);

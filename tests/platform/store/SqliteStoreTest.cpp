@@ -8,6 +8,7 @@
 #include "platform/store/FileAside.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/SqliteVfsProbe.h"
 
 namespace vt {
 namespace {
@@ -138,6 +139,63 @@ TEST(SqliteStoreTest, AFlushThatCannotWriteKeepsItsChangesPending) {
   store.flush();
   EXPECT_EQ(SqliteStore(folder.path()).get("volume"), 0);
   EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 2);
+}
+
+// A committed flush outlives a kill and a power cut: the store writes ahead to a log, and every
+// commit syncs it to the device.
+TEST(SqliteStoreTest, EachFlushIsOneTransactionSyncedToTheDevice) {
+  test::TempFolder folder;
+  SqliteVfsProbe probe;
+  {
+    SqliteStore store(folder.path());
+    probe.resetCounts();
+    store.set("balance", 19910);
+    store.set("roundOwes", 250);
+    store.flush();
+    EXPECT_EQ(probe.counts().commits, 1);
+    EXPECT_GE(probe.counts().syncs, 1) << "a commit that is not synced is lost in a power cut";
+    store.set("balance", 19910);
+    store.flush();
+    EXPECT_EQ(probe.counts().commits, 1) << "a value set again unchanged writes nothing";
+    EXPECT_EQ(store.commits(), 1);
+  }
+  SqliteDatabase other(folder / SqliteStore::FILE_NAME);
+  SqliteStatement mode(other.handle(), "PRAGMA journal_mode");
+  ASSERT_TRUE(mode.step());
+  EXPECT_EQ(mode.text(0), "wal");
+}
+
+// A refused value leaves the store and is kept, with its reason, in a table of its own, in the
+// same transaction: a failed write moves nothing.
+TEST(SqliteStoreTest, ValuesSetAsideAreKeptApartInTheSameTransaction) {
+  test::TempFolder folder;
+  SqliteVfsProbe probe;
+  {
+    SqliteStore store(folder.path());
+    store.set("roundOwes", 1e15);
+    store.set("balance", 20000);
+    store.flush();
+    store.setAside({"roundOwes", "never written"}, "more than a round can pay");
+    EXPECT_EQ(store.get("roundOwes"), std::nullopt);
+    probe.failFrom(1);
+    EXPECT_THROW(store.flush(), StoreError);
+    probe.failFrom(std::nullopt);
+    EXPECT_EQ(SqliteStore(folder.path()).get("roundOwes"), 1e15) << "the failed write moved nothing";
+    probe.resetCounts();
+    store.flush();
+    EXPECT_EQ(probe.counts().commits, 1);
+  }
+  SqliteStore reopened(folder.path());
+  EXPECT_EQ(reopened.get("roundOwes"), std::nullopt);
+  EXPECT_EQ(reopened.get("balance"), 20000);
+  SqliteDatabase other(folder / SqliteStore::FILE_NAME);
+  SqliteStatement rows(other.handle(), "SELECT key, value, reason, at FROM set_aside");
+  ASSERT_TRUE(rows.step());
+  EXPECT_EQ(rows.text(0), "roundOwes");
+  EXPECT_EQ(rows.number(1), 1e15);
+  EXPECT_EQ(rows.text(2), "more than a round can pay");
+  EXPECT_FALSE(rows.text(3).empty());
+  EXPECT_FALSE(rows.step()) << "a key that held nothing is not kept";
 }
 
 }  // namespace

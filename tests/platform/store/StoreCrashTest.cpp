@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "TempFolder.h"
@@ -34,8 +36,18 @@ std::int64_t lastReport(int readFd, int wanted) {
   return last;
 }
 
+// The moments of the kills are drawn from a new seed each run; VT_STORE_CRASH_SEED=N repeats a run.
+std::uint32_t crashSeed() {
+  if (const char* given = std::getenv("VT_STORE_CRASH_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  return std::random_device{}();
+}
+
 TEST(StoreCrashTest, ReopeningAfterSigkillShowsExactlyTheLastFlushedValues) {
-  std::mt19937 random(std::random_device{}());
+  const std::uint32_t seed = crashSeed();
+  std::printf("StoreCrashTest seed %u (repeat with VT_STORE_CRASH_SEED=%u)\n", seed, seed);
+  RecordProperty("seed", static_cast<int>(seed));
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (repeat with VT_STORE_CRASH_SEED=" + std::to_string(seed) + ")");
+  std::mt19937 random(seed);
   for (int attempt = 0; attempt < 6; ++attempt) {
     test::TempFolder folder;
     int fds[2];

@@ -1,0 +1,76 @@
+// A data folder the game cannot keep its record in is said once, clearly, with the system's
+// reason, and the game plays on: at the start when the folder cannot be used at all (nothing is
+// kept), and once when saving starts to fail during play (a file-size limit: the write fails and
+// is logged, the signal does not end the game). Never at every save.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "GameBinary.h"
+
+namespace vt {
+namespace {
+
+// Autoplay from 7600 ms: fifty rounds, each of them saved.
+const std::string AUTOPLAY_MINUTE = "--seed 5 --run-ms 70000 --click 905,525@7600";
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+void expectSaidOnceAtTheStart(const RunResult& run, const fs::path& folder, const std::string& reason) {
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(count(run.log, "vantrello: the data folder " + folder.string() + " cannot be used (" ), 1u) << run.log;
+  EXPECT_EQ(count(run.log, reason), 1u) << "the system's reason";
+  EXPECT_EQ(count(run.log, "nothing will be kept this run"), 1u);
+  EXPECT_EQ(count(run.log, "Error trying to save"), 0u) << "no word at every save";
+  EXPECT_GE(count(run.log, "Game Finished"), 5u) << "the game played on";
+}
+
+TEST(DataFolderFaults, AFileInTheWayIsSaidOnceAtTheStart) {
+  SessionFolder logs, parent;
+  const fs::path folder = parent.path() / "data";
+  { std::ofstream(folder) << "a file, not a folder"; }
+  const RunResult run = runGameLoggingTo(folder, AUTOPLAY_MINUTE, logs.path() / "run.log");
+  expectSaidOnceAtTheStart(run, folder, "Not a directory");
+  EXPECT_EQ(readAll(folder), "a file, not a folder");
+}
+
+TEST(DataFolderFaults, AReadOnlyFolderIsSaidOnceAtTheStart) {
+  SessionFolder logs, parent;
+  const fs::path folder = parent.path() / "data";
+  fs::create_directories(folder);
+  chmod(folder.c_str(), 0555);
+  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
+  const RunResult run = runGameLoggingTo(folder, AUTOPLAY_MINUTE, logs.path() / "run.log");
+  chmod(folder.c_str(), 0755);
+  expectSaidOnceAtTheStart(run, folder, "Permission denied");
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Files may not grow past 40 KB: the store opens, and its log soon reaches the limit.
+TEST(DataFolderFaults, SavingThatStartsToFailIsSaidOnceAndTheGamePlaysOn) {
+  SessionFolder folder, logs;
+  const RunResult run = runGameLoggingTo(folder.path(), AUTOPLAY_MINUTE, logs.path() / "run.log", "ulimit -f 40");
+  EXPECT_EQ(run.status, 0) << "the file-size limit did not end the game";
+  EXPECT_EQ(count(run.log, "Error trying to save"), 1u) << run.log;
+  EXPECT_EQ(count(run.log, "further failures are not reported until saving works again"), 1u);
+  EXPECT_GE(count(run.log, "Game Finished"), 5u) << "the game played on";
+}
+
+// Files may not grow past 12 KB: the store cannot even open, which is said once at the start.
+TEST(DataFolderFaults, AStoreThatCannotOpenIsSaidOnceAtTheStart) {
+  SessionFolder folder, logs;
+  const RunResult run = runGameLoggingTo(folder.path(), AUTOPLAY_MINUTE, logs.path() / "run.log", "ulimit -f 12");
+  EXPECT_EQ(run.status, 0) << "the file-size limit did not end the game";
+  EXPECT_EQ(count(run.log, "values will not be saved"), 1u) << run.log;
+  EXPECT_EQ(count(run.log, "Error trying to save"), 0u) << "no word at every save";
+  EXPECT_GE(count(run.log, "Game Finished"), 5u) << "the game played on";
+}
+
+}  // namespace
+}  // namespace vt

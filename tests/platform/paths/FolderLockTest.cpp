@@ -1,0 +1,90 @@
+// One copy of the game owns a data folder: a second claim is refused at once, also from another
+// process, and the claim goes with its holder, however it ends.
+#include "platform/paths/FolderLock.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "../store/TempFolder.h"
+
+namespace vt {
+namespace {
+
+using Outcome = FolderLock::Outcome;
+
+// Whether a claim made by a child process (which then exits at once) is taken.
+Outcome claimInChild(const std::filesystem::path& folder) {
+  const pid_t child = fork();
+  if (child == 0) _exit(static_cast<int>(FolderLock::take(folder).outcome));
+  int status = 0;
+  waitpid(child, &status, 0);
+  return static_cast<Outcome>(WEXITSTATUS(status));
+}
+
+TEST(FolderLockTest, ASecondClaimIsRefusedWhileTheFirstHoldsAndTakenOnceItIsGone) {
+  test::TempFolder temp;
+  const auto folder = temp / "data";
+  auto first = FolderLock::take(folder);
+  ASSERT_EQ(first.outcome, Outcome::Taken) << first.reason;
+  EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the folder is made for the claim";
+
+  const auto second = FolderLock::take(folder);
+  EXPECT_EQ(second.outcome, Outcome::HeldElsewhere);
+  EXPECT_EQ(second.holder, static_cast<long>(getpid())) << "the refusal names the holder";
+  EXPECT_EQ(claimInChild(folder), Outcome::HeldElsewhere) << "another process is refused too";
+
+  first.lock.reset();
+  EXPECT_EQ(claimInChild(folder), Outcome::Taken);
+  EXPECT_EQ(FolderLock::take(folder).outcome, Outcome::Taken) << "a dead holder leaves nothing stale";
+}
+
+TEST(FolderLockTest, AProcessKilledWhileHoldingTheClaimLeavesTheFolderFree) {
+  test::TempFolder temp;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    auto claim = FolderLock::take(temp.path());
+    const char taken = claim.outcome == Outcome::Taken ? 'y' : 'n';
+    if (write(ready[1], &taken, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char taken = 0;
+  ASSERT_EQ(read(ready[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 'y');
+  EXPECT_EQ(FolderLock::take(temp.path()).outcome, Outcome::HeldElsewhere);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(FolderLock::take(temp.path()).outcome, Outcome::Taken);
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST(FolderLockTest, AFileInTheWayOfTheFolderSaysWhy) {
+  test::TempFolder temp;
+  test::writeBytes(temp / "file", "in the way");
+  const auto onFile = FolderLock::take(temp / "file");
+  EXPECT_EQ(onFile.outcome, Outcome::Unusable);
+  EXPECT_NE(onFile.reason.find("Not a directory"), std::string::npos) << onFile.reason;
+  EXPECT_EQ(test::readBytes(temp / "file"), "in the way");
+}
+
+TEST(FolderLockTest, AReadOnlyFolderSaysWhy) {
+  test::TempFolder temp;
+  const auto readOnly = temp / "read-only";
+  std::filesystem::create_directories(readOnly);
+  chmod(readOnly.c_str(), 0555);
+  if (access(readOnly.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
+  const auto claim = FolderLock::take(readOnly);
+  EXPECT_EQ(claim.outcome, Outcome::Unusable);
+  EXPECT_NE(claim.reason.find("Permission denied"), std::string::npos) << claim.reason;
+  chmod(readOnly.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace vt
