@@ -1,6 +1,7 @@
+// The 'ZUV OVOD URO' screen's layout: background, caption slots, effect layers, items, reveal
+// button, value windows, win-message line, end window and music; and its rules of play.
 #include "games/pick2/SubAdvancedPick2.h"
 
-#include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
 #include "app/util/Utility.h"
 #include "effects/M2GraphicUtils.h"
@@ -9,7 +10,6 @@
 #include "games/pick2/SubAdvancedPick2Look.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/Bitmap.h"
-#include "widgets/MSoundControl.h"
 
 namespace vt {
 
@@ -17,99 +17,85 @@ namespace {
 using Look = SubAdvancedPick2Look;
 constexpr int WINDOW_STEP_MS = 50;
 constexpr int STAKE_STEPS = 10;
+// A caption window stands centred on its item, moved left and down by these.
+constexpr double CAPTION_SHIFT_X = -45, CAPTION_SHIFT_Y = 15;
 
-std::shared_ptr<AdvPickMaths> pickMathsOf(const std::shared_ptr<GameMaths>& maths) {
-  auto pick = std::dynamic_pointer_cast<AdvPickMaths>(maths);
-  if (!pick) Loging::fail("SubAdvancedPick2 was given maths that are not pick maths");
-  return pick;
+PickScreen::Rules zuvRules() {
+  using Z = SubAdvancedPick2;
+  return {.game = Z::GAMENAME,
+          .startDelay = Z::START_DELAY,
+          .resultDelay = Z::END_WINDOW_DELAY,
+          .reportDelay = Z::HAND_BACK_DELAY,
+          .autoPlayTime = Z::AUTO_PLAY_TIME,
+          .foregroundsFirst = true,
+          .nonZeroWins = true,
+          .restartForegroundsOnReturn = true,
+          .result = {&PickTexts::AMOUNT, true},
+          .captionColour = Z::CAPTION_COLOUR,
+          .captionShift = {CAPTION_SHIFT_X, CAPTION_SHIFT_Y},
+          .music = {.stopOnSelection = true, .restartAfterTurn = true}};
 }
+
+PickScreen::LayerTables zuvLayers() {
+  return {SubAdvancedPick2Layers::backdropRules(), SubAdvancedPick2Layers::backdrops(),
+          SubAdvancedPick2Layers::foregroundRules(), SubAdvancedPick2Layers::foregrounds()};
+}
+
 }  // namespace
 
 SubAdvancedPick2::SubAdvancedPick2(std::shared_ptr<IAssetAccess> assets, std::shared_ptr<GameMaths> maths, Money)
-    : GameBase(maths),
-      _assets(std::move(assets)),
-      _advPickMaths(pickMathsOf(maths)),
-      _back(SubAdvancedPick2Layers::backdropRules(), SubAdvancedPick2Layers::backdrops()),
-      _fore(SubAdvancedPick2Layers::foregroundRules(), SubAdvancedPick2Layers::foregrounds()),
-      _startUpTimer(std::make_shared<Timer>(START_DELAY, 1)),
-      _endGame(std::make_shared<Timer>(END_WINDOW_DELAY)) {
-  const auto numItems = static_cast<std::size_t>(_advPickMaths->numItems());
-  _items.resize(numItems);
-  addEventListener(ADDED_TO_STAGE, [this](Event&) { init(); }, {this, "init"});
-
+    : PickScreen(std::move(assets), std::move(maths), zuvRules(), zuvLayers()) {
   buildBackground();
-  for (std::size_t i = 0; i < numItems; ++i) {
-    _captionSlots.push_back(std::make_shared<Bitmap>());
-    insertAtIndex(_captionSlots.back());
-  }
-  _back.build(*_assets, GAMENAME, Look::gameFontFX0(), [this](const DisplayObjectPtr& layer) { insertAtIndex(layer); });
-  _back.configure();
-  _firstItemIndex = _itemIndex;
+  // The caption slots: an empty picture per item, which the item's caption window replaces.
+  for (std::size_t i = 0; i < items().size(); ++i) insertAboveStack(std::make_shared<Bitmap>());
+  buildBackdrops(Look::gameFontFX0());
   setItems();
-  _fore.build(*_assets, GAMENAME, Look::gameFontFX0(), [this](const DisplayObjectPtr& layer) { addChild(layer); });
-  _fore.configure();
-  _props.build(*_assets, GAMENAME, [this](const DisplayObjectPtr& prop) { addChild(prop); });
-  buildButtons();
+  buildForegrounds(Look::gameFontFX0());
+  buildProps();
+  PickScreen::buildButtons(makeButtons());
   buildCaptionWindows();
   buildValueWindows();
   buildWinMessages();
-  buildFinalWinWindow();
-  startBackgroundMusic();
+  buildEndWindow();
+  startMusic();
 }
 
 SubAdvancedPick2::~SubAdvancedPick2() { dispose(); }
 
-void SubAdvancedPick2::insertAtIndex(const DisplayObjectPtr& child) { addChildAt(child, _itemIndex++); }
+PickItemSettings SubAdvancedPick2::itemSettings(int n) const { return Look::item(n); }
 
-void SubAdvancedPick2::buildBackground() {
-  setUseThisBackGndOnStage(false);
-  _background = _assets->getBitmap(GAMENAME, "Background");
-  addChildAt(_background, 0);
-  _itemIndex = 1;
+void SubAdvancedPick2::showPicksLeft(int left) {
+  if (left >= 0 && _picksLeftWindow) _picksLeftWindow->setNumericValue(left);
 }
 
-std::shared_ptr<Sound> SubAdvancedPick2::loadSound(const std::string& name) const {
-  return _assets->containsSound(GAMENAME, name) ? _assets->getSound(GAMENAME, name) : nullptr;
+void SubAdvancedPick2::standCaption(const MWindowPtr& window, int itemNum) {
+  const int slot = 1 + itemNum;
+  if (getChildAt(slot) == window) return;
+  removeChildAt(slot);
+  addChildAt(window, slot);
 }
 
-void SubAdvancedPick2::buildButtons() {
-  auto group = [this] { return std::make_unique<ButtonManager>(loadSound("ButtonSound"), 0, false, false, 0.7); };
-  _playBtnMng = group();
-  _btnMng = group();
+PickScreen::Buttons SubAdvancedPick2::makeButtons() const {
   const FontFxSettings& fx0 = Look::gameFontFX0();
-  _webBtn = MobileUtils::createWebButton(*_assets, "InternetBtn", "altInternetBtn", GAMENAME, &fx0, std::nullopt, 0,
-                                         std::nullopt, 0, false, 0, 0, "", false, 300000);
+  Buttons made;
+  made.web = MobileUtils::createWebButton(assets(), "InternetBtn", "altInternetBtn", GAMENAME, &fx0, std::nullopt, 0,
+                                          std::nullopt, 0, false, 0, 0, "", false, 300000);
   const MString letter = MSTable::translate(REVEAL_LETTER);
-  _revealBtn = M2GraphicUtils::createButton(*_assets, "RevealBtn", "altRevealBtn", GAMENAME, &Look::gameFontFX1(),
-                                            letter, 18, letter, 18, true, 0, 2);
-  _collectWinBtn = M2GraphicUtils::createButton(*_assets, "CollectWinBtn", "altCollectWinBtn", GAMENAME);
-  _menuButton = M2GraphicUtils::createButton(*_assets, "MenuBtn", "altMenuBtn", GAMENAME);
-  if (_webBtn) {
-    _playBtnMng->addButton(_webBtn, [](Event&) {});
-    addChild(_webBtn);
+  made.reveal = M2GraphicUtils::createButton(assets(), "RevealBtn", "altRevealBtn", GAMENAME, &Look::gameFontFX1(),
+                                             letter, 18, letter, 18, true, 0, 2);
+  if (made.reveal) {
+    made.reveal->setX(Look::REVEAL_X);
+    made.reveal->setY(Look::REVEAL_Y);
   }
-  if (_revealBtn) {
-    _revealBtn->setX(Look::REVEAL_X);
-    _revealBtn->setY(Look::REVEAL_Y);
-    _playBtnMng->addButton(_revealBtn, [this](Event&) { revealAll(); });
-    addChild(_revealBtn);
-  }
-  if (_collectWinBtn) {
-    _playBtnMng->addButton(_collectWinBtn, [this](Event&) { collectWins(); });
-    addChild(_collectWinBtn);
-  }
-  if (_menuButton) {
-    _btnMng->addButton(_menuButton, [this](Event&) { showMenuScreen(); });
-    addChild(_menuButton);
-  }
-  _playBtnMng->disableAll();
-  _btnMng->disableAll();
+  made.collect = M2GraphicUtils::createButton(assets(), "CollectWinBtn", "altCollectWinBtn", GAMENAME);
+  made.menu = M2GraphicUtils::createButton(assets(), "MenuBtn", "altMenuBtn", GAMENAME);
+  return made;
 }
 
 void SubAdvancedPick2::buildCaptionWindows() {
   const Look::WindowRow& row = Look::captionWindow();
   _captions.build(
-      *_assets, GAMENAME, _items.size(),
+      assets(), GAMENAME, items().size(),
       [&row](const BitmapPtr& face) {
         return std::make_shared<MWindow>(Look::windowSettings(row, face), &Look::fs1FxSettings(), true);
       },
@@ -118,8 +104,8 @@ void SubAdvancedPick2::buildCaptionWindows() {
 
 void SubAdvancedPick2::buildValueWindows() {
   auto face = [this](const Look::WindowRow& row) -> DisplayObjectPtr {
-    if (!_assets->containsBitmap(GAMENAME, row.picture)) return nullptr;
-    return M2GraphicUtils::TextOverlay(_assets->getBitmap(GAMENAME, row.picture), &Look::gameFontFX0(), MString(""));
+    if (!assets().containsBitmap(GAMENAME, row.picture)) return nullptr;
+    return M2GraphicUtils::TextOverlay(assets().getBitmap(GAMENAME, row.picture), &Look::gameFontFX0(), MString(""));
   };
   auto place = [this](const MWindowPtr& window, const Look::WindowRow& row) {
     window->setX(row.position.x);
@@ -127,35 +113,35 @@ void SubAdvancedPick2::buildValueWindows() {
     addChild(window);
   };
   if (auto f = face(Look::creditWindow())) {
-    _creditWindow = std::make_shared<MWindow>(Look::windowSettings(Look::creditWindow(), f), &Look::fs1FxSettings());
-    place(_creditWindow, Look::creditWindow());
-    _creditWindow->setAmount(_advPickMaths->balance());
+    _creditsWindow = std::make_shared<MWindow>(Look::windowSettings(Look::creditWindow(), f), &Look::fs1FxSettings());
+    place(_creditsWindow, Look::creditWindow());
+    _creditsWindow->setAmount(pickMaths()->balance());
   }
   if (auto f = face(Look::winningsWindow())) {
-    _winMoneyWindow = std::make_shared<MWindow>(Look::windowSettings(Look::winningsWindow(), f),
+    _winningsWindow = std::make_shared<MWindow>(Look::windowSettings(Look::winningsWindow(), f),
                                                 &Look::fs1FxSettings(), true, false);
-    place(_winMoneyWindow, Look::winningsWindow());
-    _winMoneyWindow->setAmount(_advPickMaths->stake(), WINDOW_STEP_MS, STAKE_STEPS);
+    place(_winningsWindow, Look::winningsWindow());
+    _winningsWindow->setAmount(pickMaths()->stake(), WINDOW_STEP_MS, STAKE_STEPS);
   }
-  if (_advPickMaths->maxNumGameLevels() > 1) {
+  if (pickMaths()->maxNumGameLevels() > 1) {
     if (auto f = face(Look::gameLevelWindow())) {
       ProgressBarSettings bar{{"colour", 0xFFFFFF}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0},
                               {"vertical", false}};
-      _gLevelWindow = std::make_shared<ProgressWindow>(Look::windowSettings(Look::gameLevelWindow(), f),
-                                                       &Look::fs1FxSettings(), false, &bar);
-      place(_gLevelWindow, Look::gameLevelWindow());
+      _levelWindow = std::make_shared<ProgressWindow>(Look::windowSettings(Look::gameLevelWindow(), f),
+                                                      &Look::fs1FxSettings(), false, &bar);
+      place(_levelWindow, Look::gameLevelWindow());
     }
   }
   if (auto f = face(Look::picksLeftWindow())) {
     _picksLeftWindow = std::make_shared<MWindow>(Look::windowSettings(Look::picksLeftWindow(), f),
                                                  &Look::fs1FxSettings());
     place(_picksLeftWindow, Look::picksLeftWindow());
-    _picksLeftWindow->setNumericValue(_advPickMaths->maxPicks());
+    _picksLeftWindow->setNumericValue(pickMaths()->maxPicks());
   }
 }
 
 void SubAdvancedPick2::buildWinMessages() {
-  _winMessages = std::make_shared<M2TextField>();
+  _winMessage = std::make_shared<M2TextField>();
   TextFormat format;
   format.font = "Arial Black";
   format.size = 43;
@@ -163,54 +149,40 @@ void SubAdvancedPick2::buildWinMessages() {
   format.bold = true;
   format.italic = false;
   format.letterSpacing = 0;
-  TextField& field = _winMessages->field();
+  TextField& field = _winMessage->field();
   field.setEmbedFonts(true);
   field.setAntiAliasType("advanced");
   field.setThickness(0);
-  _winMessages->setDefaultTextFormat(format);
-  _winMessages->setPlainText("");
-  _winMessages->setVisible(false);
-  _winMessages->setX(120);
-  _winMessages->setY(0);
-  _winMessages->setWidth(720);
+  _winMessage->setDefaultTextFormat(format);
+  _winMessage->setPlainText("");
+  _winMessage->setVisible(false);
+  _winMessage->setX(120);
+  _winMessage->setY(0);
+  _winMessage->setWidth(720);
   field.setAutoSize(AutoSize::Center);
   field.setSelectable(false);
-  addChild(_winMessages);
+  addChild(_winMessage);
 }
 
-void SubAdvancedPick2::buildFinalWinWindow() {
+void SubAdvancedPick2::buildEndWindow() {
   const std::string name = "FinalWinWindow";
+  DisplayObjectPtr face;
   Point offset;
-  if (_assets->containsMedia(GAMENAME, name)) {
-    _finalWinDO = _assets->getDisplayObject(GAMENAME, name);
-    if (auto* clip = dynamic_cast<Clip*>(_finalWinDO.get())) {
+  if (assets().containsMedia(GAMENAME, name)) {
+    face = assets().getDisplayObject(GAMENAME, name);
+    if (auto* clip = dynamic_cast<Clip*>(face.get())) {
       const auto& d = clip->parts().descriptor;
       offset = Utility::setClipOffsetAndSize(*clip, Point{double(d.frameWidth), double(d.frameHeight)}, 0, 0, false,
                                              false);
     }
-  } else if (_assets->containsBitmap(GAMENAME, name)) {
-    _finalWinDO = M2GraphicUtils::TextOverlay(_assets->getBitmap(GAMENAME, name), &Look::gameFontFX0(),
-                                              MSTable::translate(FINAL_WIN_CAPTION), 36, true, 0, -30);
+  } else if (assets().containsBitmap(GAMENAME, name)) {
+    face = M2GraphicUtils::TextOverlay(assets().getBitmap(GAMENAME, name), &Look::gameFontFX0(),
+                                       MSTable::translate(FINAL_WIN_CAPTION), 36, true, 0, -30);
   }
-  if (!_finalWinDO) return;
-  _finalWinWindow = std::make_shared<MWindow>(Look::finalWinSettings(_finalWinDO), &Look::fs2FxSettings(), true);
-  _finalWinWindow->setX(Look::FINAL_WIN_X + offset.x);
-  _finalWinWindow->setY(Look::FINAL_WIN_Y + offset.y);
-  _finalWinWindow->setVisible(false);
-  addChild(_finalWinWindow);
-  _finalWinFxParams = PickEffectRecord::chain(Look::finalWinChain());
-  _finalWinTween = std::make_shared<MTween>(_finalWinWindow, loadSound("FinalWinSound"));
-}
-
-void SubAdvancedPick2::startBackgroundMusic() {
-  _backMusic = loadSound("BackgroundMusic");
-  if (!_backMusic) return;
-  _backMusicChannel = MSoundControl::set_sound(_backMusic, MUSIC_VOLUME, MSoundControl::DEFAULT_STREAM);
-  playMusic();
-}
-
-void SubAdvancedPick2::playMusic() {
-  if (_backMusicChannel) _backMusicChannel->play(0, MUSIC_LOOPS);
+  if (!face) return;
+  buildFinalWinWindow(Look::finalWinSettings(face), Look::fs2FxSettings(),
+                      {Look::FINAL_WIN_X + offset.x, Look::FINAL_WIN_Y + offset.y},
+                      PickEffectRecord::chain(Look::finalWinChain()));
 }
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 // Elements of the gamble that exist only when the catalogue holds their pictures: the web, reveal
-// and menu buttons. This game's catalogue holds none of them.
+// and menu buttons, the credits, level and picks-left windows and the caption windows. This game's
+// catalogue holds none of them.
 #include <string>
 
 #include "effects/M2GraphicUtils.h"
@@ -11,82 +12,60 @@ namespace vt {
 
 namespace {
 
+using Tables = SubAdvancedPick3Tables;
+
 constexpr int WEB_POLL_INTERVAL = 300000;
 
 }  // namespace
 
-void SubAdvancedPick3::buildOptionalButtons() {
-  _webButton = M2GraphicUtils::createWebButton(*_assets, "InternetBtn", "altInternetBtn", GAMENAME,
-                                               &SubAdvancedPick3Tables::gameFontFX0(), MString(""), 0, MString(""), 0,
-                                               true, 0, 0, "", false, WEB_POLL_INTERVAL);
-  if (_webButton) {
-    addChild(_webButton);
-    _playButtons->addButton(_webButton, [](Event&) {});
+PickScreen::Buttons SubAdvancedPick3::makeButtons() const {
+  Buttons made;
+  made.web = M2GraphicUtils::createWebButton(assets(), "InternetBtn", "altInternetBtn", GAMENAME,
+                                             &Tables::gameFontFX0(), MString(""), 0, MString(""), 0, true, 0, 0, "",
+                                             false, WEB_POLL_INTERVAL);
+  made.reveal = M2GraphicUtils::createButton(assets(), "RevealBtn", "altRevealBtn", GAMENAME);
+  made.collect = M2GraphicUtils::createButton(assets(), "CollectWinBtn", "altCollectWinBtn", GAMENAME);
+  if (made.collect) {
+    made.collect->setX(25);
+    made.collect->setY(494);
   }
-  _revealButton = M2GraphicUtils::createButton(*_assets, "RevealBtn", "altRevealBtn", GAMENAME);
-  if (_revealButton) {
-    addChild(_revealButton);
-    _playButtons->addButton(_revealButton, [this](Event&) { revealAll(); });
-  }
+  made.menu = M2GraphicUtils::createButton(assets(), "MenuBtn", "altMenuBtn", GAMENAME);
+  return made;
 }
 
-void SubAdvancedPick3::buildMenuButton() {
-  _menuButton = M2GraphicUtils::createButton(*_assets, "MenuBtn", "altMenuBtn", GAMENAME);
-  if (!_menuButton) return;
-  addChild(_menuButton);
-  _menuButtons->addButton(_menuButton, [this](Event&) { showMenuScreen(); });
-}
-
-std::shared_ptr<MWindow> SubAdvancedPick3::infoWindow(const std::string& picture, bool withBar) const {
-  if (!_assets->containsBitmap(GAMENAME, picture)) return nullptr;
-  const WindowSettings settings =
-      SubAdvancedPick3Tables::infoWindow(M2GraphicUtils::TextOverlay(_assets->getBitmap(GAMENAME, picture)));
-  if (!withBar) return std::make_shared<MWindow>(settings, &SubAdvancedPick3Tables::fs1FxSettings());
-  ProgressBarSettings bar = SubAdvancedPick3Tables::levelBar();
-  return std::make_shared<ProgressWindow>(settings, &SubAdvancedPick3Tables::fs1FxSettings(), true, &bar);
+std::shared_ptr<MWindow> SubAdvancedPick3::infoWindow(const std::string& picture) const {
+  if (!assets().containsBitmap(GAMENAME, picture)) return nullptr;
+  return std::make_shared<MWindow>(Tables::infoWindow(M2GraphicUtils::TextOverlay(assets().getBitmap(GAMENAME, picture))),
+                                   &Tables::fs1FxSettings());
 }
 
 void SubAdvancedPick3::buildCreditsWindow() {
-  _creditsWindow = infoWindow("Credits", false);
+  _creditsWindow = infoWindow("Credits");
   if (!_creditsWindow) return;
   addChild(_creditsWindow);
-  _creditsWindow->setAmount(maths()->balance());
+  _creditsWindow->setAmount(pickMaths()->balance());
 }
 
 void SubAdvancedPick3::buildInfoWindows() {
-  if (maths()->maxNumGameLevels() > 1) _levelWindow = infoWindow("GameLevelWindow", true);
-  if (_levelWindow) addChild(_levelWindow);
-  _picksLeftWindow = infoWindow("PicksLeft", false);
-  if (_picksLeftWindow) addChild(_picksLeftWindow);
-  showPicksLeft(_pickMaths->maxPicks());
-}
-
-void SubAdvancedPick3::showPicksLeft(int left) {
-  if (_picksLeftWindow && left >= 0) _picksLeftWindow->setText(MString(std::to_string(left)));
-}
-
-void SubAdvancedPick3::showMenuScreen() {
-  stopEffects();
-  maths()->showScreen("ShowMenu");
-}
-
-void SubAdvancedPick3::revealAll() {
-  _revealAllStarted = true;
-  if (_autoTimeOut) _autoTimeOut->setDelay(AUTO_REVEAL_PERIOD);
-  restartAutoTimeOut();
-  _playButtons->disableAll();
-  _menuButtons->disableAll();
-  for (const SuperPickItemPtr& card : _items) {
-    if (card->State() == SuperPickItem::STATE_IS_IDLE) card->idleFreeze();
+  if (pickMaths()->maxNumGameLevels() > 1 && assets().containsBitmap(GAMENAME, "GameLevelWindow")) {
+    ProgressBarSettings bar = Tables::levelBar();
+    _levelWindow = std::make_shared<ProgressWindow>(
+        Tables::infoWindow(M2GraphicUtils::TextOverlay(assets().getBitmap(GAMENAME, "GameLevelWindow"))),
+        &Tables::fs1FxSettings(), true, &bar);
+    addChild(_levelWindow);
   }
-  PickReveal::revealAllDraw(_items, *_pickMaths, [this] { return !_disposed; });
+  _picksLeftWindow = infoWindow("PicksLeft");
+  if (_picksLeftWindow) addChild(_picksLeftWindow);
+  showPicksLeft(pickMaths()->maxPicks());
 }
 
-void SubAdvancedPick3::revealOne() {
-  _playButtons->disableAll();
-  _menuButtons->disableAll();
-  _revealOne.revealOne([this]() -> const PickReveal::Items& { return _items; },
-                       [this]() -> const AdvPickMaths& { return *_pickMaths; });
+void SubAdvancedPick3::buildCaptionWindows() {
+  _captions.build(
+      assets(), GAMENAME, items().size(),
+      [](const BitmapPtr& face) {
+        return std::make_shared<MWindow>(Tables::captionWindow(face), &Tables::fs1FxSettings());
+      },
+      [](double width, double height) { return PickEffectRecord::chain(Tables::captionChain(width, height)); });
 }
 
 }  // namespace vt

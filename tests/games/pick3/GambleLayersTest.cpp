@@ -1,6 +1,6 @@
-#include "games/pick3/GambleLayers.h"
 #include "games/pick3/SubAdvancedPick3Tables.h"
 #include "games/picklayers/PickFxMoments.h"
+#include "games/picklayers/PickLayers.h"
 #include "games/picklayers/SlidingLayerRows.h"
 
 namespace vt::test {
@@ -19,12 +19,12 @@ class GambleLayersTest : public PickItemFixture {
   enum Look { Still, Moving, Held };
 
   GambleLayersTest() {
-    layers = std::make_unique<GambleLayers>(SubAdvancedPick3Tables::layerRules(PickLayerRules::Kind::Backdrop),
-                                            slidingLayerRows(assets, "BackDrops", CODES));
+    layers = std::make_unique<PickLayers>(SubAdvancedPick3Tables::layerRules(PickLayerRules::Kind::Backdrop),
+                                          slidingLayerRows(assets, "BackDrops", CODES));
     layers->build(assets, assets.game, FontFxSettings{}, [this](const DisplayObjectPtr& d) { stageRoot->addChild(d); });
     layers->configure();
   }
-  double x(std::size_t i) const { return layers->display(static_cast<int>(i))->x(); }
+  double x(std::size_t i) const { return layers->picture(static_cast<int>(i))->x(); }
   // How each layer looks over the next 200 ms.
   std::vector<Look> looks() {
     std::vector<double> before;
@@ -39,7 +39,7 @@ class GambleLayersTest : public PickItemFixture {
   }
 
   TestCatalogue assets{"TestPicks"};
-  std::unique_ptr<GambleLayers> layers;
+  std::unique_ptr<PickLayers> layers;
 };
 
 TEST_F(GambleLayersTest, EachMomentStartsPausesAndStopsByTriggerCode) {
@@ -63,8 +63,8 @@ TEST_F(GambleLayersTest, EachMomentStartsPausesAndStopsByTriggerCode) {
 
 TEST_F(GambleLayersTest, EveryPresentLayerShowsAtItsRowsPlace) {
   EXPECT_EQ(layers->count(), static_cast<int>(CODES.size()));
-  for (std::size_t i = 0; i < CODES.size(); ++i) EXPECT_TRUE(layers->display(static_cast<int>(i))->visible());
-  EXPECT_FALSE(layers->display(static_cast<int>(CODES.size())));
+  for (std::size_t i = 0; i < CODES.size(); ++i) EXPECT_TRUE(layers->picture(static_cast<int>(i))->visible());
+  EXPECT_FALSE(layers->picture(static_cast<int>(CODES.size())));
   EXPECT_FALSE(layers->tween(static_cast<int>(CODES.size())));
 }
 

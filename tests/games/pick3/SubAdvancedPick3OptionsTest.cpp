@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "GambleFixture.h"
+#include "platform/core/FatalError.h"
 
 namespace vt::test {
 namespace {
@@ -110,6 +111,20 @@ TEST_F(SubAdvancedPick3OptionsTest, AReturnToTheGambleReplaysItWithTheNewMaths) 
   touchCard(0);
   EXPECT_EQ(replay->clicked(), 1);
   EXPECT_EQ(maths->clicked(), 1) << "the old maths is left alone";
+}
+
+// A return that hands the screen maths of another kind is fatal, as it is when the screen is built:
+// the screen never plays on with the old maths while the application holds the new.
+TEST_F(SubAdvancedPick3OptionsTest, AReturnWithMathsThatAreNotPickMathsIsFatal) {
+  deal({2, 2, 2, 2}, STAKE);
+  start();
+  try {
+    screen->returnToGame(Money(0), {}, std::make_shared<GameMaths>(Money(BALANCE)));
+    FAIL() << "the screen took maths it cannot play";
+  } catch (const FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("SubAdvancedPick3 was given maths that are not pick maths"),
+              std::string::npos);
+  }
 }
 
 // The credits window shows the balance, the picks-left window the cards still to take, and the level

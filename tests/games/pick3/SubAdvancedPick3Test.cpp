@@ -13,10 +13,10 @@ class SubAdvancedPick3Test : public GambleFixture {};
 
 TEST_F(SubAdvancedPick3Test, TheLayoutStacksInItsOrder) {
   deal({2, 2, 2, 2}, STAKE);
-  const GambleLayers& backdrops = screen->backdrops();
+  const PickLayers& backdrops = screen->backdrops();
   EXPECT_EQ(backdrops.count(), 5);
   std::vector<DisplayObjectPtr> expected{screen->backgroundImage()};
-  for (int i : {0, 1, 2, 3, 5}) expected.push_back(backdrops.display(i));
+  for (int i : {0, 1, 2, 3, 5}) expected.push_back(backdrops.picture(i));
   for (const SuperPickItemPtr& card : screen->items()) expected.push_back(card);
   expected.push_back(screen->collectButton());
   expected.push_back(screen->bonusWinWindow());
@@ -29,8 +29,8 @@ TEST_F(SubAdvancedPick3Test, TheLayoutStacksInItsOrder) {
   }
   EXPECT_FALSE(screen->winMessage()->visible());
   EXPECT_FALSE(screen->finalWinWindow()->visible());
-  for (int i : {0, 2, 3, 5}) EXPECT_TRUE(backdrops.display(i)->visible());
-  EXPECT_EQ(backdrops.display(5)->x(), 9);
+  for (int i : {0, 2, 3, 5}) EXPECT_TRUE(backdrops.picture(i)->visible());
+  EXPECT_EQ(backdrops.picture(5)->x(), 9);
   const std::vector<std::pair<int, int>> places{{48, 147}, {276, 146}, {504, 145}, {735, 142}};
   for (std::size_t n = 0; n < places.size(); ++n) {
     EXPECT_EQ(screen->items()[n]->Pos().x, places[n].first);
@@ -42,7 +42,7 @@ TEST_F(SubAdvancedPick3Test, TheLayoutStacksInItsOrder) {
 // The banner drops from above the top edge as soon as the screen is built, before play starts.
 TEST_F(SubAdvancedPick3Test, TheBannerDropsAtBuildAndTheBonusWindowCountsToTheStake) {
   deal({2, 2, 2, 2}, STAKE);
-  const DisplayObjectPtr banner = screen->backdrops().display(1);
+  const DisplayObjectPtr banner = screen->backdrops().picture(1);
   EXPECT_EQ(banner->y(), -120);
   sched.advance(500);
   EXPECT_GT(banner->y(), -120);
