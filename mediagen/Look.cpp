@@ -29,6 +29,7 @@ void paintWorldMap(Canvas&, const PaintJob&);
 void paintCityMark(Canvas&, const PaintJob&);
 void paintDiagram(Canvas&, const PaintJob&);
 void paintClipFrame(Canvas&, const PaintJob&);
+void paintPlate(Canvas&, const PaintJob&);
 
 namespace {
 
@@ -38,9 +39,9 @@ constexpr Painter PAINTERS[] = {
     paintScene,  paintLevelSky, paintSlotScreen, paintReelFrame, paintSymbolStrip, paintPayLine,  paintButton,
     paintMeter,  paintLevelMeter, paintPanel,   paintBurst,     paintGlow,        paintCarrier,  paintBlank,
     paintCellGlow, paintFigure,   paintCard,    paintCoin,      paintBadge,       paintWorldMap, paintCityMark,
-    paintDiagram, paintClipFrame,
+    paintDiagram, paintClipFrame, paintPlate,
 };
-static_assert(std::size(PAINTERS) == static_cast<std::size_t>(Look::ClipFrame) + 1);
+static_assert(std::size(PAINTERS) == static_cast<std::size_t>(Look::Plate) + 1);
 
 }  // namespace
 

@@ -33,6 +33,7 @@ enum class Look {
   CityMark,      // a transparent screen marking one city of the journey
   Diagram,       // a picture of the game itself for the help pages
   ClipFrame,     // the first frame of the clip the caption names, as a still picture
+  Plate,         // a flat opaque plate in the main colour for a text the game writes on it
 };
 
 // The part of a picture its look is drawn in; the rest stays transparent, so that what the layout
@@ -41,7 +42,8 @@ enum class Look {
 struct DrawnPart {
   int x = 0, y = 0, width = 0, height = 0;
   // A picture without transparency (a JPEG) that stands at (pageX, pageY) on its page shows the
-  // piece of the page's own background it covers wherever its look leaves it clear.
+  // piece of the page it covers (its background and the backdrops shown under it, Page.h)
+  // wherever its look leaves it clear.
   int pageX = 0, pageY = 0;
   bool whole() const { return width <= 0 || height <= 0; }
 };

@@ -25,9 +25,11 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "altLinesBtn", 96, 40, L::Button, "LINES +", 0x7A3FC8, "pressed face"},
     {"MainSlots", "SoundButton", 52, 56, L::Button, "icon:sound", 0x2F6FD6, "at (13,-7); sound on"},
     {"MainSlots", "altSoundButton", 52, 56, L::Button, "icon:mute", 0x2F6FD6, "the sound-off face it swaps to"},
-    {"MainSlots", "GambleButton", 96, 60, L::Button, "icon:cards", 0xC8322F,
-     "at (852,69); taller to hold the \"Gamble\" the game writes below the icon"},
-    {"MainSlots", "altGambleButton", 96, 60, L::Button, "icon:cards", 0x6B6B6B, "gamble off face"},
+    {"MainSlots", "GambleButton", 96, 60, L::Button, "icon:cards OFF", 0x6B6B6B,
+     "at (852,69); the face shown while gambling is off, as it is at the start; taller to hold the \"Gamble\" "
+     "the game writes below the icon"},
+    {"MainSlots", "altGambleButton", 96, 60, L::Button, "icon:cards ON", 0xC8322F,
+     "the face the toggle swaps to while gambling is on"},
     {"MainSlots", "FreeBonusButton", 140, 70, L::Button, "FREE BONUS", 0xE08A00, "at (157,501)"},
     {"MainSlots", "altFreeBonusButton", 140, 70, L::Button, "FREE BONUS", 0xE08A00, "pressed face"},
     {"MainSlots", "StakeBtn", 106, 36, L::Button, "+", 0x7A3FC8,
@@ -74,8 +76,9 @@ constexpr LookRow ROWS[] = {
      {171, 0, 90, 418}},
     {"MainSlots", "Foreground3", 117, 68, L::Panel, "JACKPOT $10+ BETS", 0xFF3B3B, "117x68 at (695,0)"},
     {"MainSlots", "Foreground4", 97, 324, L::Glow, "column", 0xFFD24A, "97x324 at (863,157), side lights"},
-    {"MainSlots", "Foreground8", 134, 32, L::Panel, "", 0xC8322F,
-     "134x32 at (822,34); the game writes the max-bet note (ink from y 45); drawn from its ninth row (y 42), below "
+    {"MainSlots", "Foreground8", 134, 32, L::Plate, "", 0x000000,
+     "134x32 at (822,34); the game writes the max-bet note in red (ink from y 45), which the picture's width keeps "
+     "small: a dark opaque plate behind it, so that nothing shows through; drawn from its ninth row (y 42), below "
      "the jackpot window", {0, 8, 134, 24}},
     {"MainSlots", "Foreground10", 477, 56, L::Panel, "FREE SPINS", 0x1FA84A, "477x56 at (225,1)"},
     {"MainSlots", "Foreground11", 558, 511, L::Burst, "FREE SPINS!", 0x1FA84A, "558x511 at (2,-10)"},
@@ -118,7 +121,12 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick2", "IdleImage*", 72, 180, L::Figure, "?", 0x6B4A2B, "about 72x180, the selected chain"},
     {"SubAdvancedPick2", "SelectedImage*", 72, 180, L::Figure, "!", 0xE08A00, "same size as the idle picture"},
     {"SubAdvancedPick2", "WinImage*", 164, 454, L::Figure, "GOT HIM!", 0x1FA84A, "about 164x454, centre"},
-    {"SubAdvancedPick2", "LoseImage*", 197, 442, L::Figure, "ESCAPED", 0x8A8A8A, "about 197x442, centre"},
+    // The JPEG cards show the screen behind their rounded corners, at the place each comes to rest.
+    {"SubAdvancedPick2", "LoseImage0", 197, 442, L::Figure, "ESCAPED", 0x8A8A8A, "about 197x442 at (366,57)",
+     {0, 0, 0, 0, 366, 57}},
+    {"SubAdvancedPick2", "LoseImage1", 197, 442, L::Figure, "ESCAPED", 0x8A8A8A, "at (367,57)", {0, 0, 0, 0, 367, 57}},
+    {"SubAdvancedPick2", "LoseImage2", 197, 442, L::Figure, "ESCAPED", 0x8A8A8A, "at (366,56)", {0, 0, 0, 0, 366, 56}},
+    {"SubAdvancedPick2", "LoseImage3", 197, 442, L::Figure, "ESCAPED", 0x8A8A8A, "at (363,58)", {0, 0, 0, 0, 363, 58}},
     {"SubAdvancedPick2", "RevealBtn", 64, 52, L::Button, "", 0x9FB6CD,
      "at (879,491); the game writes a red \"T\" on it; ends above the \"Turbo\" caption at y 544"},
     {"SubAdvancedPick2", "altRevealBtn", 64, 52, L::Button, "", 0x9FB6CD, "pressed face"},
@@ -130,7 +138,8 @@ constexpr LookRow ROWS[] = {
      "960x270 at (0,0), over the pick captions: a light haze that leaves them readable"},
     {"SubAdvancedPick2", "BackDrops1", 960, 576, L::Carrier, "", 0xE08A00,
      "full screen, over the pick captions: sparkles on clear ground, so the captions show through"},
-    {"SubAdvancedPick2", "BackDrops6", 197, 442, L::Figure, "", 0x4A4A4A, "197x442 at (368,66)"},
+    {"SubAdvancedPick2", "BackDrops6", 197, 442, L::Figure, "", 0x4A4A4A, "197x442 at (368,66)",
+     {0, 0, 0, 0, 368, 66}},
     {"SubAdvancedPick2", "BackDrops*", 960, 576, L::Carrier, "", 0xFFD24A, "full screen"},
     {"SubAdvancedPick2", "Foreground0", 148, 282, L::Figure, "", 0xB5651D, "148x282 at (504,102)"},
     {"SubAdvancedPick2", "Foreground1", 268, 209, L::Burst, "", 0xE08A00, "268x209 at (332,182)"},
@@ -159,19 +168,23 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick3", "LoseImage*", 180, 258, L::Card, "black", 0x202020, "face in the other colour loses"},
     {"SubAdvancedPick3", "CollectWinBtn", 160, 60, L::Button, "COLLECT", 0x1FA84A, "at (25,494)"},
     {"SubAdvancedPick3", "altCollectWinBtn", 160, 60, L::Button, "COLLECT", 0x1FA84A, "pressed face"},
-    {"SubAdvancedPick3", "WinningsWindow", 180, 100, L::Meter, "", 0xD4A017, "at (775,440); text at (30,56)"},
-    {"SubAdvancedPick3", "FinalWinWindow", 624, 394, L::Panel, "", 0x136B3A, "text 520x290 at (50,150)"},
+    // The screen's texts keep their colours; the plates behind them give them their contrast: dark
+    // under the light grey, gold and white texts, light under the red ones.
+    {"SubAdvancedPick3", "WinningsWindow", 180, 100, L::Plate, "", 0x140A26,
+     "at (775,440); the game writes \"Bonus Win\" in light grey at its top and the amount in gold at (30,56)"},
+    {"SubAdvancedPick3", "FinalWinWindow", 624, 394, L::Plate, "", 0x0B3A20, "white text 520x290 at (50,150)"},
     {"SubAdvancedPick3", "BackDrops0", 540, 130, L::Blank, "", 0x0E4D2A,
      "at (211,346), carrying the rule text: 130 high so that the text starts below the collect bar's line"},
-    {"SubAdvancedPick3", "BackDrops1", 679, 139, L::Panel, "", 0xC8322F, "679x139 banner, drops in"},
-    {"SubAdvancedPick3", "BackDrops2", 260, 70, L::Panel, "", 0x0E4D2A,
+    {"SubAdvancedPick3", "BackDrops1", 679, 139, L::Plate, "", 0xFFF3D6,
+     "679x139 banner, drops in; carries the red \"TO GAMBLE PICK A CARD\""},
+    {"SubAdvancedPick3", "BackDrops2", 260, 70, L::Plate, "", 0x0A2E1A,
      "at (2,442), holding \"Press At Any Time\" over the collect button: 70 high puts the caption below the bar",
      {0, 0, 260, 34}},
-    {"SubAdvancedPick3", "BackDrops3", 962, 66, L::Panel, "", 0x0E4D2A,
-     "at (-1,408); 66 high fits its three-line caption at about 18 px; the first line lies on a band at the top, "
-     "the rest is clear for the texts below",
+    {"SubAdvancedPick3", "BackDrops3", 962, 66, L::Plate, "", 0xFFF3D6,
+     "at (-1,408); 66 high fits its three-line caption at about 18 px; the first line, in red, lies on a light "
+     "band at the top, the rest is clear for the texts below",
      {0, 0, 962, 27}},
-    {"SubAdvancedPick3", "BackDrops5", 139, 92, L::Panel, "", 0x0E4D2A,
+    {"SubAdvancedPick3", "BackDrops5", 139, 92, L::Plate, "", 0x0A2E1A,
      "at (9,9), odds note in four lines, its caption offset (6,10) inside the rim; ends at x 148, where the "
      "banner begins, and above the cards at y 142"},
 

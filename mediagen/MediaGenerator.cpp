@@ -12,6 +12,7 @@
 #include "Canvas.h"
 #include "Clip.h"
 #include "Look.h"
+#include "Page.h"
 #include "ReelArt.h"
 #include "Sound.h"
 #include "WrittenCaption.h"
@@ -90,21 +91,19 @@ std::unique_ptr<Canvas> MediaGenerator::paintPicture(const ManifestEntry& entry,
   if (written) height = heightHolding(*written, height);
   auto canvas = std::make_unique<Canvas>(width, height);
   PaintJob job{row, entry.game, entry.file, number, isPressedFace(entry.file), written};
-  if (entry.format == MediaFormat::Jpeg && (row.drawn.pageX != 0 || row.drawn.pageY != 0)) {
-    const LookRow& pageRow = findLook(entry.game, "Background");
-    Canvas page(pageRow.width, pageRow.height);
-    painterFor(pageRow.look)(page, PaintJob{pageRow, entry.game, "Background", -1, false, nullptr});
-    cairo_set_source_surface(canvas->cr(), page.surface(), -row.drawn.pageX, -row.drawn.pageY);
-    cairo_paint(canvas->cr());
-  }
+  if (entry.format == MediaFormat::Jpeg && (row.drawn.pageX != 0 || row.drawn.pageY != 0))
+    paintPageUnder(*canvas, entry.game, row.drawn.pageX, row.drawn.pageY);
   if (row.drawn.whole()) {
     painterFor(row.look)(*canvas, job);
-    return canvas;
+  } else {
+    Canvas part(row.drawn.width, row.drawn.height);
+    painterFor(row.look)(part, job);
+    cairo_set_source_surface(canvas->cr(), part.surface(), row.drawn.x, row.drawn.y);
+    cairo_paint(canvas->cr());
   }
-  Canvas part(row.drawn.width, row.drawn.height);
-  painterFor(row.look)(part, job);
-  cairo_set_source_surface(canvas->cr(), part.surface(), row.drawn.x, row.drawn.y);
-  cairo_paint(canvas->cr());
+  for (const TextPlate& plate : textPlates())
+    if (plate.game == entry.game && plate.file == entry.file)
+      drawPlate(*canvas, plate.x, plate.y, plate.width, plate.height, plate.colour);
   return canvas;
 }
 

@@ -22,11 +22,25 @@ double scatter(int i, int salt) {
   return v - std::floor(v);
 }
 
-void sparkles(Canvas& c, int count, int salt, const Colour& colour, double maxRadius) {
+struct Box {
+  double x, y, width, height;
+};
+
+// The slot screen's top right corner: the jackpot window (x 820-950, to y 41), which the game draws
+// half transparent while the bet is too small for the jackpot, and the max-bet notice under it (to
+// y 66). A sky shown under the slot screen keeps its sparkles out of it, where they would show
+// through the dimmed amount and beside the notice's small letters.
+constexpr Box JACKPOT_CORNER{812, 0, 148, 74};
+
+// Sparkles scattered over the picture, none of whose glow reaches into `clear`.
+void sparkles(Canvas& c, int count, int salt, const Colour& colour, double maxRadius, const Box* clear = nullptr) {
   for (int i = 0; i < count; ++i) {
     double x = scatter(i, salt) * c.width();
     double y = scatter(i, salt + 1) * c.height();
     double r = 1 + scatter(i, salt + 2) * maxRadius;
+    if (clear && x + r * 3 > clear->x && x - r * 3 < clear->x + clear->width && y + r * 3 > clear->y &&
+        y - r * 3 < clear->y + clear->height)
+      continue;
     c.radialGlow(x, y, r * 3, colour.withAlpha(0.35));
     c.setColour(colour.withAlpha(0.9));
     c.star(x, y, r, r * 0.35, 4);
@@ -53,11 +67,12 @@ void skyline(Canvas& c, int salt, const Colour& colour) {
   cairo_fill(c.cr());
 }
 
-// A sky in the colour `base`: a gradient, a glow, sparkles and a skyline along the bottom.
-void sky(Canvas& c, const PaintJob& job, const Colour& base) {
+// A sky in the colour `base`: a gradient, a glow, sparkles (none in `clear`) and a skyline along
+// the bottom.
+void sky(Canvas& c, const PaintJob& job, const Colour& base, const Box* clear = nullptr) {
   c.verticalGradient(0, 0, c.width(), c.height(), base.darker(0.6), base.lighter(0.15));
   c.radialGlow(c.width() * 0.5, c.height() * 0.35, c.width() * 0.55, base.lighter(0.5).withAlpha(0.45));
-  sparkles(c, c.width() / 12, job.number + 3, Colour::hex(0xFFF2B0), 2.5);
+  sparkles(c, c.width() / 12, job.number + 3, Colour::hex(0xFFF2B0), 2.5, clear);
   if (c.height() >= 200) skyline(c, job.number + 11, base.darker(0.75).withAlpha(0.85));
 }
 
@@ -70,7 +85,9 @@ void paintScene(Canvas& c, const PaintJob& job) {
     int page = std::stoi(job.game.substr(15));
     base = Colour{base.r + 0.02 * (page % 4), base.g + 0.03 * (page % 3), base.b + 0.04 * (page % 5), 1};
   }
-  sky(c, job, base);
+  // The slot game's backdrops (the free-spin sky) lie under its jackpot corner.
+  const bool underSlotScreen = job.game == "MainSlots" && job.file.starts_with("BackDrops");
+  sky(c, job, base, underSlotScreen ? &JACKPOT_CORNER : nullptr);
   // The caption is the scene's faint title, then after a line break an instruction for the player.
   const std::string caption = job.row.caption;
   c.text(caption.substr(0, caption.find('\n')), 20, c.height() * 0.2, c.width() - 40, c.height() * 0.25,
@@ -84,7 +101,8 @@ void paintScene(Canvas& c, const PaintJob& job) {
 void paintLevelSky(Canvas& c, const PaintJob& job) {
   // The hue shifts with the level so that each level looks its own.
   const double t = job.number / 20.0;
-  sky(c, job, Colour{0.16 + 0.5 * std::sin(t * PI), 0.08 + 0.3 * t, 0.35 + 0.3 * std::cos(t * PI * 1.5), 1});
+  sky(c, job, Colour{0.16 + 0.5 * std::sin(t * PI), 0.08 + 0.3 * t, 0.35 + 0.3 * std::cos(t * PI * 1.5), 1},
+      &JACKPOT_CORNER);
 }
 
 void paintSlotScreen(Canvas& c, const PaintJob& job) {

@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "Icons.h"
 #include "Look.h"
+#include "Page.h"
 #include "WrittenCaption.h"
 
 namespace vt::media {
@@ -110,7 +111,17 @@ void paintButton(Canvas& c, const PaintJob& job) {
   // A button whose caption the game writes into it keeps its icon above that caption.
   double iconH = job.written ? captionTop(*job.written, static_cast<int>(h)) + CAPTION_GUTTER : h;
   if (caption.starts_with("icon:")) {
-    drawIcon(c, caption.substr(5), 4, sink + 3, w - 8, iconH - 6);
+    std::string_view icon = caption.substr(5);
+    // A toggle's face names the state it shows after its icon ("icon:cards OFF"): the icon on the
+    // left, the word on the right.
+    if (const auto space = icon.find(' '); space != std::string_view::npos) {
+      const double iconW = (w - 8) * 0.45;
+      drawIcon(c, icon.substr(0, space), 4, sink + 3, iconW, iconH - 6);
+      c.text(std::string(icon.substr(space + 1)), 4 + iconW, sink + 3, w - 8 - iconW, iconH - 6, 20,
+             Colour::hex(0xFFFFFF), Align::Centre, true, base.darker(0.6), 3);
+    } else {
+      drawIcon(c, icon, 4, sink + 3, w - 8, iconH - 6);
+    }
   } else {
     c.text(std::string(caption), 4, sink, w - 8, h - 4, h * 0.42, Colour::hex(0xFFFFFF), Align::Centre, true,
            base.darker(0.6), 3);
@@ -167,5 +178,7 @@ void paintPanel(Canvas& c, const PaintJob& job) {
   c.text(job.row.caption, w * 0.05, h * 0.08, w * 0.9, h * 0.84, h * 0.5, Colour::hex(0xFFFFFF), Align::Centre,
          true, base.darker(0.7), std::max(2.0, h / 14));
 }
+
+void paintPlate(Canvas& c, const PaintJob& job) { drawPlate(c, 1, 1, c.width() - 2, c.height() - 2, job.row.colour); }
 
 }  // namespace vt::media

@@ -147,7 +147,9 @@ void pickTour(GameSession& s, const StateVisit& at) {
   visitAfter(s, at, "pick-intro", 1500);
   s.runFor(5000);
   s.click(FIGURES[0].x, FIGURES[0].y);
-  visitAfter(s, at, "pick-first", 6000);
+  // The first pick loses: its card comes up in the middle, then folds away.
+  visitAfter(s, at, "pick-lose", 2250);
+  visitAfter(s, at, "pick-first", 3750);
   s.click(FIGURES[1].x, FIGURES[1].y);
   s.runFor(6000);
   s.click(FIGURES[2].x, FIGURES[2].y);
@@ -158,7 +160,10 @@ void pickTour(GameSession& s, const StateVisit& at) {
 
 void gambleTour(GameSession& s, const StateVisit& at) {
   startGame(s);
+  // The gamble toggle, off at the start, then switched on.
+  at("slot-gamble-off");
   s.click(GAMBLE.x, GAMBLE.y);
+  at("slot-gamble-on");
   spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, ANY, ANY}, 1));
   waitForGame(s, "SubAdvancedPick3", 20000);
   visitAfter(s, at, "gamble-start", 7000);
@@ -265,11 +270,11 @@ const std::vector<ScreenTour>& screenTours() {
                     },
                     [wallClock](GameSession& s, const StateVisit& at) { freeCoinsTour(s, at, *wallClock); }});
     list.push_back({"pick",
-                    {"pick-notice", "pick-intro", "pick-first", "pick-end", "pick-back"},
+                    {"pick-notice", "pick-intro", "pick-lose", "pick-first", "pick-end", "pick-back"},
                     [] { return seeded(15); },
                     pickTour});
     list.push_back({"gamble",
-                    {"gamble-start", "gamble-win", "gamble-loss", "gamble-end"},
+                    {"slot-gamble-off", "slot-gamble-on", "gamble-start", "gamble-win", "gamble-loss", "gamble-end"},
                     [] { return seeded(16); },
                     gambleTour});
     list.push_back({"help",
