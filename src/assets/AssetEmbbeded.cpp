@@ -49,10 +49,12 @@ const Asset& AssetEmbbeded::getAsset(const std::string& game, const std::string&
   const bool redirected = redirect.kind != Redirect::Kind::None;
   const std::string& g = redirected ? redirect.game : game;
   const std::string& n = redirected ? redirect.name : name;
+  // A redirect that leads nowhere names the setting that sent the lookup there.
+  const std::string from = redirected ? " (redirected by " + AssetRedirect::origin(game, name, redirect) + ")" : "";
   const auto* assets = gameTable(map, g);
-  if (!assets) Loging::fail("Asked about unknown game " + g);
+  if (!assets) Loging::fail("Asked about unknown game " + g + from);
   auto it = assets->find(n);
-  if (it == assets->end()) Loging::fail("Asked about unknown asset " + g + ":" + n);
+  if (it == assets->end()) Loging::fail("Asked about unknown asset " + g + ":" + n + from);
   return it->second;
 }
 
@@ -89,8 +91,13 @@ bool AssetEmbbeded::containsSound(const std::string& game, const std::string& na
                   " has an incorrect name format. There is no '_' character to delinate the game name from the "
                   "asset name.");
       return false;
-    case Redirect::Kind::Target:
-      return containsAsset(redirect.game, redirect.name, _soundMap);
+    case Redirect::Kind::Target: {
+      const bool held = containsAsset(redirect.game, redirect.name, _soundMap);
+      if (!held && _silentRedirects.insert(game + "_" + name).second)
+        Loging::log("Sound asset " + redirect.value + " is not in the catalogue; " +
+                    AssetRedirect::origin(game, name, redirect) + " leaves " + game + ":" + name + " silent");
+      return held;
+    }
     default:
       return containsAsset(game, name, _soundMap);
   }

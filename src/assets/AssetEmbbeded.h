@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ class AssetEmbbeded : public EventDispatcher,
   SoundTable _soundMap;
   ClipTable _mediaMap;
   std::shared_ptr<EmbeddedClipLoader> _clipLoader;
+  // The sound redirects found to name no sound, each logged once.
+  std::set<std::string> _silentRedirects;
 };
 
 }  // namespace vt

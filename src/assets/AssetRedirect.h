@@ -30,6 +30,9 @@ class AssetRedirect {
   AssetRedirect() = delete;
 
   static Redirect read(const std::string& game, const std::string& name);
+  // Where a redirect of game:name came from, for a message about it: the setting, its value and
+  // the translation file that holds it.
+  static std::string origin(const std::string& game, const std::string& name, const Redirect& redirect);
 };
 
 }  // namespace vt

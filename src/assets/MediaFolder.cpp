@@ -43,13 +43,27 @@ void MediaFolder::setOverrideFolder(std::filesystem::path folder) {
   clearCache();
 }
 
-std::optional<std::filesystem::path> MediaFolder::locate(const std::string& fileName) {
-  if (!isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return std::nullopt;
+namespace {
+// The file of that name in the folder; none when it is not a plain file name or not there.
+std::optional<std::filesystem::path> fileIn(const std::filesystem::path& folder, const std::string& fileName) {
+  if (folder.empty() || !isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return std::nullopt;
   std::error_code error;
-  if (!_override.empty() && std::filesystem::is_regular_file(_override / fileName, error)) return _override / fileName;
-  std::filesystem::path builtIn = builtInFolder() / fileName;
-  if (std::filesystem::is_regular_file(builtIn, error)) return builtIn;
-  return std::nullopt;
+  if (!std::filesystem::is_regular_file(folder / fileName, error)) return std::nullopt;
+  return folder / fileName;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> MediaFolder::locate(const std::string& fileName) {
+  if (auto found = locateOverride(fileName)) return found;
+  return locateBuiltIn(fileName);
+}
+
+std::optional<std::filesystem::path> MediaFolder::locateOverride(const std::string& fileName) {
+  return fileIn(_override, fileName);
+}
+
+std::optional<std::filesystem::path> MediaFolder::locateBuiltIn(const std::string& fileName) {
+  return fileIn(builtInFolder(), fileName);
 }
 
 void MediaFolder::reportOnce(const std::string& fileName, const std::string& problem) {

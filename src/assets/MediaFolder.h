@@ -27,6 +27,9 @@ class MediaFolder {
   // The file's path in the override folder when it is there, else in the built-in folder; none
   // when neither has it or the name is not a plain file name.
   static std::optional<std::filesystem::path> locate(const std::string& fileName);
+  // The same in one folder alone: the override folder, or the built-in one.
+  static std::optional<std::filesystem::path> locateOverride(const std::string& fileName);
+  static std::optional<std::filesystem::path> locateBuiltIn(const std::string& fileName);
   // The decoded picture of a file; a small placeholder when it cannot be read.
   static std::shared_ptr<BitmapData> picture(const std::string& fileName);
   // A new sound over the decoded samples of a file; a silent one when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -71,9 +72,17 @@ struct Flag {
 
 bool setTrue(bool& option) { return option = true; }
 
-bool readScreenshot(CommandLine& o, const std::string& v, std::string&) {
+// A screenshot goes into a folder that is there already: a mistyped folder shows before the run
+// instead of failing the run at its end.
+bool readScreenshot(CommandLine& o, const std::string& v, std::string& why) {
   CommandLine::Screenshot shot;
   if (!splitAt(v, shot.file, shot.at)) return false;
+  const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    why = "there is no folder '" + shown(folder.string()) + "' for '--screenshot " + shown(v) + "'";
+    return false;
+  }
   o.screenshots.push_back(shot);
   return true;
 }

@@ -2,6 +2,8 @@
 // settings, and the failure rules for games and assets it does not hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AssetTestSupport.h"
 #include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
@@ -11,9 +13,17 @@ namespace {
 
 using test::picture;
 using test::ScopedSetting;
+using test::ScopedSourceFile;
 using test::sound;
 using test::TableStore;
 using test::tagOf;
+
+const std::string TRANSLATIONS = "/game/Vantrello-translations-ENG.xml";
+
+// What a fatal lookup that a setting sent nowhere says after the lookup's own message.
+std::string redirectedBy(const std::string& key, const std::string& value) {
+  return " (redirected by the setting " + key + " = \"" + value + "\" of the translation file " + TRANSLATIONS + ")";
+}
 
 TableStore::Tables slotTables() {
   TableStore::Tables t;
@@ -63,9 +73,11 @@ TEST(AssetStore, PictureRedirectsFromSettings) {
       {"DoNotPlay", "MainSlots", "Background", 0, "Asked about unknown game "},
       {"Background", "MainSlots", "Frame", 0, "Asked about unknown game "},
   };
+  const ScopedSourceFile translations(TRANSLATIONS);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
-    ScopedSetting setting(std::string(c.game) + "_" + c.name, c.setting);
+    const std::string key = std::string(c.game) + "_" + c.name;
+    ScopedSetting setting(key, c.setting);
     auto store = makeStore();
     LogCapture log;
     // The probe follows no redirect: it answers for the name as asked, and only the fetch fails.
@@ -73,7 +85,8 @@ TEST(AssetStore, PictureRedirectsFromSettings) {
     EXPECT_TRUE(log.lines().empty());
     if (c.fetched == 0) {
       EXPECT_THROW(store->getBitmap(c.game, c.name), FatalError);
-      EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure);
+      // The message names the setting, its value and the file that holds it.
+      EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure + redirectedBy(key, c.setting));
       EXPECT_THROW(store->getDisplayObject(c.game, c.name), FatalError) << "a picture's name is fetched as a picture";
       continue;
     }
@@ -106,25 +119,33 @@ TEST(AssetStore, SoundSettings) {
     Millis fetchedLength;  // -1: the fetch is fatal
     const char* failure;
     bool logsFormat;
+    bool logsSilenced;  // a redirect to a sound the store lacks says so
   };
   const Case cases[] = {
-      {"WinSound", "DoNotPlay", false, -1, "Asked about unknown game ", false},
-      {"WinSound", "MainSlots_CashSound", true, 200, "", false},
-      {"WinSound", "MainSlots_NoSuchSound", false, -1, "Asked about unknown asset MainSlots:NoSuchSound", false},
-      {"WinSound", "Background", false, -1, "Asked about unknown game ", true},
+      {"WinSound", "DoNotPlay", false, -1, "Asked about unknown game ", false, false},
+      {"WinSound", "MainSlots_CashSound", true, 200, "", false, false},
+      {"WinSound", "MainSlots_NoSuchSound", false, -1, "Asked about unknown asset MainSlots:NoSuchSound", false, true},
+      {"WinSound", "Background", false, -1, "Asked about unknown game ", true, false},
   };
+  const ScopedSourceFile translations(TRANSLATIONS);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
-    ScopedSetting setting(std::string("MainSlots_") + c.name, c.setting);
+    const std::string key = std::string("MainSlots_") + c.name;
+    ScopedSetting setting(key, c.setting);
     LogCapture log;
     auto store = makeStore();
+    EXPECT_EQ(store->containsSound("MainSlots", c.name), c.contained);
     EXPECT_EQ(store->containsSound("MainSlots", c.name), c.contained);
     EXPECT_EQ(log.contains("Sound asset Background has an incorrect name format. There is no '_' character to "
                            "delinate the game name from the asset name."),
               c.logsFormat);
+    const std::string silenced = "Sound asset " + std::string(c.setting) + " is not in the catalogue; the setting " +
+                                 key + " = \"" + c.setting + "\" of the translation file " + TRANSLATIONS +
+                                 " leaves MainSlots:" + c.name + " silent";
+    EXPECT_EQ(std::ranges::count(log.lines(), silenced), c.logsSilenced ? 1 : 0) << "said once, when it is said";
     if (c.fetchedLength < 0) {
       EXPECT_THROW(store->getSound("MainSlots", c.name), FatalError);
-      EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure);
+      EXPECT_EQ(log.lines().back(), std::string("!!!!!!!!") + c.failure + redirectedBy(key, c.setting));
     } else {
       EXPECT_EQ(store->getSound("MainSlots", c.name)->lengthMs(), c.fetchedLength);
     }

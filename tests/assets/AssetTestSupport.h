@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/strings/STable.h"
+#include "app/strings/SettingsSource.h"
 #include "assets/AssetEmbbeded.h"
 #include "assets/ClipDecoder.h"
 #include "platform/display/Bitmap.h"
@@ -45,6 +46,13 @@ class ScopedSetting {
 
  private:
   std::string _key;
+};
+
+// The translation file the settings were read from, for the lifetime of the object.
+class ScopedSourceFile {
+ public:
+  explicit ScopedSourceFile(std::string file) { SettingsSource::setFile(std::move(file)); }
+  ~ScopedSourceFile() { SettingsSource::setFile(""); }
 };
 
 // A picture whose single pixel tells which asset it was made from.

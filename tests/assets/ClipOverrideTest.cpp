@@ -3,15 +3,18 @@
 // built-in media, and a name cannot lead out of those folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "AssetTestSupport.h"
 #include "assets/FileClipDecoder.h"
 #include "assets/MediaFolder.h"
 #include "platform/clip/Clip.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sound/SilentSoundMixer.h"
 
@@ -105,17 +108,80 @@ TEST_F(ClipOverride, EachFileOfAClipIsReplacedOnItsOwn) {
   }
 }
 
+// An override descriptor whose sheet lies outside the media folders is refused, and the built-in
+// clip plays: the sheet outside is never read.
 TEST_F(ClipOverride, ANameIsLookedUpOnlyInsideTheMediaFolders) {
   fs::create_directories(overrideFolder / "sub");
   fs::copy_file(NARROW_SHEET, overrideFolder / "sub" / "Test-Clip.frames.png");
   fs::copy_file(NARROW_SHEET, scratch.path() / "Test-Clip.frames.png");
   for (const char* sheet : {"sub/Test-Clip.frames.png", "../Test-Clip.frames.png", "Missing.frames.png"}) {
     SCOPED_TRACE(sheet);
-    write(overrideFolder / "Test-Clip.clip", descriptor(12, sheet));
+    write(overrideFolder / "Test-Clip.clip", descriptor(6, sheet));
+    const LogCapture logs;
+    std::string error;
+    const ClipPtr clip = load(error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_DOUBLE_EQ(clip->frameRate(), 12) << "the built-in descriptor";
+    EXPECT_EQ(clip->parts().sheet->width(), 720) << "the built-in sheet";
+    // The refusal names the descriptor with its folder.
+    EXPECT_TRUE(logs.contains("Media file " + (overrideFolder / "Test-Clip.clip").string() + " is refused (" +
+                              (overrideFolder / "Test-Clip.clip").string() + ": "))
+        << testing::PrintToString(logs.lines());
+  }
+}
+
+// A damaged file of the override folder, whichever part of the clip it is, costs one line in the
+// log that names it and says why, and the built-in clip plays in its place.
+TEST_F(ClipOverride, ADamagedOverrideFallsBackToTheBuiltInClip) {
+  const struct {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    const char* why;  // part of the loader's reason
+  } cases[] = {
+      {"a descriptor that is not JSON", "Test-Clip.clip", "{ not json", "JSON"},
+      {"a descriptor naming a sheet nowhere", "Test-Clip.clip", descriptor(6, "Missing.frames.png"),
+       "\"Missing.frames.png\" is missing"},
+      {"a sheet that is not a picture", "Test-Clip.frames.png", "not a png", "Test-Clip.frames.png"},
+      {"a sound that does not decode", "Test-Clip.mp3", "abcdefgh", "cannot be decoded"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(overrideFolder);
+    fs::create_directories(overrideFolder);
+    write(overrideFolder / c.file, c.bytes);
+    MediaFolder::clearCache();
+    const LogCapture logs;
+    std::string error;
+    const ClipPtr clip = load(error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_DOUBLE_EQ(clip->frameRate(), 12);
+    EXPECT_EQ(clip->parts().sheet->width(), 720);
+    ASSERT_NE(clip->parts().sound, nullptr);
+    EXPECT_EQ(clip->parts().sound->lengthMs(), lengthOf(SOUND));
+    // One refusal (a sound's decoder says its own reason before it).
+    std::vector<std::string> refusals;
+    std::ranges::copy_if(logs.lines(), std::back_inserter(refusals),
+                         [](const std::string& line) { return line.find(" is refused (") != std::string::npos; });
+    ASSERT_EQ(refusals.size(), 1u) << testing::PrintToString(logs.lines());
+    const std::string& line = refusals[0];
+    EXPECT_NE(line.find("Media file " + (overrideFolder / c.file).string()), std::string::npos) << line;
+    EXPECT_NE(line.find(c.why), std::string::npos) << line;
+    EXPECT_NE(line.find("the built-in clip Test-Clip.clip is played instead"), std::string::npos) << line;
+  }
+}
+
+// A damaged built-in clip is an error, whether or not the override folder held a damaged one too;
+// the error is the built-in clip's, named with its folder.
+TEST_F(ClipOverride, ADamagedBuiltInClipIsAnError) {
+  write(builtIn / "Test-Clip.clip", "{ broken");
+  for (const bool overridden : {false, true}) {
+    SCOPED_TRACE(overridden ? "with a damaged override" : "alone");
+    if (overridden) write(overrideFolder / "Test-Clip.clip", "{ also broken");
     std::string error;
     EXPECT_EQ(load(error), nullptr);
-    // The message names the descriptor with its folder.
-    EXPECT_EQ(error.rfind((overrideFolder / "Test-Clip.clip").string() + ": ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind((builtIn / "Test-Clip.clip").string() + ": JSON", 0), 0u) << error;
   }
 }
 

@@ -72,6 +72,11 @@ TEST(CommandLineTest, EveryScriptStepIsCheckedWithTheRestOfTheLine) {
       {{"--key", "FOO@10"}, "unknown key 'FOO' in '--key FOO@10': give one character, or one of Back, Escape"},
       {{"--key", "\x01@10"}, "unknown key '\\x01'"},
       {{"--key", "Escape@10", "--key", "s@20"}, ""},
+      // A screenshot's folder must be there; the file itself is written at its time.
+      {{"--screenshot", "/nonexistent-folder/shot.png@10"}, "there is no folder '/nonexistent-folder' for "
+                                                             "'--screenshot /nonexistent-folder/shot.png@10'"},
+      {{"--screenshot", "/dev/null/shot.png@10"}, "there is no folder '/dev/null'"},
+      {{"--screenshot", "/tmp/shot.png@10", "--screenshot", "shot.png@20"}, ""},
       // The virtual clock would race through game time without an end.
       {{"--headless"}, "a headless run needs an end: add --run-ms N"},
       {{"--headless", "--real-time"}, ""},

@@ -2,11 +2,14 @@
 
 #include <cairo.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/Run.h"
+#include "platform/core/Log.h"
 
 namespace vt {
 namespace {
@@ -28,12 +31,17 @@ TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
   cairo_surface_destroy(png);
 }
 
+// A screenshot the system refuses to write (here the disk is full) fails the run, and the log names
+// the file and the system's reason.
 TEST(RunGame, AFailedScriptStepFailsTheRun) {
   const auto dir = std::filesystem::temp_directory_path() / ("vt-run-fail-" + std::to_string(::getpid()));
   const auto parsed = parseCommandLine(
-      {"--headless", "--run-ms", "100", "--screenshot", "/nonexistent-folder/shot.png@10", "--data-dir", dir.string()});
+      {"--headless", "--run-ms", "100", "--screenshot", "/dev/full@10", "--data-dir", dir.string()});
   ASSERT_EQ(parsed.error, "");
+  const LogCapture logs;
   EXPECT_EQ(runGame(parsed.options), 1);
+  EXPECT_TRUE(logs.contains("The screenshot \"/dev/full\" cannot be written: " + std::string(std::strerror(ENOSPC))));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ class GameProcess {
   using Environment = std::map<std::string, std::optional<std::string>>;
 
   // Starts the game with `args`; its standard output goes to `outFile`, its standard error (the
-  // log) to `logFile`. The sound is the silent one; the video driver is the test run's.
+  // log) to `logFile`. The sound is the silent one; the video driver is the test run's. `binary`
+  // is the built game unless a test installed a copy of its own.
   GameProcess(const std::vector<std::string>& args, const std::filesystem::path& outFile,
-              const std::filesystem::path& logFile, Environment changes = {}) {
+              const std::filesystem::path& logFile, Environment changes = {},
+              const std::filesystem::path& binary = VANTRELLO_BINARY) {
     changes.emplace("SDL_AUDIODRIVER", "dummy");
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
@@ -38,7 +40,7 @@ class GameProcess {
     }
     for (const auto& [name, value] : changes)
       if (value) env.push_back(name + "=" + *value);
-    std::vector<std::string> argv = {VANTRELLO_BINARY};
+    std::vector<std::string> argv = {binary.string()};
     argv.insert(argv.end(), args.begin(), args.end());
 
     posix_spawn_file_actions_t files;
@@ -48,7 +50,7 @@ class GameProcess {
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto argp = pointers(argv);
     const auto envp = pointers(env);
-    if (posix_spawn(&_pid, VANTRELLO_BINARY, &files, nullptr, argp.data(), envp.data()) != 0) _pid = -1;
+    if (posix_spawn(&_pid, binary.c_str(), &files, nullptr, argp.data(), envp.data()) != 0) _pid = -1;
     posix_spawn_file_actions_destroy(&files);
   }
   // A game still running when the test ends is killed.

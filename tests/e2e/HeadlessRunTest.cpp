@@ -107,6 +107,11 @@ TEST(HeadlessRunTest, AMediaFolderReplacesSingleFilesAndABrokenOneIsOnlyReported
        R"({"sheet": "MainSlots-Foreground14.frames.png", "frameWidth": 147, "frameHeight": 440, "frameCount": 20,
            "frameRate": 5, "columns": 10})",
        nullptr},
+      // Refused whole: the built-in clip plays instead.
+      {"a clip's descriptor that is not JSON", "MainSlots-Foreground14.clip", "{ not json",
+       "MainSlots-Foreground14.clip is refused ("},
+      {"a clip's frame sheet that is not a picture", "MainSlots-Foreground14.frames.png", "not a png",
+       "MainSlots-Foreground14.frames.png is refused ("},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -33,8 +33,9 @@ void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
 
 class StopSignalTest : public ::testing::TestWithParam<StopCase> {};
 
-// Ctrl-C or SIGTERM once the game is up: the game says goodbye as a closed window does (its exit
-// event, the analytics session ended), keeps its store whole and exits with 128 plus the signal.
+// Ctrl-C, SIGTERM or SIGHUP once the game is up: the game says goodbye as a closed window does (its
+// exit event, the analytics session ended), keeps its store whole and exits with 128 plus the
+// signal.
 TEST_P(StopSignalTest, EndsTheRunCleanlyWithTheStoreKept) {
   const StopCase& c = GetParam();
   SessionFolder folder;
@@ -66,6 +67,8 @@ TEST_P(StopSignalTest, EndsTheRunCleanlyWithTheStoreKept) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, StopSignalTest,
     ::testing::Values(StopCase{"CtrlCOnTheRealClock", SIGINT, {"--headless", "--real-time"}},
+                      // The terminal the game was started from is closed.
+                      StopCase{"HangUpOnTheRealClock", SIGHUP, {"--headless", "--real-time"}},
                       // What `timeout 20 vantrello --headless --run-ms 4000000000` sends at its end.
                       StopCase{"TermOfALongRunOnTheVirtualClock", SIGTERM, {"--headless", "--run-ms", "4000000000"}},
                       // On the test run's video driver: SDL's dummy one, or a display's (Xvfb in CI).
@@ -78,10 +81,11 @@ struct Ended {
   std::string out, log;
 };
 
-Ended runToEnd(const SessionFolder& folder, const std::vector<std::string>& args, GameProcess::Environment env = {}) {
+Ended runToEnd(const SessionFolder& folder, const std::vector<std::string>& args, GameProcess::Environment env = {},
+               const fs::path& binary = VANTRELLO_BINARY) {
   Ended ended;
   {
-    GameProcess game(args, folder.path() / "out.txt", folder.path() / "run.log", std::move(env));
+    GameProcess game(args, folder.path() / "out.txt", folder.path() / "run.log", std::move(env), binary);
     ended.status = game.exitWithin(seconds(120)).value_or(-1000);
   }
   ended.out = readAll(folder.path() / "out.txt");
@@ -99,6 +103,7 @@ TEST(ProcessExitTest, ARefusedCommandLineStartsNothing) {
       {"--headless", "--run-ms", "100", "--click", "-5,5@10"},
       {"--headless", "--run-ms", "100", "--click", "5000,5000@10"},
       {"--headless", "--run-ms", "100", "--key", "FOO@10"},
+      {"--headless", "--run-ms", "100", "--screenshot", "/nonexistent-folder/x.png@50"},
       {"--headless"},
       {"--frobnicate"},
   };
@@ -145,18 +150,32 @@ TEST(ProcessExitTest, NoDisplayIsSaidAndRefusedUnlessADriverIsAskedFor) {
   expectCleanLog(ended.log);
 }
 
-// A broken clip in a media folder ends in the fatal-error panel: the run goes on showing it to its
-// end, then exits 1; the message names the file with its folder.
+// A copy of the game installed in `folder`: the binary (a hard link, or a copy) with what lies
+// beside it, its built-in media linked file by file except `damaged`, which holds `bytes`.
+fs::path installWithDamagedMedia(const fs::path& folder, const std::string& damaged, const std::string& bytes) {
+  const fs::path built = fs::path(VANTRELLO_BINARY).parent_path();
+  fs::create_directories(folder / "Media");
+  for (const char* beside : {"Vantrello-translations-ENG.xml", "fonts"}) fs::create_symlink(built / beside, folder / beside);
+  for (const auto& file : fs::directory_iterator(built / "Media"))
+    if (file.path().filename() != damaged) fs::create_symlink(file.path(), folder / "Media" / file.path().filename());
+  std::ofstream(folder / "Media" / damaged) << bytes;
+  std::error_code error;
+  fs::create_hard_link(VANTRELLO_BINARY, folder / "vantrello", error);
+  if (error) fs::copy_file(VANTRELLO_BINARY, folder / "vantrello");
+  return folder / "vantrello";
+}
+
+// A broken built-in clip ends in the fatal-error panel: the run goes on showing it to its end,
+// then exits 1; the message names the file with its folder.
 TEST(ProcessExitTest, ARunThatEndsOnTheErrorPanelFails) {
   SessionFolder folder;
-  const fs::path media = folder.path() / "media";
-  fs::create_directories(media);
-  std::ofstream(media / "MainSlots-Foreground14.clip") << "{ not json";
+  const fs::path game = installWithDamagedMedia(folder.path() / "game", "MainSlots-Foreground14.clip", "{ not json");
   const fs::path panel = folder.path() / "panel.png";
-  const Ended ended = runToEnd(folder, {"--headless", "--run-ms", "9000", "--media-dir", media.string(), "--screenshot",
-                                        panel.string() + "@8500", "--data-dir", (folder.path() / "data").string()});
+  const Ended ended = runToEnd(folder, {"--headless", "--run-ms", "9000", "--screenshot", panel.string() + "@8500",
+                                        "--data-dir", (folder.path() / "data").string()}, {}, game);
   EXPECT_EQ(ended.status, 1) << ended.log;
-  EXPECT_NE(ended.log.find("Unable to Load the Assets" + (media / "MainSlots-Foreground14.clip").string() + ": JSON"),
+  EXPECT_NE(ended.log.find("Unable to Load the Assets" + (game.parent_path() / "Media" / "MainSlots-Foreground14.clip").string() +
+                           ": JSON"),
             std::string::npos)
       << ended.log;
   EXPECT_TRUE(fs::exists(panel)) << "the run went on to its end with the panel";

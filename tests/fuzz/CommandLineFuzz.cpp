@@ -1,9 +1,10 @@
 // The command line is whatever a player or a script types: every argument list ends in a one-line
 // error, or in options the game can run with (times it can count to and within the run, clicks on
-// the stage, keys it knows, an end for a headless run).
+// the stage, keys it knows, screenshots into folders that are there, an end for a headless run).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "cli/CommandLine.h"
 #include "fuzz/FuzzRun.h"
@@ -74,8 +75,12 @@ std::string soundness(const CommandLine& options) {
   const bool runs = !options.help && !options.version;
   auto inRun = [&](Millis at) { return time(at) && (!runs || !options.runMs || at <= *options.runMs); };
   if (options.runMs && !time(*options.runMs)) return "a run time of " + std::to_string(*options.runMs) + " ms";
-  for (const auto& shot : options.screenshots)
+  for (const auto& shot : options.screenshots) {
     if (shot.file.empty() || !inRun(shot.at)) return "a screenshot without a file or at " + std::to_string(shot.at);
+    const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) return "a screenshot into no folder";
+  }
   for (const auto& click : options.clicks)
     if (!(click.x >= 0 && click.x < 960 && click.y >= 0 && click.y < 576) || !inRun(click.at))
       return "a click off the stage or the run";

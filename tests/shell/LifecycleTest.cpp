@@ -84,6 +84,49 @@ TEST(LifecycleTest, ExitingLogsEndsTheSessionAndLeavesWithTheBalanceSaved) {
   EXPECT_EQ(rig.store->flushed().at("balance"), 20700);
 }
 
+// The analytics stream around the splash and the exit, whatever the window did: each notice logs
+// its event once, a session ends only after it started, and an exit while in the background logs
+// "Game Exit" without ending the session that deactivation ended already.
+TEST(LifecycleTest, AnalyticsSessionsPairUpAroundTheSplashAndTheExit) {
+  struct Step {
+    Millis at;  // game time of the notice; the first game starts at the end of the splash
+    const char* notice;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> stream;  // the calls after the version: kinds, and events by name
+  };
+  const Case cases[] = {
+      {"in the background from the splash to the exit",
+       {{1000, AppLifecycle::DEACTIVATE.c_str()}, {9000, AppLifecycle::EXITING.c_str()}},
+       {"startSession", "Game Loaded", "endSession", "Game Exit"}},
+      {"back for a while after the splash",
+       {{1000, AppLifecycle::DEACTIVATE.c_str()}, {8000, AppLifecycle::ACTIVATE.c_str()},
+        {9000, AppLifecycle::EXITING.c_str()}},
+       {"startSession", "Game Loaded", "endSession", "startSession", "Game Enabled", "Game Exit", "endSession"}},
+      {"minimised in play, then closed",
+       {{8000, AppLifecycle::DEACTIVATE.c_str()}, {9000, AppLifecycle::EXITING.c_str()}},
+       {"startSession", "Game Loaded", "Game Disable", "endSession", "Game Exit"}},
+      {"closed during the splash", {{1000, AppLifecycle::EXITING.c_str()}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellRig rig;
+    rig.start();
+    Millis now = 0;
+    for (const Step& step : c.steps) {
+      rig.sched.advance(step.at - now);
+      now = step.at;
+      if (!rig.lifecycle.exitRequested()) rig.lifecycle.notify(step.notice);
+    }
+    std::vector<std::string> stream;
+    for (const auto& call : rig.analytics->calls())
+      if (call.kind != "version") stream.push_back(call.kind == "event" ? call.name : call.kind);
+    EXPECT_EQ(stream, c.stream);
+  }
+}
+
 // The back key: leaves on the slot game, belongs to the screen elsewhere.
 struct BackKeyCase {
   const char* name;

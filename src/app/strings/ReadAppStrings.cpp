@@ -8,6 +8,7 @@
 
 #include "app/log/Loging.h"
 #include "app/strings/STable.h"
+#include "app/strings/SettingsSource.h"
 #include "platform/core/Scheduler.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -79,6 +80,7 @@ void ReadAppStrings::read(const std::filesystem::path& path, const std::string& 
     Loging::log("Translation File " + path.string() + " is not well-formed XML: " + parsed.error);
     return finish(APP_STRINGS_IO_ERROR);
   }
+  SettingsSource::setFile(path.string());
   int entries = 0;
   for (const auto& entry : parsed.document->root().children("Text")) {
     const auto name = entry.attribute("name");

@@ -10,7 +10,7 @@ inline constexpr int FAILED = 1;      // the game ended on its error panel, or a
 inline constexpr int USAGE = 2;       // the command line was refused; nothing was started
 inline constexpr int NO_DISPLAY = 3;  // no window could be opened: there is no display
 inline constexpr int DATA_FOLDER_IN_USE = 4;  // another copy of the game plays on the data folder; nothing was written
-// A run that SIGINT or SIGTERM ended exits with 128 plus the signal's number (130, 143).
+// A run that SIGINT, SIGTERM or SIGHUP ended exits with 128 plus the signal's number (130, 143, 129).
 inline constexpr int SIGNALLED_BASE = 128;
 }  // namespace ExitStatus
 

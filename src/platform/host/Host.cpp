@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/host/ExitStatus.h"
+#include "platform/host/PngFile.h"
 #include "platform/host/StopSignals.h"
 #include "platform/sound/SoundOutput.h"
 
@@ -120,9 +121,9 @@ cairo_surface_t* Host::renderStage() {
 }
 
 bool Host::writeScreenshot(const std::string& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(screenshotSurface(), file.c_str());
-  if (status == CAIRO_STATUS_SUCCESS) return true;
-  log("The screenshot \"" + file + "\" cannot be written: " + cairo_status_to_string(status));
+  const std::string why = writePngFile(screenshotSurface(), file);
+  if (why.empty()) return true;
+  log("The screenshot \"" + file + "\" cannot be written: " + why);
   return false;
 }
 

@@ -81,7 +81,7 @@ class Host {
 
   // Plays the script for a run of `length` ms from now (none: until the game asks to leave or the
   // window closes) and returns the run's exit status (see ExitStatus): the game's own, FAILED when a
-  // scripted step failed, or 128 plus the signal's number when SIGINT or SIGTERM ended it (see
+  // scripted step failed, or 128 plus the signal's number when a stop signal ended it (see
   // StopSignals). Either way the run ends with close(): the game hears that it is exiting.
   int playScript(const HostScript& script, std::optional<Millis> length);
   // Plays on until the game's clock reads `end` (none: open-ended), the game asks to exit or a stop

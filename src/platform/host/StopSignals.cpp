@@ -14,7 +14,8 @@ namespace vt {
 
 namespace {
 
-constexpr int SIGNALS[] = {SIGINT, SIGTERM};
+// SIGHUP: the terminal the game was started from was closed.
+constexpr int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
 int gInstalled = 0;            // live StopSignals
 std::atomic<int> gReceived{0};  // the first signal noted

@@ -12,8 +12,8 @@ namespace vt {
 // is drawn at each frame and shown by its scale mode and align, and told the window's size when it
 // changes; between frames the host sleeps in the window's event wait. Focus changes become
 // deactivate/activate notices, closing the window the exiting notice and the end of the run, and so
-// does SIGINT or SIGTERM while a StopSignals is alive. A script plays in the window as it does
-// headless; its screenshots are the last frame shown in the window.
+// does a stop signal (SIGINT, SIGTERM, SIGHUP) while a StopSignals is alive. A script plays in the
+// window as it does headless; its screenshots are the last frame shown in the window.
 class WindowHost : public Host {
  public:
   // The longest the host sleeps in one wait for events: a stop signal, which does not wake SDL's

@@ -9,6 +9,7 @@
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/strings/STable.h"
+#include "app/strings/SettingsSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 
@@ -67,6 +68,9 @@ TEST_F(ReadAppStringsTest, GoodFileFillsTheTable) {
   EXPECT_EQ(STable::translate("RAS OTHER"), "RAS OTHER");
   EXPECT_EQ(STable::translate("RAS NESTED"), "RAS NESTED");
   EXPECT_EQ(STable::translate("RAS & ENTITY"), "<ok> \\t") << "only backslash-n is unescaped";
+  // Messages about its settings (an asset redirection that leads nowhere) name the file.
+  EXPECT_EQ(SettingsSource::file(), (folder / "good.xml").string());
+  SettingsSource::setFile("");
 }
 
 TEST_F(ReadAppStringsTest, UnreadableFilesEndInOneErrorAndChangeNothing) {
@@ -90,6 +94,7 @@ TEST_F(ReadAppStringsTest, UnreadableFilesEndInOneErrorAndChangeNothing) {
     EXPECT_EQ(events.size(), 1u) << c.name << ": exactly one ending";
   }
   EXPECT_EQ(STable::translate("RAS BROKEN"), "RAS BROKEN");
+  EXPECT_EQ(SettingsSource::file(), "") << "no settings came from a file";
   EXPECT_TRUE(logs.contains("Translation File " + (folder / "bad.xml").string() + " is not well-formed XML: "))
       << "the reason is logged";
 }

@@ -165,10 +165,10 @@ TEST(HeadlessHost, RunEndsWhenTheGameExitsOrTheBackKeyIsLeftToItsDefault) {
   }
 }
 
-// Ctrl-C and SIGTERM end a run as the end of its time does, with the game's exit notice, and the
-// run's status says which signal it was (as a shell reports it).
+// Ctrl-C, SIGTERM and SIGHUP (the terminal closed) end a run as the end of its time does, with the
+// game's exit notice, and the run's status says which signal it was (as a shell reports it).
 TEST(HeadlessHost, AStopSignalEndsTheRunWithTheGamesExitNotice) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     const StopSignals stopSignals;
     HeadlessHost host;
