@@ -102,7 +102,7 @@ bool PickMaths::endsGame(bool won) const {
 
 Money PickMaths::win() const {
   if (bonusType() == PickThreeRules::FREE_SPINS) return Money::zero;
-  return Money(_stake.value() * _multiplier);
+  return _stake * _multiplier;
 }
 
 void PickMaths::gameOver() {

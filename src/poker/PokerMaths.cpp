@@ -18,24 +18,24 @@ PokerMaths::PokerMaths(Money balance, Money bonus) : GameMaths(balance), _payTab
 }
 
 bool PokerMaths::isReadyForBet() const {
-  return _state == BEFORE_BET && (_bonus || _chosenStake.value() <= balance().value());
+  return _state == BEFORE_BET && (_bonus || _chosenStake <= balance());
 }
 
 void PokerMaths::increaseStake() {
   if (_bonus) return;
-  const double raised = _chosenStake.value() + STAKE_CHANGE.value();
-  if (raised > balance().value()) return;
-  _chosenStake = raised > MAX_STAKE.value() ? MIN_STAKE : Money(raised);
+  const Money raised = _chosenStake + STAKE_CHANGE;
+  if (raised > balance()) return;
+  _chosenStake = raised > MAX_STAKE ? MIN_STAKE : raised;
 }
 
 void PokerMaths::decreaseStake() {
   if (_bonus) return;
-  _chosenStake = Money(std::max(_chosenStake.value() - STAKE_CHANGE.value(), MIN_STAKE.value()));
+  _chosenStake = std::max(_chosenStake - STAKE_CHANGE, MIN_STAKE);
 }
 
 void PokerMaths::betMax() {
   if (_bonus) return;
-  _chosenStake = Money(std::clamp(balance().value(), MIN_STAKE.value(), MAX_STAKE.value()));
+  _chosenStake = std::clamp(balance(), MIN_STAKE, MAX_STAKE);
 }
 
 std::int32_t PokerMaths::pays(const std::string& hand) const {
@@ -43,7 +43,7 @@ std::int32_t PokerMaths::pays(const std::string& hand) const {
   return found == _payTable.end() ? 0 : found->second;
 }
 
-Money PokerMaths::posibleWin(const std::string& win) const { return Money(pays(win) * stake().value()); }
+Money PokerMaths::posibleWin(const std::string& win) const { return pays(win) * stake(); }
 
 void PokerMaths::collect() {
   if (_bonus) return;

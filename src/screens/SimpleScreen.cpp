@@ -192,7 +192,7 @@ void SimpleScreen::updateDisplay() {
   gameLevelDisplay();
   if (_settings.journeyMap) _maps.push_back(SupportGame::gameLevelDisplay(maths.gameLevel(), *this, *_assets));
   if (_betPerLineWindow && maths.totalStake() && maths.betLines() != 0)
-    _betPerLineWindow->setAmount(Money(maths.totalStake()->value() / maths.betLines()), 0, 0);
+    _betPerLineWindow->setAmount(*maths.totalStake() / maths.betLines(), 0, 0);
 }
 
 void SimpleScreen::gameLevelDisplay() {

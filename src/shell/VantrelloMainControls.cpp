@@ -144,7 +144,7 @@ void VantrelloMain::applyFreeBonus() {
   const Money oldBalance = maths->balance();
   const double credit = _freeBonus->getCurrentCredit(oldBalance.value());
   if (credit == 0 || _game != _currentGame) return;
-  const Money newBalance(oldBalance.value() + credit);
+  const Money newBalance = oldBalance + Money(credit);
   // The credit, its count and its time are one write: a run that ends at any moment keeps all
   // of it or none, and never the coins with the offer still standing.
   DataStore::Batch batch(_data);
@@ -155,7 +155,7 @@ void VantrelloMain::applyFreeBonus() {
                                                {"freeBonus", numberText(credit)},
                                                {"numBonusesApplied", numberText(_freeBonus->numFreeBonuses())}});
   _data->saveValue(StoreKeys::BALANCE, maths->balance().value());
-  if (maths->balance().value() >= newBalance.value()) {
+  if (maths->balance() >= newBalance) {
     maths->setCurrentFreeCoins(Money::zero);
     _freeBonus->creditApplied(true);
     _game->enableFreeBonusSelection(false);

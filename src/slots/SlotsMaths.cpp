@@ -50,7 +50,7 @@ void SlotsMaths::build() {
   _stakeSteps = setupStakeSteps();
   _stake = defaultStake();
   if (_bonus.value() != 0) {
-    _stake = Money(_bonus.value() / _lines);
+    _stake = _bonus / _lines;
     _hasBonus = true;
   }
   _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = baseFreeSpinsWinMultiplier();

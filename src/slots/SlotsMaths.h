@@ -132,7 +132,7 @@ class SlotsMaths : public GameMaths {
   // --- stakes and lines ------------------------------------------------------------------------
   Money stake() const { return _stake; }
   int lines() const { return _lines; }
-  Money totalBet() const { return Money(_stake.value() * _lines); }
+  Money totalBet() const { return _stake * _lines; }
   std::optional<Money> slotTotalBet() const override { return totalBet(); }
   std::int32_t slotLines() const override { return _lines; }
   const std::vector<Money>& stakeSteps() const { return _stakeSteps; }

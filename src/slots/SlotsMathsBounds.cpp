@@ -67,7 +67,7 @@ Money SlotsMaths::largestStake() {
 }
 
 bool SlotsMaths::handsOnStake(Money stake) {
-  if (!stakeToBonus()) return stake.value() >= 0 && stake.value() <= largestWin(largestStake()).value();
+  if (!stakeToBonus()) return stake.value() >= 0 && stake <= largestWin(largestStake());
   const int lines = mostLinesOfAnyLevel();
   for (int n = minLines(); n <= lines; ++n) {
     const double perLine = stake.value() / n;
@@ -96,7 +96,7 @@ Money SlotsMaths::largestWin(Money totalBet) {
     const GameLevelConfig row = atLevel(level, [&] { return levelConfig(); });
     scatter = std::max({scatter, row.fsScatMult, row.fsScatMRange});
   }
-  return Money(totalBet.value() * (bestLinePay * wild + screenPays * scatter) * largestSeriesMultiplier());
+  return totalBet * (bestLinePay * wild + screenPays * scatter) * largestSeriesMultiplier();
 }
 
 int SlotsMaths::largestSeriesMultiplier() {

@@ -259,9 +259,9 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
         _oldFreeSpinsWinMultiplier = _freeSpinsWinMultiplier;
         _freeSpinsWinMultiplier *= 2;
       }
-      for (auto& line : result.lineResults.winingLines) line.win = Money(line.win.value() * _freeSpinsWinMultiplier);
+      for (auto& line : result.lineResults.winingLines) line.win = line.win * _freeSpinsWinMultiplier;
       total *= _freeSpinsWinMultiplier;
-      _freeSpinWin = Money(_freeSpinWin.value() + total);
+      _freeSpinWin = _freeSpinWin + Money(total);
       reelHolds(survey.allSymbols);
     } else if (_freeSpins > 0) {
       _freeSpinWin = Money(total);

@@ -68,7 +68,7 @@ Money SlotsMaths::defaultStake() const { return _stakeSteps.empty() ? minStake()
 
 int SlotsMaths::findStakeIndex() const {
   for (int i = static_cast<int>(_stakeSteps.size()) - 1; i >= 0; --i)
-    if (_stakeSteps[static_cast<std::size_t>(i)].value() == _stake.value()) return i;
+    if (_stakeSteps[static_cast<std::size_t>(i)] == _stake) return i;
   return -1;
 }
 
@@ -82,7 +82,7 @@ void SlotsMaths::stakeIncrease(bool wrap) {
     next = index < last ? index + 1 : -1;
   } else {
     for (int i = 0; i <= last && next < 0; ++i)
-      if (_stakeSteps[static_cast<std::size_t>(i)].value() > _stake.value()) next = i;
+      if (_stakeSteps[static_cast<std::size_t>(i)] > _stake) next = i;
   }
   if (next < 0 && wrap) next = 0;
   setStake(next >= 0 ? _stakeSteps[static_cast<std::size_t>(next)] : _stake);
@@ -96,7 +96,7 @@ void SlotsMaths::stakeDecrease(bool wrap) {
     next = index - 1;
   } else {
     for (int i = last; i >= 0 && next < 0; --i)
-      if (_stakeSteps[static_cast<std::size_t>(i)].value() < _stake.value()) next = i;
+      if (_stakeSteps[static_cast<std::size_t>(i)] < _stake) next = i;
   }
   if (next < 0 && wrap) next = last;
   setStake(next >= 0 ? _stakeSteps[static_cast<std::size_t>(next)] : _stake);
@@ -139,7 +139,7 @@ void SlotsMaths::betChanged() {
   dispatchEvent(event);
 }
 
-bool SlotsMaths::canPlaceBet() const { return _hasBonus || totalBet().value() <= balance().value(); }
+bool SlotsMaths::canPlaceBet() const { return _hasBonus || totalBet() <= balance(); }
 
 void SlotsMaths::setGameLevel(std::int32_t level) {
   if (freeSpinModeActive() || inFreeSpin()) return;

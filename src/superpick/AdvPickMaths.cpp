@@ -94,15 +94,15 @@ bool AdvPickMaths::tryForceGameEnd() {
 }
 
 Money AdvPickMaths::finalWin() const {
-  double w = currentWin().value();
+  Money w = currentWin();
   if (winType() == MultiplyOrLose) {
-    if (w < 0) {
-      w = -_stake.value();
-    } else if (w > 0) {
-      w -= _stake.value();
+    if (w.value() < 0) {
+      w = -_stake;
+    } else if (w.value() > 0) {
+      w = w - _stake;
     }
   }
-  return PickMoney::capped(Money(w), _stake, cappedWin());
+  return PickMoney::capped(w, _stake, cappedWin());
 }
 
 void AdvPickMaths::reportEndOfGame() {

@@ -79,7 +79,7 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   // --- queries -------------------------------------------------------------------------------
   Money stake() const { return _stake; }
   std::int64_t winTimes() const { return _winTimes; }
-  Money currentWin() const { return Money(_stake.value() * static_cast<double>(_winTimes)); }
+  Money currentWin() const { return _stake * static_cast<double>(_winTimes); }
   // The gross win; under "MultiplyOrLose" the net change against the stake instead.
   Money finalWin() const;
   bool isFreePlayWin() const { return winType() == FreePlayWins; }

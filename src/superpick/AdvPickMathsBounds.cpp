@@ -60,8 +60,8 @@ Money AdvPickMaths::largestWin(Money stake) {
     factor = PickMoney::foldValue(winType(), factor, best[n]);
     largest = std::max(largest, factor);
   }
-  const double win = stake.value() * static_cast<double>(largest);
-  return Money(winType() == MultiplyOrLose ? win - stake.value() : win);
+  const Money win = stake * static_cast<double>(largest);
+  return winType() == MultiplyOrLose ? win - stake : win;
 }
 
 }  // namespace vt

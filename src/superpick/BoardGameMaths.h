@@ -52,7 +52,7 @@ class BoardGameMaths : public GameMaths, public PickTypes {
   const Trails& trails() const { return _trails; }
   Money stake() const { return _stake; }
   std::int64_t winTimes() const { return _winTimes; }
-  Money currentWin() const { return Money(_stake.value() * static_cast<double>(_winTimes)); }
+  Money currentWin() const { return _stake * static_cast<double>(_winTimes); }
   Money finalWin() const;
   std::int32_t numWins() const { return _numWins; }
   std::int32_t clicked() const { return _clicked; }

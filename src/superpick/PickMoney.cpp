@@ -29,11 +29,11 @@ std::int64_t saturatedMultiply(std::int64_t a, std::int64_t b) {
 Money PickMoney::stake(Money balance, Money bonus) {
   if (bonus.value() != 0) return bonus;
   if (balance.value() > 100) return Money(100);
-  return Money(std::max(balance.value(), 0.0));
+  return std::max(balance, Money::zero);
 }
 
 Money PickMoney::capped(Money win, Money stake, const std::optional<Money>& cap) {
-  if (cap && win.value() + stake.value() >= cap->value()) return Money(cap->value() - stake.value());
+  if (cap && win + stake >= *cap) return *cap - stake;
   return win;
 }
 

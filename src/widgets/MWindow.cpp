@@ -147,7 +147,7 @@ void MWindow::setAmount(const Money& value, int stepPeriod, int numSteps, const 
   else
     _template = TString(text);
   _templateArgs = std::move(args);
-  if (!(_target.value() > _previousTarget.value()) || numSteps == 0 || stepPeriod == 0) {
+  if (!(_target > _previousTarget) || numSteps == 0 || stepPeriod == 0) {
     stopCount();
     restoreFontDefaults();
     showMoney(_target.value());

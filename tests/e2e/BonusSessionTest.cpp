@@ -69,7 +69,7 @@ TEST(BonusSession, ThePickBonusFromItsTriggerToTheHandBackOfItsWin) {
   ASSERT_TRUE(session.runUntil([&] { return session.currentGame() == session.slotGame(); }, SCREEN_LIMIT_MS));
 
   // The round books the spin's win and the bonus win together.
-  const Money total(spin.amount.value() + bonusWin.value());
+  const Money total = spin.amount + bonusWin;
   ASSERT_TRUE(session.runUntil([&] { return session.showsText("TOTAL WIN " + dollars(total.value())); }, 10000));
   ASSERT_TRUE(session.runUntil([&] { ledger.update(); return ledger.rounds() == roundsBefore + 1; }, 20000));
   const auto ended = session.analytics("Game Ended").back();

@@ -57,7 +57,7 @@ TEST(OfferedControls, ShortOfCreditSpinAndAutoplayAreOffUntilAFreeBonusCoversThe
 
   ASSERT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 5000)) << "no free bonus offer";
   ASSERT_TRUE(player.takeFreeBonus());
-  ASSERT_TRUE(session.runUntil([&] { return player.balance().value() >= player.totalBet().value(); }, 6000));
+  ASSERT_TRUE(session.runUntil([&] { return player.balance() >= player.totalBet(); }, 6000));
   EXPECT_TRUE(session.runUntil([&] { return readyToPlay(session); }, 2000)) << "SPIN and AUTO PLAY after the bonus";
   EXPECT_TRUE(player.spin());
   EXPECT_TRUE(session.errorLines().empty()) << session.errorLines().front();

@@ -243,7 +243,7 @@ class Soak {
       _ledger.update();
     }
     ASSERT_TRUE(_player.maxBet());
-    if (_player.balance().value() < _player.totalBet().value()) {
+    if (_player.balance() < _player.totalBet()) {
       // Out of money: the next free coins are offered once the wall clock has moved on.
       _session.advanceWallClock(FREE_BONUS_WAIT_MS);
       ASSERT_TRUE(_session.runUntil([this] { return _session.button("FreeBonusButton") != nullptr; }, 5000))

@@ -93,7 +93,7 @@ void AppMaths::gameFinished(Event& event) {
   const auto& e = event.as<GameFinishedEvent>();
   const std::string& result = e.results();
   if (result == "BigWin") _lastResultWasBigWin = true;
-  _totalWin = Money(_totalWin.value() + e.totalWin().value());
+  _totalWin = _totalWin + e.totalWin();
   _lastWin = e.totalWin();
   // Keeps the finishing maths alive through this call even once it is replaced.
   const std::shared_ptr<GameMaths> finishing = _currentMaths;
@@ -285,7 +285,7 @@ void AppMaths::updateFakeJackpot() {
   const auto jackpots = _currentMaths->progressiveJackpots();
   for (std::size_t i = 0; i < jackpots.size(); ++i) {
     const double increment = std::floor(Random::shared().next() * (5000 + 5 * totalBet) + 0.5);
-    _currentMaths->updateProgressive(Money(jackpots[i].value() + increment), pollInterval(),
+    _currentMaths->updateProgressive(jackpots[i] + Money(increment), pollInterval(),
                                      static_cast<std::int32_t>(i));
   }
 }
@@ -293,7 +293,7 @@ void AppMaths::updateFakeJackpot() {
 bool AppMaths::winCapReached(bool inDefaultGame) const {
   if (!_currentMaths || isDefaultGame() != inDefaultGame) return false;
   const auto cap = _currentMaths->cappedWin();
-  return cap && _totalWin.value() >= cap->value();
+  return cap && _totalWin >= *cap;
 }
 
 void AppMaths::bettingHistoryResponse(const std::string& history) {

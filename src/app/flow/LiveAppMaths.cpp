@@ -35,7 +35,7 @@ void LiveAppMaths::updateFakeJackpot() {
   for (std::size_t i = 0; i < jackpots.size(); ++i) {
     double increment = std::floor(Random::shared().next() * (500 + 0.05 * totalBet) + 0.5);
     if (!betSinceLastPoll()) increment = std::floor(0.1 * increment + 0.5);
-    current->updateProgressive(Money(jackpots[i].value() + increment), POLL_INTERVAL, static_cast<std::int32_t>(i));
+    current->updateProgressive(jackpots[i] + Money(increment), POLL_INTERVAL, static_cast<std::int32_t>(i));
   }
   // The drift goes out with the next write, and never during a round: from the draw of a
   // jackpot until its booking the pool in memory is the one being paid, and the round's own

@@ -13,9 +13,9 @@ namespace {
 
 // The balance never passes the largest amount the store reads back (money held to the cent): a
 // credit that would is cut there, with a line in the log.
-Money withinTheLargest(double balance) {
-  if (balance <= Money::MAX_EXACT_CENTS) return Money(balance);
-  Loging::log("A balance of " + numberText(balance) + " is more than can be kept to the cent; it is held at " +
+Money withinTheLargest(Money balance) {
+  if (balance.value() <= Money::MAX_EXACT_CENTS) return balance;
+  Loging::log("A balance of " + numberText(balance.value()) + " is more than can be kept to the cent; it is held at " +
               numberText(Money::MAX_EXACT_CENTS));
   return Money(Money::MAX_EXACT_CENTS);
 }
@@ -24,23 +24,21 @@ Money withinTheLargest(double balance) {
 
 // The credit of the game's report settles whatever the round owed.
 void GameMaths::addWin(Money win) {
-  _balance = withinTheLargest(_balance.value() + win.value());
+  _balance = withinTheLargest(_balance + win);
   _owed = Money::zero;
   _owesStake = false;
   reportNewBalance(win);
 }
 
 void GameMaths::removeStake(Money stake) {
-  _balance = Money(_balance.value() - stake.value());
+  _balance = _balance - stake;
   _owed = stake;
   _owesStake = true;
-  reportNewBalance(Money(-stake.value()));
+  reportNewBalance(-stake);
 }
 
 bool GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter, std::string result) {
-  const bool sameJackpot = jackpotAfter.has_value() == _decidedJackpot.has_value() &&
-                           (!jackpotAfter || jackpotAfter->value() == _decidedJackpot->value());
-  if (win.value() == _owed.value() && sameJackpot && result == _decidedResult && !_owesStake) return false;
+  if (win == _owed && jackpotAfter == _decidedJackpot && result == _decidedResult && !_owesStake) return false;
   _owed = _decidedWin = win;
   _owesStake = false;
   _decidedJackpot = jackpotAfter;
@@ -56,12 +54,12 @@ void GameMaths::owedPlayChanged() {
 }
 
 void GameMaths::addDemoMoney(Money amount) {
-  _balance = withinTheLargest(_balance.value() + amount.value());
+  _balance = withinTheLargest(_balance + amount);
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::serverSetsBalance(Money newBalance) {
-  _balance = withinTheLargest(newBalance.value());
+  _balance = withinTheLargest(newBalance);
   reportNewBalance(Money::zero);
 }
 

@@ -107,7 +107,7 @@ class GameMaths : public EventDispatcher {
   virtual std::optional<Money> cappedWin() const { return std::nullopt; }
   Money cappedValue(Money win) const { return capped(win, cappedWin()); }
   // The win held to a cap; for a game that keeps its cap rather than asking for it on every win.
-  static Money capped(Money win, const std::optional<Money>& cap) { return cap && win.value() > cap->value() ? *cap : win; }
+  static Money capped(Money win, const std::optional<Money>& cap) { return cap && win > *cap ? *cap : win; }
   bool winIsCapped() const { return _winIsCapped; }
   void setWinIsCapped(bool capped) { _winIsCapped = capped; }
 

@@ -126,7 +126,7 @@ bool MainSlotsEffectSlots::afterSpinFires(int trigger, const EffectSlotRound& r)
   const auto bonusWin = [&r](std::size_t id) { return r.bonusScatterWins[id].value() != 0 || r.bonusLineWins[id].value() != 0; };
   switch (trigger) {
     case T::ANY_WIN: return win > 0;
-    case T::BIG_WIN: return !r.freeSpinModeActive && win >= BIGWIN_MULT_AMOUNT * r.totalBet.value();
+    case T::BIG_WIN: return !r.freeSpinModeActive && r.win >= BIGWIN_MULT_AMOUNT * r.totalBet;
     case T::RANDOM_LOSE: return win == 0 && Random::shared().next() < RANDOM_LOSE_CHANCE;
     case T::FREE_SPIN_WIN: return win > 0 && freeSpinsLeft && r.inFreeSpin;
     case T::SCATTER_WIN: return r.totalScatterWin.value() > 0;
@@ -189,15 +189,15 @@ Millis MainSlotsEffectSlots::startAfterSpinStage2Tweens() {
 }
 
 bool MainSlotsEffectSlots::afterGameFires(int trigger, const EffectSlotRound& r) const {
-  const double bet = r.totalBet.value();
-  const double big = r.capped(Money(BIGWIN_MULT_AMOUNT * bet)).value();
-  const double huge = r.capped(Money(HUGEWIN_MULT_AMOUNT * bet)).value();
-  const double total = r.totalGameWin.value();
+  const Money bet = r.totalBet;
+  const Money big = r.capped(BIGWIN_MULT_AMOUNT * bet);
+  const Money huge = r.capped(HUGEWIN_MULT_AMOUNT * bet);
+  const Money total = r.totalGameWin;
   switch (trigger) {
     case T::BIG_WIN_AFTER_GAME_END: return total >= big && total < huge;
     case T::HUGE_WIN_AFTER_GAME_END: return total >= huge;
     case T::MEGA_WIN_AFTER_GAME_END: return MEGAWIN_MULT_AMOUNT > 0 && total >= MEGAWIN_MULT_AMOUNT * bet;
-    case T::WIN_AFTER_GAME_END: return total > 0;
+    case T::WIN_AFTER_GAME_END: return total.value() > 0;
     case T::FREE_BONUS: return r.freeBonusButtonVisible && r.freeBonusButtonPressed;
     case T::LEVEL_CHANGE: return r.gameLevel != r.lastGameLevel || r.gameLevelChangedDuringFS;
     case T::FREE_SPINS_END: return r.freeSpinsJustEnded;

@@ -42,7 +42,7 @@ void MainSlotsEffectSlots::showValue(MWindow& window, int valueType, const std::
   // Without a spin result (after a return from help) the spin counts as no win.
   const Money spinWin = r.hasSpinResult ? r.win : Money::zero;
   const Money amount = winValue.value_or(spinWin);
-  const Money bonusPart(r.hasSpinResult && r.hasLineResults ? spinWin.value() - r.lineWinTotal.value() : 0);
+  const Money bonusPart = r.hasSpinResult && r.hasLineResults ? spinWin - r.lineWinTotal : Money::zero;
   const auto chosen = [&valueTemplate](const std::string& fallback) {
     return TString(valueTemplate && !valueTemplate->empty() ? *valueTemplate : fallback);
   };
@@ -52,7 +52,7 @@ void MainSlotsEffectSlots::showValue(MWindow& window, int valueType, const std::
   switch (valueType) {
     case V::SHOW_WIN_VALUE: {
       const Money jackpot = r.progressiveWin;
-      if (jackpot.value() > 0 && jackpot.value() == amount.value())
+      if (jackpot.value() > 0 && jackpot == amount)
         write(amount, TString(WIN_PROGRESSIVE_DEFAULT_MESSAGE), {});
       else if (jackpot.value() > 0)
         write(amount, TString(WIN_PLUS_PROGRESSIVE_DEFAULT_MESSAGE), {money(jackpot)});

@@ -88,7 +88,7 @@ void MainSlots::endFreeSpinsBlock(Money adjustment) {
   _currentSpinSound = 0;
   _music->endFreeSpins();
   hideFreeSpinMeters();
-  _interimWinAmount = Money(_interimWinAmount.value() + adjustment.value());
+  _interimWinAmount = _interimWinAmount + adjustment;
   _totalGameWin = maths.cappedValue(_interimWinAmount);
   _analytics->logEvent("Win At Free spins End",
                        {{"gameName", maths.gameName()},

@@ -30,7 +30,7 @@ void MainSlots::updateDisplay() {
   const auto& maths = *_slotsMaths;
   showHideProgressives();
   if (_messageWindow) {
-    if (maths.totalBet().value() > maths.balance().value())
+    if (maths.totalBet() > maths.balance())
       _messageWindow->notEnoughCredit();
     else if (maths.freeSpins() == 0)
       _messageWindow->enoughCredit();
@@ -47,9 +47,9 @@ void MainSlots::updateDisplay() {
     _buttonMng->lineState(SlotButtonState::NORMAL_LINES);
   // A press of Spin or Autoplay short of credit would do nothing: they show off until it is covered.
   _buttonMng->creditState(maths.canPlaceBet() ? SlotButtonState::ENOUGH_CREDIT : SlotButtonState::NOT_ENOUGH_CREDIT);
-  if (maths.stake().value() >= maths.maxStake().value())
+  if (maths.stake() >= maths.maxStake())
     _buttonMng->stakeState(SlotButtonState::MAX_STAKE);
-  else if (maths.stake().value() <= maths.minStake().value())
+  else if (maths.stake() <= maths.minStake())
     _buttonMng->stakeState(SlotButtonState::MIN_STAKE);
   else
     _buttonMng->stakeState(SlotButtonState::NORMAL_STAKE);
@@ -106,7 +106,7 @@ void MainSlots::displayProgressive(const Event& event) {
   const auto& jackpots = update.jackpots();
   for (std::size_t i = 0; i < jackpots.size() && i < _progressiveWindows.size(); ++i) {
     const auto& window = _progressiveWindows[i];
-    if (window->getAmount().value() == jackpots[i].newValue.value()) continue;
+    if (window->getAmount() == jackpots[i].newValue) continue;
     window->setAmount(jackpots[i].newValue, jackpots[i].stepPeriod, jackpots[i].numSteps);
   }
 }

@@ -85,14 +85,14 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
   if (finalWin.value() != 0) playSound(_cashSound);
   Money adjustment = Money::zero;
   if (_bonusPlayed && maths.freeSpinModeActive()) {
-    adjustment = Money(finalWin.value() - _lastWin->amount.value());
+    adjustment = finalWin - _lastWin->amount;
     _analytics->logEvent("Bonus Game Win", {{"bonusWin", cents(finalWin)}, {"totalBet", cents(maths.totalBet())}});
   }
   // The running win of a free-spin series grows by the parts the reels present; a jackpot is
   // no part of them, so it joins here, as the spin's total counted it.
-  if (maths.freeSpinModeActive() || maths.inFreeSpin()) adjustment = Money(adjustment.value() + spinJackpot().value());
+  if (maths.freeSpinModeActive() || maths.inFreeSpin()) adjustment = adjustment + spinJackpot();
   if (maths.freeSpins() > 0) {
-    _interimWinAmount = Money(_interimWinAmount.value() + adjustment.value());
+    _interimWinAmount = _interimWinAmount + adjustment;
     setWinDisplay(_interimWinAmount);
     maths.askForEndOfBet();
     return;
@@ -114,18 +114,18 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
 Money MainSlots::spinJackpot() const {
   if (!_lastWin) return Money::zero;
   const double multiplier = _slotsMaths->inFreeSpin() ? _slotsMaths->freeSpinsWinMultiplier() : 1;
-  return Money(_lastWin->progressiveWin.value() * multiplier);
+  return _lastWin->progressiveWin * multiplier;
 }
 
 void MainSlots::endOfBet() {
   auto& maths = *_slotsMaths;
-  const Money threshold = maths.cappedValue(Money(C::BIGWIN_MULT_AMOUNT * maths.totalBet().value()));
+  const Money threshold = maths.cappedValue(C::BIGWIN_MULT_AMOUNT * maths.totalBet());
   if (maths.freeSpins() > 0) {
     _bigWinBonusWasTriggered = false;
     doNextFreespin(_lastWin && _lastWin->amount.value() > 0 ? C::NEXT_FREE_SPIN_AFTER_WIN : 0);
     return;
   }
-  if (_bigWinBonusEnabled && !_bigWinBonusWasTriggered && _totalGameWin.value() >= threshold.value()) {
+  if (_bigWinBonusEnabled && !_bigWinBonusWasTriggered && _totalGameWin >= threshold) {
     stopAnySpecialFx();
     Loging::log(" --> About to start GAMBLE feature. Last gameLevel is " + std::to_string(maths.lastGameLevel()) +
                 ", actual game Level is " + std::to_string(maths.gameLevel()));
@@ -139,7 +139,7 @@ void MainSlots::endOfBet() {
     _gambleWin = _totalGameWin;
     Loging::log(" --> last game was a GAMBLE feature with an additional win of " +
                 MoneyFormatting::format(_gambleWin));
-    _totalGameWin = Money(_lastWin->amount.value() + _gambleWin.value());
+    _totalGameWin = _lastWin->amount + _gambleWin;
     setWinDisplay(_totalGameWin);
   }
   stopAnySpecialFx();

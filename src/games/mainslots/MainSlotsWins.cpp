@@ -111,7 +111,7 @@ void MainSlots::partWinDisplayed(const PartWinDisplayedEvent& part) {
 }
 
 Money MainSlots::addWinDisplay(Money amount, double lineNum, Millis displayTime) {
-  _interimWinAmount = Money(_interimWinAmount.value() + amount.value());
+  _interimWinAmount = _interimWinAmount + amount;
   Money shown = _interimWinAmount;
   for (const auto& meter : {_fixedWinWindow, _fixedFSWinWindow}) {
     if (!meter) continue;
@@ -215,7 +215,7 @@ void MainSlots::enableWinSkip() {
 // free-spin series keeps its earlier spins' wins).
 void MainSlots::skipWin() {
   if (!_lastWin) return;
-  _interimWinAmount = Money(_winBeforePresentation.value() + _lastWin->amount.value());
+  _interimWinAmount = _winBeforePresentation + _lastWin->amount;
   _reels->skipWinDisplay();
   setWinDisplay(_interimWinAmount);
   resetAndStop(_winWindowTween);

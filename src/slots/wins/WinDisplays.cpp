@@ -59,8 +59,8 @@ void WinDisplays::dispose() {
 }
 
 double WinDisplays::sortOnWinValue(const WinLine& a, const WinLine& b) {
-  if (a.win.value() > b.win.value()) return 1;
-  if (a.win.value() < b.win.value()) return -1;
+  if (a.win > b.win) return 1;
+  if (a.win < b.win) return -1;
   return 0;
 }
 

@@ -36,7 +36,7 @@ class FakeOwingMaths : public GameMaths {
   // Every record it is asked about is one it could have written; a round wins at most a thousand
   // times its stake.
   std::string refusedOwedPlay(const RecordField&) override { return {}; }
-  Money largestWin(Money stake) override { return Money(stake.value() * 1000); }
+  Money largestWin(Money stake) override { return stake * 1000; }
 
   PlayRecord record;
   std::map<std::string, double> resumedFields;
@@ -50,7 +50,7 @@ class FakeSlotsMaths : public FakeOwingMaths {
   using FakeOwingMaths::FakeOwingMaths;
   Money bonusStakeFor(Money) const override { return totalBet; }
   Money largestStake() override { return totalBet; }
-  bool handsOnStake(Money stake) override { return stake.value() == totalBet.value(); }
+  bool handsOnStake(Money stake) override { return stake == totalBet; }
   std::optional<Money> slotTotalBet() const override { return totalBet; }
   std::int32_t slotLines() const override { return lines; }
   std::int32_t freeSpins() const override { return spinsLeft; }

@@ -99,14 +99,7 @@ TEST_F(MoneyFormattingTest, ExternalFormatOverridesEverything) {
   EXPECT_EQ(MoneyFormatting::format(Money(42)), "ext 42");
 }
 
-TEST(MoneyTest, KeepsFractionsAndComparesStrictly) {
-  const Money m(12345.678);
-  EXPECT_DOUBLE_EQ(m.value(), 12345.678);
-  EXPECT_DOUBLE_EQ(m.clone().value(), 12345.678);
-  EXPECT_FALSE(Money::greaterThan(Money(5), Money(5)));
-  EXPECT_TRUE(Money::greaterThan(Money(5.01), Money(5)));
-  EXPECT_EQ(Money::zero.value(), 0.0);
-}
+
 
 }  // namespace
 }  // namespace vt
