@@ -15,6 +15,7 @@
 #include "GameSession.h"
 #include "SessionExit.h"
 #include "SessionPlay.h"
+#include "SessionPlayer.h"
 #include "app/flow/LiveAppMaths.h"
 #include "games/mainslots/MainSlots.h"
 #include "games/pick2/SubAdvancedPick2.h"
@@ -120,10 +121,17 @@ fs::path threeFreeSpinsDown(Exit exit, const fs::path& folder, const fs::path& k
   return leave(session, exit, killed);
 }
 
-TEST(Resume, AFreeSpinSeriesCutShortRestartsOnTheSlotScreenOnItsOwnTerms) {
+// Seed 69's series killed three spins in: the folder the next start continues from.
+struct KilledSeries {
   SessionFolder folder, killed;
-  const fs::path next = threeFreeSpinsDown(Exit::Kill, folder.path(), killed.path());
-  const SeriesLeft left = seriesLeftIn(next);
+  fs::path next = threeFreeSpinsDown(Exit::Kill, folder.path(), killed.path());
+  SeriesLeft left = seriesLeftIn(next);
+};
+
+TEST(Resume, AFreeSpinSeriesCutShortRestartsOnTheSlotScreenOnItsOwnTerms) {
+  const KilledSeries series;
+  const fs::path& next = series.next;
+  const SeriesLeft& left = series.left;
   ASSERT_EQ(left.spins, 7);
 
   GameSession session(continuing(next, 3));
@@ -159,6 +167,38 @@ TEST(Resume, AFreeSpinSeriesCutShortRestartsOnTheSlotScreenOnItsOwnTerms) {
     SCOPED_TRACE(std::to_string(seriesLeftIn(kill->path()).spins) + " spins left at the kill");
     resumeAndFinish(kill->path(), 5);
   }
+}
+
+// The meters of a resumed series show what they show through a series played without a break:
+// the credit meter the balance the series began from, from the first frame until the series
+// ends, then the balance it ended on; the win meter what the series wins, counted as it comes.
+TEST(Resume, AResumedSeriesShowsItsBalanceAndItsWinOnTheMeters) {
+  const KilledSeries series;
+  const SeriesLeft& left = series.left;
+  ASSERT_GT(left.spins, 0);
+
+  // Seed 7 wins on some of the spins left.
+  GameSession session(continuing(series.next, 7));
+  ASSERT_TRUE(session.runUntil([&] { return session.started(); }, 20000));
+  const MainSlots& slots = *session.slots();
+  std::set<std::string> creditShown;
+  bool winShown = false;
+  playSeriesOut(session, [&] {
+    if (!slotMaths(session)->freeSpinModeActive()) return;
+    creditShown.insert(session.textIn(*slots.creditWindow()));
+    winShown = winShown || !session.textIn(*slots.fixedWinWindow()).empty();
+  });
+  EXPECT_EQ(creditShown, std::set<std::string>{dollars(left.balance + left.owes)})
+      << "the credit meter shows the balance the series began from, all through it";
+  const auto ended = session.analytics("Game Ended");
+  ASSERT_FALSE(ended.empty());
+  const double won = std::stod(ended.back().parameters.at("totalWin"));
+  ASSERT_GT(won, 0) << "the series wins";
+  EXPECT_TRUE(winShown) << "the win meter counts the series' wins";
+  EXPECT_TRUE(session.runUntil([&] { return session.textIn(*slots.fixedWinWindow()) == dollars(won); }, 2000));
+  EXPECT_TRUE(session.runUntil(
+      [&] { return session.textIn(*slots.creditWindow()) == dollars(left.balance + left.owes + won); }, 5000))
+      << "once the series is over the credit meter counts on to the balance it ended on";
 }
 
 // Every way out three spins into the series leaves the same series to the next start.

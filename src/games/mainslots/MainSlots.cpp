@@ -97,6 +97,9 @@ void MainSlots::startByItself() {
     setButtonsVisibleState(false);
     _effects->startFreeSpinsAwardTweens(roundFacts());
     setMetersForFreeSpins();
+    // Through a series the credit meter stands on the balance the series began from; a screen
+    // built inside one has not shown a balance yet, so it shows the one the series resumes on.
+    if (_creditWindow) _creditWindow->setAmount(maths.balance());
   }
   if (const auto owed = maths.resultAtStart())
     reportOwedResult(*owed);

@@ -46,9 +46,10 @@ TEST_F(MainSlotsAutoStartTest, AMathsThatStartsItselfStartsABetWhenTheScreenIsFi
   EXPECT_EQ(reports.size(), 1u);
 }
 
-// A maths resuming inside free spins: the screen opens on the free-spin meters and plays the first
-// free spin at once, its status line counting the spins left once that spin is taken, as every
-// free spin's does (counted before it, the line would show one spin more and then skip one).
+// A maths resuming inside free spins: the screen opens on the free-spin meters, the balance on the
+// credit meter, and plays the first free spin at once, its status line counting the spins left
+// once that spin is taken, as every free spin's does (counted before it, the line would show one
+// spin more and then skip one).
 TEST_F(MainSlotsAutoStartTest, WithFreeSpinsPendingTheScreenOpensInsideThem) {
   bool first = true;
   newMaths = [this, &first](Money balance) -> std::shared_ptr<SlotsMaths> {
@@ -70,6 +71,7 @@ TEST_F(MainSlotsAutoStartTest, WithFreeSpinsPendingTheScreenOpensInsideThem) {
   EXPECT_EQ(maths().balance().value(), 20000) << "a free spin takes no stake";
   EXPECT_TRUE(screen->freeSpinMessageWindow()->visible());
   EXPECT_EQ(statusLine(), "9 FREE SPINS LEFT");
+  EXPECT_EQ(screen->creditWindow()->getAmount().value(), 20000) << "the credit meter shows the balance";
 
   runUntilReports(1, 20000);
   for (Millis t = 0; t < 5000 && !reels().spinning(); t += 10) sched.advance(10);
