@@ -7,7 +7,7 @@
 
 namespace vt {
 
-GameMaths::GameMaths(Money balance) : _balance(balance) {}
+GameMaths::GameMaths(Money balance) { _round.balance = balance; }
 
 namespace {
 
@@ -24,30 +24,43 @@ Money withinTheLargest(double balance) {
 
 // The credit of the game's report settles whatever the round owed.
 void GameMaths::addWin(Money win) {
-  _balance = withinTheLargest(_balance.value() + win.value());
-  _owed = Money::zero;
-  _owesStake = false;
+  _round.balance = withinTheLargest(_round.balance.value() + win.value());
+  _round.owed = Money::zero;
+  _round.owesStake = false;
   reportNewBalance(win);
 }
 
 void GameMaths::removeStake(Money stake) {
-  _balance = Money(_balance.value() - stake.value());
-  _owed = stake;
-  _owesStake = true;
+  _round.balance = Money(_round.balance.value() - stake.value());
+  _round.owed = stake;
+  _round.owesStake = true;
   reportNewBalance(Money(-stake.value()));
 }
 
 bool GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter, std::string result) {
-  const bool sameJackpot = jackpotAfter.has_value() == _decidedJackpot.has_value() &&
-                           (!jackpotAfter || jackpotAfter->value() == _decidedJackpot->value());
-  if (win.value() == _owed.value() && sameJackpot && result == _decidedResult && !_owesStake) return false;
-  _owed = _decidedWin = win;
-  _owesStake = false;
-  _decidedJackpot = jackpotAfter;
-  if (jackpotAfter && !_progressiveJackpots.empty()) _jackpotPaid = _progressiveJackpots.front();
-  _decidedResult = std::move(result);
+  const bool sameJackpot = jackpotAfter.has_value() == _round.decidedJackpot.has_value() &&
+                           (!jackpotAfter || jackpotAfter->value() == _round.decidedJackpot->value());
+  if (win.value() == _round.owed.value() && sameJackpot && result == _round.decidedResult && !_round.owesStake)
+    return false;
+  _round.owed = _round.decidedWin = win;
+  _round.owesStake = false;
+  _round.decidedJackpot = jackpotAfter;
+  if (jackpotAfter && !_progressiveJackpots.empty()) _round.jackpotPaid = _progressiveJackpots.front();
+  _round.decidedResult = std::move(result);
   owedPlayChanged();
   return true;
+}
+
+void GameMaths::putBackRound(const RoundState& before) {
+  const bool balanceChanges = before.balance.value() != _round.balance.value();
+  _round = before;
+  if (balanceChanges) reportNewBalance(Money::zero);
+}
+
+void GameMaths::callOffRound(const RoundState& before) {
+  putBackRound(before);
+  Event calledOff(ROUND_CALLED_OFF);
+  dispatchEvent(calledOff);
 }
 
 void GameMaths::owedPlayChanged() {
@@ -56,24 +69,24 @@ void GameMaths::owedPlayChanged() {
 }
 
 void GameMaths::addDemoMoney(Money amount) {
-  _balance = withinTheLargest(_balance.value() + amount.value());
+  _round.balance = withinTheLargest(_round.balance.value() + amount.value());
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::serverSetsBalance(Money newBalance) {
-  _balance = withinTheLargest(newBalance.value());
+  _round.balance = withinTheLargest(newBalance.value());
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::collect() {
-  _balance = Money::zero;
+  _round.balance = Money::zero;
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::raiseStatusEvents() { reportNewBalance(Money::zero); }
 
 void GameMaths::reportNewBalance(Money currentWin) {
-  BalanceChangedEvent event(_balance, currentWin);
+  BalanceChangedEvent event(_round.balance, currentWin);
   dispatchEvent(event);
 }
 
