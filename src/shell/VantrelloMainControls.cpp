@@ -147,17 +147,28 @@ void VantrelloMain::applyFreeBonus() {
   const Money newBalance = oldBalance + Money(credit);
   // The credit, its count and its time are one write: a run that ends at any moment keeps all
   // of it or none, and never the coins with the offer still standing.
-  DataStore::Batch batch(_data);
-  maths->serverSetsBalance(newBalance);
+  const double bonusesBefore = _freeBonus->numFreeBonuses();
+  bool applied = false;
+  {
+    DataStore::Batch batch(_data, DataStore::Kind::Decision);
+    maths->serverSetsBalance(newBalance);
+    _data->saveValue(StoreKeys::BALANCE, maths->balance().value());
+    applied = maths->balance() >= newBalance && _freeBonus->creditApplied(true);
+  }
+  // A credit the store did not take is not credited: the coins go back and the offer stands.
+  if (_data->savingFails()) {
+    Loging::log("The free coins are not credited: the credit could not be saved; the offer stands");
+    maths->serverSetsBalance(oldBalance);
+    if (applied) _freeBonus->creditNotKept(credit);
+    return;
+  }
   _services.analytics->logEvent("Free Bonus", {{"gameName", _appMaths->gameName()},
                                                {"oldBalance", cents(oldBalance)},
                                                {"gameLevel", level(maths->gameLevel())},
                                                {"freeBonus", numberText(credit)},
-                                               {"numBonusesApplied", numberText(_freeBonus->numFreeBonuses())}});
-  _data->saveValue(StoreKeys::BALANCE, maths->balance().value());
-  if (maths->balance() >= newBalance) {
+                                               {"numBonusesApplied", numberText(bonusesBefore)}});
+  if (applied) {
     maths->setCurrentFreeCoins(Money::zero);
-    _freeBonus->creditApplied(true);
     _game->enableFreeBonusSelection(false);
   }
 }

@@ -48,6 +48,22 @@ std::int32_t AdvPickMaths::itemClicked(std::int32_t itemNum) {
     Loging::log("Pick of item " + std::to_string(itemNum) + " refused: the bonus game is over.");
     return 0;
   }
+  // A pick whose record the store does not take is not made: the game stands as it stood, and the
+  // item may be touched again.
+  const Picking before{_pickingQuantity, _quantity, _winTimes, _numWins, _clicked, _wasLastResultWin, _picks};
+  const RoundState round = roundState();
+  const std::int32_t value = makePick(itemNum);
+  if (recordKept()) {
+    serverSavePick(itemNum, value);
+    return value;
+  }
+  std::tie(_pickingQuantity, _quantity, _winTimes, _numWins, _clicked, _wasLastResultWin, _picks) = before;
+  putBackRound(round);
+  Loging::log("Pick of item " + std::to_string(itemNum) + " not made: it could not be saved");
+  return 0;
+}
+
+std::int32_t AdvPickMaths::makePick(std::int32_t itemNum) {
   const bool quantityPick = dualPickEnabled() && _pickingQuantity;
   const bool counted = !quantityPick;
   if (counted) ++_clicked;
@@ -71,7 +87,6 @@ std::int32_t AdvPickMaths::itemClicked(std::int32_t itemNum) {
   // A counted pick decides at once what the game stands on: the win a collect would keep now,
   // which is the final win once the game is over. Every pick joins the record of owed picks.
   if (!(counted && decideWin(finalWin()))) owedPlayChanged();
-  serverSavePick(itemNum, v);
   return v;
 }
 

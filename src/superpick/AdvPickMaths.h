@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ class AdvPickMaths : public GameMaths, public PickTypes {
   // --- play ----------------------------------------------------------------------------------
   // Applies a pick and answers the item's value. A pick after the game is over is refused: it
   // changes nothing, raises nothing and answers 0 (a second loss must never revive a lost gamble).
+  // A pick whose record the store did not take (recordKept() false after it) is undone and
+  // answers 0: the game stands as before it.
   std::int32_t itemClicked(std::int32_t itemNum);
   // The value of an unpicked item, for revealing; changes and raises nothing.
   std::int32_t itemShown(std::int32_t itemNum) const { return itemValue(itemNum, false); }
@@ -107,6 +110,11 @@ class AdvPickMaths : public GameMaths, public PickTypes {
  private:
   bool owesPicks() const { return playType() == PickForX && !gameOver(); }
   bool picked(std::int32_t itemNum) const;
+  // Makes the pick and raises "WIN_DECIDED" for its record; answers the item's value.
+  std::int32_t makePick(std::int32_t itemNum);
+  // What a pick changes, read before it so that a pick the store did not take can be undone.
+  using Picking = std::tuple<bool, std::int32_t, std::int64_t, std::int32_t, std::int32_t, bool,
+                             std::vector<std::pair<std::int32_t, std::int32_t>>>;
   void dealAt(std::int32_t item, std::int32_t value, const std::vector<SavedPick>& earlier);
 
   const AdvPickRules _rules;

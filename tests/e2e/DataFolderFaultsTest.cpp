@@ -1,7 +1,7 @@
 // A data folder the game cannot keep its record in is said once, clearly, with the system's
-// reason, and the game plays on: at the start when the folder cannot be used at all (nothing is
-// kept), and once when saving starts to fail during play (a file-size limit: the write fails and
-// is logged, the signal does not end the game). Never at every save.
+// reason: at the start when the folder cannot be used at all (nothing is kept, and the game plays
+// on), and once when saving starts to fail during play (a file-size limit: the write fails and is
+// logged, the signal does not end the game, and no round is played unsaved). Never at every save.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,14 +52,17 @@ TEST(DataFolderFaults, AReadOnlyFolderIsSaidOnceAtTheStart) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
-// Files may not grow past 40 KB: the store opens, and its log soon reaches the limit.
-TEST(DataFolderFaults, SavingThatStartsToFailIsSaidOnceAndTheGamePlaysOn) {
+// Files may not grow past 40 KB: the store opens, and its log soon reaches the limit. The game
+// goes on, but plays no round the store does not keep: the spin whose write fails is called off,
+// autoplay stops, and Spin stays off while the store keeps failing (here to the end).
+TEST(DataFolderFaults, SavingThatStartsToFailIsSaidOnceAndNoRoundIsPlayedUnsaved) {
   SessionFolder folder, logs;
   const RunResult run = runGameLoggingTo(folder.path(), AUTOPLAY_MINUTE, logs.path() / "run.log", "ulimit -f 40");
   EXPECT_EQ(run.status, 0) << "the file-size limit did not end the game";
   EXPECT_EQ(count(run.log, "Error trying to save"), 1u) << run.log;
   EXPECT_EQ(count(run.log, "further failures are not reported until saving works again"), 1u);
-  EXPECT_GE(count(run.log, "Game Finished"), 5u) << "the game played on";
+  EXPECT_EQ(count(run.log, "The spin is called off"), 1u) << "autoplay stopped at the first";
+  EXPECT_EQ(count(run.log, "Game Finished"), 0u) << "no round was played unsaved";
 }
 
 // Files may not grow past 12 KB: the store cannot even open, which is said once at the start.

@@ -1,7 +1,7 @@
 // The free coin credit is one decision: the coins, the count of bonuses taken and the time of the
 // last one are written together. A device that stops at any of that write's writes (as a kill
 // there would leave it) keeps all of the credit or none of it, never the coins with the offer
-// still standing.
+// still standing; a credit whose write failed is not credited in play, and the offer stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,9 +42,22 @@ TEST(FreeCoinCredit, ADeviceThatStopsAtAnyWriteOfTheCreditKeepsAllOfItOrNone) {
     ASSERT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 5000)) << "no offer";
     probe.failFrom(stopAt);
     ASSERT_TRUE(player.takeFreeBonus());
-    ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Free Bonus").empty(); }, 10000));
+    const auto refused = [&] {
+      for (const std::string& line : session.logLines())
+        if (line.find("The free coins are not credited") != std::string::npos) return true;
+      return false;
+    };
+    ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Free Bonus").empty() || refused(); }, 10000));
     session.runFor(100);
     const bool stopped = probe.failed();
+    // A credit the store did not take is not credited in play either, and the offer stands.
+    if (refused()) {
+      EXPECT_EQ(player.balance().value(), BALANCE);
+      EXPECT_TRUE(session.analytics("Free Bonus").empty());
+      EXPECT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 3000)) << "offered again";
+    } else {
+      EXPECT_EQ(player.balance().value(), BALANCE + COINS);
+    }
     probe.failFrom(std::nullopt);
 
     const Stored after = storedAt(session.dataFolder());

@@ -79,6 +79,7 @@ void AppMaths::hockEvents(GameMaths& maths) {
                          {this, "stake"});
   maths.addEventListener(REQUEST_SPIN, [this](Event&) { _betSinceLastPoll = _isInBet = true; }, {this, "spin"});
   maths.addEventListener(GameMaths::WIN_DECIDED, [this](Event&) { saveDecision(); }, {this, "decided"});
+  maths.addEventListener(GameMaths::ROUND_CALLED_OFF, [this](Event&) { _isInBet = false; }, {this, "calledOff"});
   maths.addEventListener(SaveStateEvent::SERVER_SAVE_STATE, [](Event&) {}, {this, "save"});
 }
 
@@ -162,6 +163,7 @@ void AppMaths::loadMaths(Money bonus, const std::any& resultsTable) {
   if (old) Scheduler::current().keepAlive(old);
   _currentMaths = next;
   handOverOwedPlay(*next);
+  next->setRecordKept(!_data || !_data->savingFails());
   if (isDefaultGame()) next->setWinIsCapped(baseWinIsCapped() || bonusWinIsCapped());
   next->setIsDefaultGame(isDefaultGame());
   next->setLastGameResultsTable(resultsTable);
@@ -219,6 +221,7 @@ void AppMaths::balanceChanged(Event& event) {
       _data->stage(values);
     else
       _data->saveValues(values);
+    followSaving();
   }
   dispatchEvent(*event.clone());
 }
@@ -274,7 +277,13 @@ void AppMaths::roundOver() {
   _lastResultWasBigWin = false;
 }
 
+// While saving fails the store is tried again at each poll; a slot screen between rounds shows its
+// controls again (or off) as soon as that changes.
 void AppMaths::pollEvent() {
+  if (_data && _data->savingFails()) {
+    _data->retry();
+    if (followSaving() && !_isInBet) _currentMaths->raiseStatusEvents();
+  }
   updateFakeJackpot();
   if (!_isInBet) _betSinceLastPoll = false;
 }

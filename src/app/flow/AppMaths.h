@@ -150,6 +150,9 @@ class AppMaths : public EventDispatcher {
   std::vector<std::pair<std::string, double>> balanceRecord(double balance) const;
   // What an outcome has decided: the win the round owes and a won jackpot's new start.
   void saveDecision();
+  // Tells the current maths whether the store keeps its record now (see GameMaths::recordKept);
+  // whether that changed.
+  bool followSaving();
   // What the current game's round owes beyond the balance: its decided win and its owed play.
   std::vector<std::pair<std::string, double>> roundRecord() const;
   // The game other than `game` and the default game that `result` of `game` leads to, if any.

@@ -31,12 +31,22 @@ StoreValues AppMaths::balanceRecord(double balance) const {
 }
 
 // A won jackpot starts again in the store at once, with the win the round now owes, so that it is
-// never paid twice.
+// never paid twice. A decision the store did not take is taken back out of it, and the maths is
+// told, so that the game calls it off.
 void AppMaths::saveDecision() {
   if (!_data) return;
   StoreValues values = roundRecord();
   if (const auto& jackpot = _currentMaths->decidedJackpot()) values.emplace_back(PROGRESSIVE_KEY, jackpot->value());
-  _data->saveValues(values);
+  _data->saveDecision(values);
+  followSaving();
+}
+
+bool AppMaths::followSaving() {
+  if (!_currentMaths) return false;
+  const bool kept = !_data->savingFails();
+  if (_currentMaths->recordKept() == kept) return false;
+  _currentMaths->setRecordKept(kept);
+  return true;
 }
 
 // The current game's own record replaces whatever was owed to it; a decided outcome that leads to

@@ -7,7 +7,7 @@
 
 namespace vt {
 
-GameMaths::GameMaths(Money balance) : _balance(balance) {}
+GameMaths::GameMaths(Money balance) { _round.balance = balance; }
 
 namespace {
 
@@ -24,28 +24,42 @@ Money withinTheLargest(Money balance) {
 
 // The credit of the game's report settles whatever the round owed.
 void GameMaths::addWin(Money win) {
-  _balance = withinTheLargest(_balance + win);
-  _owed = Money::zero;
-  _owesStake = false;
+  _round.balance = withinTheLargest(_round.balance + win);
+  _round.owed = Money::zero;
+  _round.owesStake = false;
   reportNewBalance(win);
 }
 
 void GameMaths::removeStake(Money stake) {
-  _balance = _balance - stake;
-  _owed = stake;
-  _owesStake = true;
+  _round.balance = _round.balance - stake;
+  _round.owed = stake;
+  _round.owesStake = true;
   reportNewBalance(-stake);
 }
 
 bool GameMaths::decideWin(Money win, std::optional<Money> jackpotAfter, std::string result) {
-  if (win == _owed && jackpotAfter == _decidedJackpot && result == _decidedResult && !_owesStake) return false;
-  _owed = _decidedWin = win;
-  _owesStake = false;
-  _decidedJackpot = jackpotAfter;
-  if (jackpotAfter && !_progressiveJackpots.empty()) _jackpotPaid = _progressiveJackpots.front();
-  _decidedResult = std::move(result);
+  if (win == _round.owed && jackpotAfter == _round.decidedJackpot && result == _round.decidedResult &&
+      !_round.owesStake)
+    return false;
+  _round.owed = _round.decidedWin = win;
+  _round.owesStake = false;
+  _round.decidedJackpot = jackpotAfter;
+  if (jackpotAfter && !_progressiveJackpots.empty()) _round.jackpotPaid = _progressiveJackpots.front();
+  _round.decidedResult = std::move(result);
   owedPlayChanged();
   return true;
+}
+
+void GameMaths::putBackRound(const RoundState& before) {
+  const bool balanceChanges = before.balance != _round.balance;
+  _round = before;
+  if (balanceChanges) reportNewBalance(Money::zero);
+}
+
+void GameMaths::callOffRound(const RoundState& before) {
+  putBackRound(before);
+  Event calledOff(ROUND_CALLED_OFF);
+  dispatchEvent(calledOff);
 }
 
 void GameMaths::owedPlayChanged() {
@@ -54,24 +68,24 @@ void GameMaths::owedPlayChanged() {
 }
 
 void GameMaths::addDemoMoney(Money amount) {
-  _balance = withinTheLargest(_balance + amount);
+  _round.balance = withinTheLargest(_round.balance + amount);
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::serverSetsBalance(Money newBalance) {
-  _balance = withinTheLargest(newBalance);
+  _round.balance = withinTheLargest(newBalance);
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::collect() {
-  _balance = Money::zero;
+  _round.balance = Money::zero;
   reportNewBalance(Money::zero);
 }
 
 void GameMaths::raiseStatusEvents() { reportNewBalance(Money::zero); }
 
 void GameMaths::reportNewBalance(Money currentWin) {
-  BalanceChangedEvent event(_balance, currentWin);
+  BalanceChangedEvent event(_round.balance, currentWin);
   dispatchEvent(event);
 }
 

@@ -30,7 +30,7 @@ class GameMaths : public EventDispatcher {
   ~GameMaths() override = default;
 
   // --- balance ---------------------------------------------------------------------------------
-  Money balance() const { return _balance; }
+  Money balance() const { return _round.balance; }
   void addWin(Money win);
   void removeStake(Money stake);
   void addDemoMoney(Money amount = DEMO_MONEY);
@@ -43,24 +43,50 @@ class GameMaths : public EventDispatcher {
   // What the game's open round owes the balance beyond it: the stake while the outcome it paid
   // for is not drawn, then the win that an outcome has decided until the report credits it; zero
   // otherwise. Kept beside the balance, it lets a game that ends in between lose nothing.
-  Money owed() const { return _owed; }
+  Money owed() const { return _round.owed; }
   // Whether what the round owes is a stake whose outcome is not drawn yet: the stake and the
   // outcome it pays for are then one decision, written together once the outcome is drawn.
-  bool owesStake() const { return _owesStake; }
+  bool owesStake() const { return _round.owesStake; }
   // An outcome has decided the win `win` (negative for a loss) ahead of its report: the round
   // owes it from now on. `jackpotAfter`, for an outcome that takes the first jackpot, is the
   // value the jackpot starts again from; `result` is the result name the report will give.
   // Raises "WIN_DECIDED", and answers true, when that changes what is decided.
   bool decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt, std::string result = {});
-  const std::optional<Money>& decidedJackpot() const { return _decidedJackpot; }
+  const std::optional<Money>& decidedJackpot() const { return _round.decidedJackpot; }
   // The first jackpot as it stood when an outcome that takes it was decided: the pool it pays.
-  Money jackpotPaid() const { return _jackpotPaid; }
+  Money jackpotPaid() const { return _round.jackpotPaid; }
   // The last decided win and its result name (empty while none names one); unlike `owed`, kept
   // after the report credits the win.
-  Money decidedWin() const { return _decidedWin; }
-  const std::string& decidedResult() const { return _decidedResult; }
+  Money decidedWin() const { return _round.decidedWin; }
+  const std::string& decidedResult() const { return _round.decidedResult; }
   // The stake a report of `win` hands to the game its result leads to (without one, the win).
   virtual Money bonusStakeFor(Money win) const { return win; }
+
+  // --- decisions the store did not take ------------------------------------------------------
+  // Whether the store took the record of the round at its last write: false from a write that
+  // failed until saving works again (the application maths says so after each write). A decision
+  // whose record was not taken is not taken: the game goes back to what the round stood on
+  // before it, shows nothing of it, and starts no other decision until the record is kept again.
+  bool recordKept() const { return _recordKept; }
+  void setRecordKept(bool kept) { _recordKept = kept; }
+  // What the round stands on: the balance and what the round owes it, as read before a decision
+  // and put back when its record was not taken (the balance is announced again when it changes).
+  struct RoundState {
+    Money balance;
+    Money owed;
+    bool owesStake = false;
+    std::optional<Money> decidedJackpot;
+    Money jackpotPaid;
+    Money decidedWin;
+    std::string decidedResult;
+  };
+  const RoundState& roundState() const { return _round; }
+  void putBackRound(const RoundState& before);
+  // Raised when a round that began is called off before anything of it was decided (a spin whose
+  // stake and stops the store did not take): no round is in play.
+  static inline const std::string ROUND_CALLED_OFF = "ROUND_CALLED_OFF";
+  // Puts the round back to `before` and raises "ROUND_CALLED_OFF".
+  void callOffRound(const RoundState& before);
 
   // --- play still owed -------------------------------------------------------------------------
   // Named numbers that describe play a game still owes; the application keeps them in the store
@@ -174,13 +200,8 @@ class GameMaths : public EventDispatcher {
  private:
   static constexpr double NO_BOUND = std::numeric_limits<double>::quiet_NaN();
 
-  Money _balance;
-  Money _owed;
-  bool _owesStake = false;
-  std::optional<Money> _decidedJackpot;
-  Money _jackpotPaid;
-  Money _decidedWin;
-  std::string _decidedResult;
+  RoundState _round;
+  bool _recordKept = true;
   std::int32_t _gameLevel = 1;
   std::int32_t _maxNumGameLevels = 1;
   std::int32_t _lastGameLevel = 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/log/Loging.h"
 #include "app/money/Money.h"
@@ -14,13 +15,15 @@ namespace {
 constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 }
 
-DataStore::Batch::Batch(DataStore* data) : _data(data) {
-  if (_data) ++_data->_batches;
+DataStore::Batch::Batch(DataStore* data, Kind kind) : _data(data) {
+  if (!_data) return;
+  if (++_data->_batches == 1 && kind == Kind::Decision) _data->_batchBefore.emplace();
 }
 
 DataStore::Batch::~Batch() {
   if (!_data || --_data->_batches > 0) return;
-  _data->write(_data->_batchKey);
+  const std::optional<Values> before = std::exchange(_data->_batchBefore, std::nullopt);
+  if (!_data->write(_data->_batchKey) && before) _data->putBack(*before);
   _data->_batchKey.clear();
 }
 
@@ -46,6 +49,31 @@ bool DataStore::saveValues(const Values& values) {
   return put(values) && write(values.front().first);
 }
 
+bool DataStore::saveDecision(const Values& values) {
+  if (values.empty()) return true;
+  const Values before = held(values);
+  if (!put(values)) return false;
+  if (write(values.front().first)) return true;
+  putBack(before);
+  return false;
+}
+
+DataStore::Values DataStore::held(const Values& keys) const {
+  Values before;
+  for (const auto& [key, value] : keys) before.emplace_back(key, _store->get(key).value_or(NONE));
+  return before;
+}
+
+// In reverse, so that a key put twice gets back what it held before the first.
+void DataStore::putBack(const Values& before) {
+  for (auto it = before.rbegin(); it != before.rend(); ++it) {
+    if (std::isnan(it->second))
+      _store->remove(it->first);
+    else
+      _store->set(it->first, it->second);
+  }
+}
+
 void DataStore::stage(const Values& values) { put(values); }
 
 void DataStore::setAside(const std::vector<std::string>& keys, const std::string& reason) {
@@ -59,6 +87,10 @@ bool DataStore::put(const Values& values) {
     // A value the store refuses is refused before any other is put, so none of them is left pending.
     for (const auto& [key, value] : values)
       if (!std::isfinite(value)) _store->set(key, value);
+    if (_batchBefore) {
+      const Values before = held(values);
+      _batchBefore->insert(_batchBefore->end(), before.begin(), before.end());
+    }
     for (const auto& [key, value] : values) _store->set(key, value);
     if (_batches > 0 && _batchKey.empty() && !values.empty()) _batchKey = values.front().first;
     return true;
@@ -80,6 +112,13 @@ bool DataStore::write(const std::string& keyName) {
   if (_failing && _store->persists()) Loging::log("Saving works again: the game's values are written to the device");
   _failing = false;
   return true;
+}
+
+bool DataStore::savingFails() const { return _failing && _store->persists(); }
+
+bool DataStore::retry() {
+  if (savingFails()) write("the values left unsaved");
+  return !savingFails();
 }
 
 double DataStore::readValue(const std::string& keyName) const { return _store->get(keyName).value_or(NONE); }

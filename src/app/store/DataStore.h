@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,19 +15,22 @@ class KeyValueStore;
 // changes reaches the device in one transaction. A key never written reads as NaN.
 //
 // A failed write is logged and play goes on with the values in memory, which go out with the next
-// write. It is said once when saving starts to fail (not at every save), and once when it works
-// again; a store that never reaches a device (its owner said so when it opened) says nothing.
+// write; a decision (saveDecision) is taken back out instead, so that the game can refuse it. It is
+// said once when saving starts to fail (not at every save), and once when it works again; a store
+// that never reaches a device (its owner said so when it opened) says nothing.
 class DataStore {
  public:
   static inline const std::string STORE_NAME = "Brevanoxscores";
   using Values = std::vector<std::pair<std::string, double>>;
 
   // The saves made while it lives are one write, made when it goes (the outermost one, when
-  // batches nest). A null store makes a batch that does nothing.
+  // batches nest). A null store makes a batch that does nothing. The batch of one decision of play
+  // (`Decision`) is taken back out of the store when its write fails, as saveDecision is.
+  enum class Kind { Values, Decision };
   class Batch {
    public:
-    explicit Batch(DataStore* data);
-    explicit Batch(const std::shared_ptr<DataStore>& data) : Batch(data.get()) {}
+    explicit Batch(DataStore* data, Kind kind = Kind::Values);
+    explicit Batch(const std::shared_ptr<DataStore>& data, Kind kind = Kind::Values) : Batch(data.get(), kind) {}
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -45,6 +49,11 @@ class DataStore {
   // Puts every value and writes them together: the store holds all of them or, after a failed
   // write (logged), none. Answers whether they were written (in a batch: whether they were put).
   bool saveValues(const Values& values);
+  // Puts every value and writes them as one decision of play. When the write fails they are taken
+  // back out again (each key holds in memory what it held before), so that a decision the device
+  // did not take never goes out with a later write. Answers whether they were written (in a
+  // batch: whether they were put).
+  bool saveDecision(const Values& values);
   // Puts every value without writing: they reach the device with the next write, whatever
   // decision it is. A refused value leaves all of them unput.
   void stage(const Values& values);
@@ -61,11 +70,20 @@ class DataStore {
   // as absent (NaN).
   double readWhole(const std::string& keyName, double lowest, double highest) const;
 
+  // Whether the last write failed on a store that reaches a device: what was put since is not on
+  // it. Never for a store that reaches none (the game then keeps nothing, as it said at the start).
+  bool savingFails() const;
+  // While saving fails, writes what is pending again; whether saving works now.
+  bool retry();
+
   KeyValueStore& localData() { return *_store; }
 
  private:
   // Puts the values all or none; false (logged) when the store refuses one.
   bool put(const Values& values);
+  // What the keys hold in memory now (NaN for none), and puts that back.
+  Values held(const Values& keys) const;
+  void putBack(const Values& before);
   // Writes what is pending, unless a batch is open; whether the device took it.
   bool write(const std::string& keyName);
   void failed(const std::string& keyName, const std::exception& error);
@@ -74,6 +92,8 @@ class DataStore {
   int _batches = 0;
   // The first key put while a batch is open, to name the write if it fails.
   std::string _batchKey;
+  // While a decision's batch is open: what each key put in it held before.
+  std::optional<Values> _batchBefore;
   // Saving fails now, and that has been said.
   bool _failing = false;
 };

@@ -77,6 +77,12 @@ bool FreeBonus::creditApplied(bool done) {
   return done;
 }
 
+void FreeBonus::creditNotKept(double amount) {
+  --_numBonuses;
+  _applyingBonus = true;
+  _amountOnOffer = amount;
+}
+
 void FreeBonus::incrementGamesPlayed() {
   ++_sessionGamesPlayed;
   _store->saveValue("sessionGamesPlayed", _sessionGamesPlayed);

@@ -36,6 +36,9 @@ class FreeBonus {
   double getCurrentCredit(double currentBalance);
   // With true the offer has been credited: counted, timed and cleared. Answers its argument.
   bool creditApplied(bool done);
+  // The credit of `amount` the store did not take (its write was taken back): the offer stands
+  // again as it was, and the bonus is not counted.
+  void creditNotKept(double amount);
   void incrementGamesPlayed();
 
   static double bonusAmount(double balance);

@@ -138,11 +138,18 @@ class MainSlots : public GameBase {
   void stopListeningToMaths();
 
   // --- the spin (MainSlotsSpin.cpp) ------------------------------------------------------------
+  // Spin and Autoplay start a spin only while the balance covers the bet and the store keeps the
+  // round's record (see GameMaths::recordKept).
+  bool mayStartSpin() const;
   void startBet();
   void startSpining();
   void playSpinSound();
   void stopsLoaded();
   void stopsFailed();
+  // The store did not take the paid spin's stake with its stops: the spin is not taken (its stake
+  // back, nothing of its draw shown) and the screen waits between rounds.
+  void callOffSpin(const GameMaths::RoundState& beforeStake);
+  void restOnScreenPayingNothing();
   void reelFinished(int reel);
   void skipSpin();
   void finishedSpining();
@@ -192,6 +199,8 @@ class MainSlots : public GameBase {
   Millis doEndGameFx();
   void postEndGameFx(bool byTimer);
   void finishedDisplay(bool byTimer);
+  // The screen between rounds again, waiting for the player or the next autoplay spin.
+  void backBetweenRounds(bool byTimer);
   void stopAnySpecialFx();
   void clearReelsToHold();
 
@@ -295,6 +304,8 @@ class MainSlots : public GameBase {
   bool _bonusPlayed = false;
   bool _startedWindisplayEvent = false;
   bool _stopsFailed = false;
+  // What the round stood on before the stake of the paid spin now drawn, until its stops decide.
+  std::optional<GameMaths::RoundState> _beforeStake;
   bool _doLastSpinDelay = false;
   std::string _afterWinDisplay = AfterWinStep::DO_NOTHING;
   std::string _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;

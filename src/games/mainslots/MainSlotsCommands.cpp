@@ -43,7 +43,7 @@ void MainSlots::stopAutoPlaysPushed() {
 
 void MainSlots::doAutoPlay() {
   if (_autoPlay > 0 && !_slotsMaths->canDoAutoPlay()) stopAutoPlay();
-  if (!_slotsMaths->canPlaceBet()) stopAutoPlay();
+  if (!mayStartSpin()) stopAutoPlay();
   if (_autoPlay <= 0 || _inBet) return;
   --_autoPlay;
   if (_autoPlay == 0) stopAutoPlay();

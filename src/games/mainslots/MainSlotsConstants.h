@@ -13,6 +13,8 @@ struct MainSlotsConstants {
   static constexpr Millis FREESPIN_WIN_DISPLAY_TIME = 500;
   static constexpr Millis AUTOPLAY_DELAY = 1000;
   static constexpr Millis AUTOPLAY_DELAY_AFTER_WIN = 2000;
+  // While saving fails a free-spin series waits, looking this often whether it works again.
+  static constexpr Millis SAVING_CHECK_PERIOD = 1000;
   static constexpr Millis WINNINGS_AFTERLINEWINS_DURATION = 1000;
   static constexpr Millis LEVELUP_ANIM_AFTER_JACKPOT_DELAY = 1000;
   static constexpr double NORMAL_VOLUME = 0.25;

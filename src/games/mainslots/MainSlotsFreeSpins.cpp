@@ -56,6 +56,11 @@ void MainSlots::doFreeSpins() {
     finishedDisplay(false);
     return;
   }
+  // The series goes on only while the store keeps its record: no spin is drawn that could not be.
+  if (!maths.recordKept()) {
+    doNextFreespin(C::SAVING_CHECK_PERIOD);
+    return;
+  }
   if (!maths.inFreeSpin() || _bonusPlayed) {
     maths.startFreeSpins();
     _spinSoundSet = &_freeSpinSound;

@@ -45,8 +45,9 @@ void MainSlots::updateDisplay() {
     _buttonMng->lineState(SlotButtonState::MIN_LINES);
   else
     _buttonMng->lineState(SlotButtonState::NORMAL_LINES);
-  // A press of Spin or Autoplay short of credit would do nothing: they show off until it is covered.
-  _buttonMng->creditState(maths.canPlaceBet() ? SlotButtonState::ENOUGH_CREDIT : SlotButtonState::NOT_ENOUGH_CREDIT);
+  // A press of Spin or Autoplay short of credit, or while the store does not keep the round's
+  // record, would do nothing: they show off until it is covered and kept.
+  _buttonMng->creditState(mayStartSpin() ? SlotButtonState::ENOUGH_CREDIT : SlotButtonState::NOT_ENOUGH_CREDIT);
   if (maths.stake() >= maths.maxStake())
     _buttonMng->stakeState(SlotButtonState::MAX_STAKE);
   else if (maths.stake() <= maths.minStake())

@@ -175,6 +175,11 @@ void MainSlots::finishedDisplay(bool byTimer) {
                                       {"totalWin", cents(_interimWinAmount)},
                                       {"totalBet", cents(maths.totalBet())},
                                       {"lines", std::to_string(maths.lines())}});
+  backBetweenRounds(byTimer);
+}
+
+void MainSlots::backBetweenRounds(bool byTimer) {
+  auto& maths = *_slotsMaths;
   if ((maths.freeSpins() == 0 && !maths.freeSpinModeActive()) || _freeSpinsJustEnded) {
     _freeSpinsJustEnded = false;
     resetMetersAtFreeSpinsEnd();

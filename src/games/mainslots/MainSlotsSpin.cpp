@@ -1,12 +1,14 @@
 // The first half of a spin: the stake, the reels, the drawn stops and their first evaluation,
 // the reel landings with anticipation and skipping, and the evaluation once all reels are down.
 #include <cmath>
+#include <utility>
 
 #include "app/log/Loging.h"
 #include "app/strings/MSTable.h"
 #include "effects/EffectParams.h"
 #include "effects/MTween.h"
 #include "games/mainslots/MainSlots.h"
+#include "platform/text/NumberText.h"
 #include "widgets/MSound.h"
 #include "widgets/MSoundControl.h"
 
@@ -14,9 +16,13 @@ namespace vt {
 
 using C = MainSlotsConstants;
 
+bool MainSlots::mayStartSpin() const { return _slotsMaths->canPlaceBet() && _slotsMaths->recordKept(); }
+
 void MainSlots::startBet() {
-  if (!_slotsMaths->canPlaceBet()) return;
+  if (!mayStartSpin()) return;
+  const GameMaths::RoundState before = _slotsMaths->roundState();
   if (!_slotsMaths->startBet()) return;
+  _beforeStake = before;
   updateDisplay();
   startSpining();
 }
@@ -101,7 +107,24 @@ void MainSlots::stopsLoaded() {
   }
   updateWin(true);
   decideSpinWin();
+  const std::optional<GameMaths::RoundState> beforeStake = std::exchange(_beforeStake, std::nullopt);
+  if (beforeStake && !_slotsMaths->recordKept()) {
+    callOffSpin(*beforeStake);
+    return;
+  }
   if (skip) endRound();
+}
+
+void MainSlots::callOffSpin(const GameMaths::RoundState& beforeStake) {
+  Loging::log("The spin is called off: its stake and stops could not be saved, so it is not taken; the balance "
+              "stays " + numberText(beforeStake.balance.value()));
+  _slotsMaths->callOffRound(beforeStake);
+  // Not on the stops drawn: nothing of them is shown.
+  _slotsMaths->reelPositions()->nextReelPositions();
+  restOnScreenPayingNothing();
+  if (_spinPlay) _spinPlay->stop();
+  _spinPlay.reset();
+  backBetweenRounds(false);
 }
 
 // The drawn stops decide the spin's win: from here on the round owes it to the balance, however
@@ -114,19 +137,26 @@ void MainSlots::decideSpinWin() {
 }
 
 void MainSlots::stopsFailed() {
+  restOnScreenPayingNothing();
+  if (_slotsMaths->freeSpins() > 0)
+    doNextFreespin(_bonusFxTimer.delay());
+  else
+    finishedDisplay(false);
+}
+
+// The spin has no stops to show: the reels come to rest at once on a screen that pays nothing from
+// where the maths stands, and autoplay stops.
+void MainSlots::restOnScreenPayingNothing() {
   _stopsFailed = true;
   _slotsMaths->startingReelPositions();
   std::vector<int> stops;
   const auto& positions = *_slotsMaths->reelPositions();
   for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
+  _reels->setReelStrip(_slotsMaths->currentPaytable()->currentReels());
   _reels->setReelStops(stops);
   _buttonMng->reelsFinished();
   stopAnySpecialFx();
   stopAutoPlay();
-  if (_slotsMaths->freeSpins() > 0)
-    doNextFreespin(_bonusFxTimer.delay());
-  else
-    finishedDisplay(false);
 }
 
 void MainSlots::updateWin(bool dontUpdateFreeSpinValues) {

@@ -223,7 +223,9 @@ class PickScreen : public GameBase {
   void removeItems();
   void enableItems(bool on);
   void itemClicked(const SuperPickEvent& event);
-  void setItemClicked(int itemNum);
+  // Makes the pick in the maths and shows its value on the item; false when the store did not
+  // take it (the pick is then not made).
+  bool setItemClicked(int itemNum);
   void setItemState(SuperPickItem& item, std::int32_t value) const;
   // The message of the item just selected, by the rule set.
   void updateWins(SuperPickItem& item, std::int32_t value) const;

@@ -59,17 +59,24 @@ void PickScreen::itemClicked(const SuperPickEvent& event) {
                                                   : PickFxTrigger::QUANTITY_PICK_ERROR);
     return;
   }
+  const int trigger =
+      _pickMaths->isMultiplierType(event.itemNum()) ? PickFxTrigger::MULTIPLIER_PICK : PickFxTrigger::QUANTITY_PICK;
+  if (!setItemClicked(event.itemNum())) {
+    // The store did not take the pick: nothing of it is shown, and the item takes touches again.
+    if (SuperPickItem* refused = item(event.itemNum())) refused->enable();
+    return;
+  }
   // The code of an accepted pick goes to a hook that does nothing here.
-  startDualPickFx(_pickMaths->isMultiplierType(event.itemNum()) ? PickFxTrigger::MULTIPLIER_PICK
-                                                                : PickFxTrigger::QUANTITY_PICK);
-  setItemClicked(event.itemNum());
+  startDualPickFx(trigger);
   holdCollect();
   if (SuperPickItem* picked = item(event.itemNum())) picked->itemSelected();
 }
 
-void PickScreen::setItemClicked(int itemNum) {
+bool PickScreen::setItemClicked(int itemNum) {
   const std::int32_t value = _pickMaths->itemClicked(itemNum);
+  if (!_pickMaths->recordKept()) return false;
   if (SuperPickItem* picked = item(itemNum)) setItemState(*picked, value);
+  return true;
 }
 
 void PickScreen::setItemState(SuperPickItem& picked, std::int32_t value) const {

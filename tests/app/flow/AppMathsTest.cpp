@@ -81,6 +81,37 @@ TEST_F(AppMathsTest, WhatTheOpenRoundOwesIsStoredWithTheBalanceFromTheStakeToThe
   EXPECT_EQ(app->maths()->gameName(), "MainSlots");
 }
 
+// A decision the device did not take is taken back out of the store and the maths is told, so
+// that the game calls it off; the poll tries the store again, and once a write goes through the
+// maths (and the slot screen, through the status events) knows that saving works again.
+TEST_F(AppMathsTest, ADecisionTheStoreDidNotTakeIsToldToTheMathsUntilAPollWrites) {
+  start(20000);
+  int statusEvents = 0;
+  app->maths()->addEventListener(BalanceChangedEvent::BALANCE_CHANGED, [&](Event&) { ++statusEvents; });
+  store->saveValue("progressive", 130000);
+  memory->setFlushFailure("database is locked");
+  slots()->removeStake(Money(900));
+  slots()->decideWin(Money(130500), Money(50000), "FiveJackpotSymbol");
+  EXPECT_FALSE(app->maths()->recordKept());
+  EXPECT_EQ(stored("roundOwes"), 900) << "the staged stake, not the decision";
+  EXPECT_EQ(stored("progressive"), 130000) << "the jackpot does not start again";
+  GameMaths::RoundState beforeStake;
+  beforeStake.balance = Money(20000);
+  slots()->callOffRound(beforeStake);
+  EXPECT_FALSE(app->isInBet());
+  EXPECT_EQ(stored("balance"), 20000);
+  EXPECT_EQ(stored("roundOwes"), 0);
+  sched.advance(app->pollInterval());
+  EXPECT_FALSE(app->maths()->recordKept()) << "the store still fails";
+  memory->setFlushFailure(std::nullopt);
+  statusEvents = 0;
+  sched.advance(app->pollInterval());
+  EXPECT_TRUE(app->maths()->recordKept());
+  EXPECT_EQ(statusEvents, 1) << "the screen shows its controls again";
+  EXPECT_EQ(memory->flushed().at("balance"), 20000);
+  EXPECT_EQ(memory->flushed().at("roundOwes"), 0);
+}
+
 TEST_F(AppMathsTest, AWonJackpotStartsAgainInTheStoreWithTheWinItDecides) {
   start(20000);
   store->saveValue("progressive", 130000);

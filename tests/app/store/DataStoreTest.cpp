@@ -64,7 +64,8 @@ TEST(DataStoreTest, FailedWritesAreLoggedOnceAndAnswerNaN) {
   EXPECT_TRUE(std::isnan(store.saveValue("balance", std::numeric_limits<double>::infinity())));
 }
 
-// A store that never reaches a device (its owner said so) says nothing at its failed writes.
+// A store that never reaches a device (its owner said so) says nothing at its failed writes, and
+// keeps nothing by design: saving is not said to fail, so play is not held up.
 TEST(DataStoreTest, AStoreThatNeverPersistsIsSilent) {
   struct Unwritable final : KeyValueStore {
     bool persists() const override { return false; }
@@ -73,6 +74,9 @@ TEST(DataStoreTest, AStoreThatNeverPersistsIsSilent) {
   DataStore store(std::make_shared<Unwritable>());
   LogCapture logs;
   EXPECT_TRUE(std::isnan(store.saveValue("balance", 100)));
+  EXPECT_FALSE(store.saveDecision({{"roundOwes", 250}}));
+  EXPECT_FALSE(store.savingFails());
+  EXPECT_TRUE(store.retry());
   EXPECT_TRUE(logs.lines().empty());
 }
 
@@ -122,6 +126,38 @@ TEST(DataStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
   EXPECT_EQ(memory->flushed().at("balance"), 410);
   EXPECT_EQ(memory->flushed().at("roundOwes"), 90);
   EXPECT_NE(logs.lines().back().find("disk full"), std::string::npos);
+}
+
+// A decision the device did not take is taken back out of the store, alone or in its batch: no
+// later write carries it, while values saved plainly stay pending for the next one. Saving is
+// known to fail until a write (a retry) goes through.
+TEST(DataStoreTest, ADecisionThatIsNotWrittenIsTakenBackOut) {
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{{"balance", 500}, {"roundOwes", 0}});
+  auto store = std::make_shared<DataStore>(memory);
+  LogCapture logs;
+  store->stage({{"balance", 410}, {"roundOwes", 90}});
+  memory->setFlushFailure("database is locked");
+  EXPECT_FALSE(store->savingFails());
+  EXPECT_FALSE(store->saveDecision({{"roundOwes", 250}, {"owed.Bonus", 1}}));
+  EXPECT_TRUE(store->savingFails());
+  EXPECT_EQ(store->readValue("roundOwes"), 90) << "what it held before the decision";
+  EXPECT_TRUE(std::isnan(store->readValue("owed.Bonus"))) << "a key the decision made is gone again";
+  store->saveValue("volume", 0);
+  {
+    DataStore::Batch credit(store, DataStore::Kind::Decision);
+    store->saveValue("balance", 600);
+    store->saveValues({{"balance", 700}, {"numBonuses", 4}});
+  }
+  EXPECT_EQ(store->readValue("balance"), 410) << "the batch's keys hold what they held before it";
+  EXPECT_TRUE(std::isnan(store->readValue("numBonuses")));
+  EXPECT_FALSE(store->retry());
+  memory->setFlushFailure(std::nullopt);
+  EXPECT_TRUE(store->retry());
+  EXPECT_FALSE(store->savingFails());
+  EXPECT_EQ(memory->flushed(),
+            (std::map<std::string, double>{{"balance", 410}, {"roundOwes", 90}, {"volume", 0}}))
+      << "the plain saves went out with the retry, no decision did";
+  EXPECT_EQ(logs.lines().size(), 2u) << "said once when saving failed, once when it worked again";
 }
 
 TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
