@@ -33,7 +33,10 @@ ShellServices programServices(const DataFolderClaim& data) {
   ShellServices services;
   services.dataLock = data.lock;
   if (data.lock) {
-    services.store = std::make_shared<SqliteStore>(data.folder);
+    // The claim covers the store's file as well, also one the store makes (a new one, or one
+    // in the place of a file set aside).
+    services.store = std::make_shared<SqliteStore>(
+        data.folder, [lock = data.lock](const std::filesystem::path& file) { return lock->extendTo(file); });
     services.analytics = std::make_shared<FileAnalytics>(data.folder);
   } else {
     services.store = std::make_shared<MemoryStore>();
@@ -74,7 +77,7 @@ DataFolderClaim claimDataFolder(const std::string& dataDir) {
   std::signal(SIGXFSZ, SIG_IGN);
   DataFolderClaim claim;
   claim.folder = DataFolder::locate(dataDir);
-  FolderLock::Claim taken = FolderLock::take(claim.folder);
+  FolderLock::Claim taken = FolderLock::take(claim.folder, {SqliteStore::FILE_NAME});
   switch (taken.outcome) {
     case FolderLock::Outcome::Taken: claim.lock = std::move(taken.lock); break;
     case FolderLock::Outcome::HeldElsewhere:

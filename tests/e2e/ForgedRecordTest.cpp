@@ -1,7 +1,8 @@
 // The round record a start books from is checked first against what the game's own tables can
 // produce. A forged or damaged record (an amount no round can pay or take, terms no level offers,
 // picks no game can have made) is refused with one line in the log, kept aside in the store for a
-// person to read, and nothing of it is booked, at that start or any later one.
+// person to read, and nothing of it is booked, at that start or any later one. A damaged balance
+// is kept aside too, as the store held it, when the fresh start it leads to replaces it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -54,11 +55,18 @@ void storeLiterals(const fs::path& folder, const std::map<std::string, std::stri
   }
 }
 
+// The values set aside, by key, as SQLite quotes them.
+std::map<std::string, std::string> setAside(const fs::path& folder) {
+  std::map<std::string, std::string> kept;
+  SqliteDatabase db(folder / SqliteStore::FILE_NAME);
+  SqliteStatement rows(db.handle(), "SELECT key, quote(value) FROM set_aside");
+  while (rows.step()) kept[rows.text(0)] = rows.text(1);
+  return kept;
+}
+
 std::vector<std::string> keysSetAside(const fs::path& folder) {
   std::vector<std::string> keys;
-  SqliteDatabase db(folder / SqliteStore::FILE_NAME);
-  SqliteStatement rows(db.handle(), "SELECT key FROM set_aside ORDER BY key");
-  while (rows.step()) keys.push_back(rows.text(0));
+  for (const auto& [key, value] : setAside(folder)) keys.push_back(key);
   return keys;
 }
 
@@ -185,8 +193,35 @@ TEST(ForgedRecord, AFreshStartDiscardsEveryEarlierRoundRecord) {
   const Start fresh = startOn(folder.path());
   EXPECT_EQ(fresh.balance, 20000);
   EXPECT_EQ(fresh.linesWith("A fresh start: the round records"), 1u);
-  EXPECT_EQ(keysSetAside(folder.path()).size(), 3u);
+  EXPECT_EQ(keysSetAside(folder.path()),
+            (std::vector<std::string>{"balance", "owed.SubAdvancedPick2", "owed.SubAdvancedPick2.stake", "roundOwes"}));
   EXPECT_EQ(startOn(folder.path()).balance, 20000) << "the record is not booked later";
+}
+
+// A balance that cannot be right leads to a fresh start, as before; what the store held is kept
+// aside as it held it (text included) in the write of the fresh start's balance, not overwritten.
+TEST(ForgedRecord, ADamagedBalanceIsKeptAsideAsTheStoreHeldIt) {
+  const struct {
+    const char* literal;
+    const char* kept;
+    const char* said;
+  } cases[] = {
+      {"1e300", "1.0e+300", "Stored balance of 1e+300 cannot be right; it is ignored"},
+      {"-500", "-500.0", "Stored balance of -500 cannot be right; it is ignored"},
+      {"'abc'", "'abc'", "ignoring the value under \"balance\": it is not a number"},
+      {"'NaN'", "'NaN'", "ignoring the value under \"balance\": it is not a number"},
+      {"x'00ff'", "X'00FF'", "ignoring the value under \"balance\": it is not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    SessionFolder folder;
+    storeLiterals(folder.path(), {{"balance", c.literal}});
+    const Start fresh = startOn(folder.path());
+    EXPECT_EQ(fresh.balance, 20000);
+    EXPECT_EQ(fresh.linesWith(c.said), 1u);
+    EXPECT_EQ(setAside(folder.path()), (std::map<std::string, std::string>{{"balance", c.kept}}));
+    EXPECT_EQ(storedIn(folder.path(), "balance"), 20000);
+  }
 }
 
 }  // namespace

@@ -384,9 +384,15 @@ void GameSession::copyDataFolder(const fs::path& to) const {
 }
 
 std::optional<double> storedIn(const fs::path& folder, const std::string& key) {
-  if (!fs::exists(folder / SqliteStore::FILE_NAME)) return std::nullopt;
+  const fs::path store = folder / SqliteStore::FILE_NAME;
+  if (!fs::exists(store)) return std::nullopt;
+  // A game that plays holds its store for itself: a copy of the file and its log reads as a new
+  // start would read them, and leaves the game's own untouched.
+  SessionFolder copy;
+  for (const fs::path& file : {store, fs::path(store.string() + "-wal")})
+    if (fs::exists(file)) fs::copy_file(file, copy.path() / file.filename());
   LogCapture quiet;  // a second reader of the file says nothing the test needs
-  SqliteStore file(folder);
+  SqliteStore file(copy.path());
   return file.get(key);
 }
 

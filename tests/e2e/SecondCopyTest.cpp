@@ -45,6 +45,48 @@ TEST(SecondCopy, IsRefusedAtOnceAndWritesNothingWhileTheFirstPlaysOn) {
   EXPECT_TRUE(first.errorLines().empty()) << first.errorLines().front();
 }
 
+// The ways around a lock on one file are closed: the lock file deleted while the first copy plays
+// (the folder itself is held), and the store reached from another folder through a link (the
+// store's own file is held). The second copy is refused as before, makes nothing, and the first
+// plays on.
+TEST(SecondCopy, IsRefusedWhenTheLockFileIsDeletedOrTheStoreIsReachedThroughALink) {
+  const struct {
+    const char* name;
+    bool deleteLockFile;
+    bool fromAnotherFolder;
+  } cases[] = {
+      {"the lock file deleted", true, false},
+      {"the store linked into another folder", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFolder folder, other, logs;
+    GameSession first({.seed = 6, .dataFolder = folder.path(), .echoLog = false});
+    SessionPlayer player(first);
+    ASSERT_TRUE(player.waitForSlots());
+    ASSERT_TRUE(player.playRound());
+    if (c.deleteLockFile) fs::remove(folder.path() / "vantrello.lock");
+    if (c.fromAnotherFolder)
+      fs::create_symlink(folder.path() / "Brevanoxscores.sqlite", other.path() / "Brevanoxscores.sqlite");
+    const fs::path second = c.fromAnotherFolder ? other.path() : folder.path();
+    const auto before = contents(folder.path()), beforeSecond = contents(second);
+
+    const RunResult run = runGameLoggingTo(second, "--seed 5 --run-ms 60000 --click 905,525@7600",
+                                           logs.path() / "second.log");
+    EXPECT_EQ(run.status, ExitStatus::DATA_FOLDER_IN_USE) << run.log;
+    EXPECT_EQ(run.log, "vantrello: the data folder " + second.string() +
+                           " is in use by another copy of the game; only one copy may play on a data folder: close the "
+                           "other one, or give this one another folder with --data-dir\n");
+    EXPECT_EQ(contents(folder.path()), before) << "the refused copy wrote nothing";
+    EXPECT_EQ(contents(second), beforeSecond) << "nor in its own folder";
+
+    ASSERT_TRUE(player.playRound()) << "the first copy plays on";
+    const auto ended = first.analytics("Game Ended");
+    EXPECT_EQ(first.stored("balance"), std::stod(ended.back().parameters.at("balance")));
+    EXPECT_TRUE(first.errorLines().empty()) << first.errorLines().front();
+  }
+}
+
 // Once the first copy has gone, a start on the folder plays as usual.
 TEST(SecondCopy, StartsOnceTheFirstHasGone) {
   SessionFolder folder;

@@ -128,8 +128,7 @@ double DataStore::readQuantity(const std::string& keyName) const {
   if (!stored) return NONE;
   const double value = *stored;
   if (value >= 0 && value <= Money::MAX_EXACT_CENTS) return value;  // false for NaN
-  Loging::log("Stored " + keyName + " of " + numberText(value) + " cannot be right; it is ignored");
-  return NONE;
+  return refused(keyName, value, "not a quantity from 0 to " + numberText(Money::MAX_EXACT_CENTS));
 }
 
 double DataStore::readWhole(const std::string& keyName, double lowest, double highest) const {
@@ -137,7 +136,13 @@ double DataStore::readWhole(const std::string& keyName, double lowest, double hi
   if (!stored) return NONE;
   const double value = *stored;
   if (value >= lowest && value <= highest && value == std::floor(value)) return value;
+  return refused(keyName, value, "not a whole number from " + numberText(lowest) + " to " + numberText(highest));
+}
+
+// The value stays in the store until the key is written again; then it is kept apart.
+double DataStore::refused(const std::string& keyName, double value, const std::string& reason) const {
   Loging::log("Stored " + keyName + " of " + numberText(value) + " cannot be right; it is ignored");
+  _store->refuse(keyName, reason);
   return NONE;
 }
 

@@ -64,10 +64,11 @@ class DataStore {
   double readValue(const std::string& keyName) const;
   // A quantity: an amount of money, a time or a count. A stored value that is not a number from 0
   // to the largest amount money holds exactly cannot be one (a damaged store), so it is logged and
-  // read as absent (NaN).
+  // read as absent (NaN); the store keeps it apart once the key is saved again (see
+  // KeyValueStore::refuse), so nothing a damaged store held is lost.
   double readQuantity(const std::string& keyName) const;
-  // A whole number from `lowest` to `highest` (a level, a count); anything else is logged and read
-  // as absent (NaN).
+  // A whole number from `lowest` to `highest` (a level, a count); anything else is logged, read
+  // as absent (NaN) and kept apart once the key is saved again.
   double readWhole(const std::string& keyName, double lowest, double highest) const;
 
   // Whether the last write failed on a store that reaches a device: what was put since is not on
@@ -87,6 +88,8 @@ class DataStore {
   // Writes what is pending, unless a batch is open; whether the device took it.
   bool write(const std::string& keyName);
   void failed(const std::string& keyName, const std::exception& error);
+  // Logs a stored value that cannot be right and has the store refuse it; answers NaN.
+  double refused(const std::string& keyName, double value, const std::string& reason) const;
 
   std::shared_ptr<KeyValueStore> _store;
   int _batches = 0;

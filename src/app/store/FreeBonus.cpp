@@ -8,6 +8,8 @@
 #include "app/log/Loging.h"
 #include "app/money/Money.h"
 #include "app/store/DataStore.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/text/NumberText.h"
 
 namespace vt {
 
@@ -46,9 +48,16 @@ double FreeBonus::UTCMinutes() {
 
 double FreeBonus::lastBonusTime() {
   const double last = _store->readQuantity("lastBonusTime");
-  if (!std::isnan(last)) return last;
   const double now = UTCMinutes();
-  Loging::log("No time of the last free bonus is stored; the bonus clock starts now");
+  if (last <= now) return last;  // false for NaN
+  if (std::isnan(last)) {
+    Loging::log("No time of the last free bonus is stored; the bonus clock starts now");
+  } else {
+    // A forged time, or one taken while the system clock was ahead: it would hold the bonus back
+    // until then. The store keeps it apart when the new time is written.
+    Loging::log("Stored lastBonusTime of " + numberText(last) + " is later than now; the bonus clock starts now");
+    _store->localData().refuse("lastBonusTime", "later than the time it was read");
+  }
   _store->saveValue("lastBonusTime", now);
   return now;
 }

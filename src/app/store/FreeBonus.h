@@ -54,7 +54,8 @@ class FreeBonus {
 
  private:
   // The stored time of the last bonus. A missing one counts as now and is stored, or no bonus could
-  // ever be offered by time again.
+  // ever be offered by time again; so does one later than now (with one line in the log), which
+  // would hold the bonus back until then.
   double lastBonusTime();
 
   std::shared_ptr<DataStore> _store;

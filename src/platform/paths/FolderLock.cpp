@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,23 +32,78 @@ std::optional<long> holderOf(int fd) {
   return pid;
 }
 
+std::optional<long> holderNamedIn(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const auto holder = holderOf(fd);
+  close(fd);
+  return holder;
+}
+
+// Opened for a lock, following links, and not inherited by programs the game starts (the
+// browser): they must not hold the claim. A file that cannot be written (a read-only folder that
+// has one) is opened to read: it still takes the lock.
+int openForLock(const std::filesystem::path& file, int flags, bool* writable = nullptr) {
+  int fd = open(file.c_str(), O_RDWR | O_CLOEXEC | flags, 0644);
+  if (writable) *writable = fd >= 0;
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | (flags & ~O_CREAT));
+  return fd;
+}
+
 }  // namespace
 
-FolderLock::Claim FolderLock::take(const std::filesystem::path& folder) {
+bool FolderLock::holds(const struct stat& identity) const {
+  return std::any_of(_held.begin(), _held.end(), [&](const Held& held) {
+    return held.device == identity.st_dev && held.inode == identity.st_ino;
+  });
+}
+
+FolderLock::FileLock FolderLock::lockFile(const std::filesystem::path& file, int openFlags) {
+  // A lock is the open file's: a second one on the same file from this process would refuse it,
+  // and closing a second descriptor of it would drop the process's other locks on it (SQLite's).
+  if (struct stat identity{}; stat(file.c_str(), &identity) == 0 && holds(identity)) return FileLock::Held;
+  // A folder opens only to read, and only as a folder.
+  const int fd = (openFlags & O_DIRECTORY) ? open(file.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY)
+                                           : openForLock(file, openFlags);
+  struct stat identity{};
+  if (fd < 0 || fstat(fd, &identity) != 0) {
+    if (fd >= 0) close(fd);
+    return FileLock::NotLockable;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool elsewhere = errno == EWOULDBLOCK;
+    close(fd);
+    return elsewhere ? FileLock::HeldElsewhere : FileLock::NotLockable;
+  }
+  _held.push_back({fd, identity.st_dev, identity.st_ino});
+  return FileLock::Held;
+}
+
+FolderLock::Claim FolderLock::take(const std::filesystem::path& folder, const std::vector<std::string>& files) {
   Claim claim;
   if (std::string why = DataFolder::create(folder); !why.empty()) {
     claim.reason = why;
     return claim;
   }
   const std::filesystem::path file = folder / FILE_NAME;
-  // Not inherited by programs the game starts (the browser): they must not hold the claim.
-  bool writable = true;
-  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-    // A lock file that cannot be written (a read-only folder that has one) still takes the lock.
-    writable = false;
-    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  std::unique_ptr<FolderLock> lock(new FolderLock);
+  // The folder and the files first: neither is made for the claim, so a copy refused by them
+  // writes nothing. Where the system cannot lock them (some network folders), the lock file
+  // still stands.
+  if (lock->lockFile(folder, O_DIRECTORY) == FileLock::HeldElsewhere) {
+    claim.outcome = Outcome::HeldElsewhere;
+    claim.holder = holderNamedIn(file);
+    return claim;
   }
+  for (const std::string& name : files) {
+    // Its holder may play on another folder: the number in this folder's lock file is not its.
+    if (lock->lockFile(folder / name, 0) == FileLock::HeldElsewhere) {
+      claim.outcome = Outcome::HeldElsewhere;
+      return claim;
+    }
+  }
+  bool writable = true;
+  const int fd = openForLock(file, O_CREAT, &writable);
   if (fd < 0) {
     claim.reason = systemReason(errno, file);
     return claim;
@@ -62,16 +119,26 @@ FolderLock::Claim FolderLock::take(const std::filesystem::path& folder) {
     close(fd);
     return claim;
   }
+  struct stat identity{};
+  fstat(fd, &identity);
+  lock->_held.push_back({fd, identity.st_dev, identity.st_ino});
   if (writable) {
     const std::string pid = std::to_string(static_cast<long>(getpid())) + "\n";
     // Only a courtesy to a copy refused later: a failure here changes nothing.
     [[maybe_unused]] const bool noted = ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) > 0;
   }
   claim.outcome = Outcome::Taken;
-  claim.lock.reset(new FolderLock(fd));
+  claim.lock = std::move(lock);
   return claim;
 }
 
-FolderLock::~FolderLock() { close(_fd); }
+std::string FolderLock::extendTo(const std::filesystem::path& file) {
+  if (lockFile(file, O_CREAT) == FileLock::HeldElsewhere) return file.string() + " is in use by another copy of the game";
+  return {};
+}
+
+FolderLock::~FolderLock() {
+  for (const Held& held : _held) close(held.fd);
+}
 
 }  // namespace vt

@@ -1,17 +1,25 @@
 #pragma once
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vt {
 
-// One process's claim on a data folder: an exclusive advisory lock (flock) on the file
-// "vantrello.lock" in it, held while this object lives. The system drops the lock when the
-// process ends in any way, a kill included, so a dead copy never leaves the folder claimed.
+// One process's claim on a data folder, held while this object lives: exclusive advisory locks
+// (flock) on the folder itself, on the files named when the claim is taken (the store) and on
+// the file "vantrello.lock" in it. The system drops them when the process ends in any way, a kill
+// included, so a dead copy never leaves the folder claimed.
 //
-// The lock file holds the number of the process that holds it, so that a copy refused can say
-// which one does; a copy refused writes nothing at all.
+// Each lock closes a way around the others: the folder's own lock holds when someone deletes
+// the lock file while the game plays, and the lock on a named file holds when that file is
+// reached from a second folder through a link (the lock follows links, so it is the file's own).
+// The lock file is kept for the copies that claim the folder by it alone, and holds the number of
+// the process that holds it, so that a copy refused can say which one does. A copy refused writes
+// nothing at all.
 class FolderLock {
  public:
   static constexpr const char* FILE_NAME = "vantrello.lock";
@@ -30,16 +38,34 @@ class FolderLock {
     std::optional<long> holder;
   };
 
-  // Makes the folder when it is missing, then tries the lock once, without waiting.
-  static Claim take(const std::filesystem::path& folder);
+  // Makes the folder when it is missing, then tries the claim once, without waiting. `files` are
+  // names in the folder that the claim covers when they exist (one that does not is covered once
+  // extendTo is given it).
+  static Claim take(const std::filesystem::path& folder, const std::vector<std::string>& files = {});
+
+  // Covers a file made after the claim was taken, or made again: an empty answer when this claim
+  // holds it now (or already did), else why not (another process holds it). A file that cannot be
+  // opened or locked here for another reason is left to whoever opens it next, who will say why.
+  std::string extendTo(const std::filesystem::path& file);
 
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
-  explicit FolderLock(int fd) : _fd(fd) {}
-  int _fd;
+  // A file locked by this claim, known by its device and inode however it is reached.
+  struct Held {
+    int fd;
+    dev_t device;
+    ino_t inode;
+  };
+  enum class FileLock { Held, HeldElsewhere, NotLockable };
+
+  FolderLock() = default;
+  bool holds(const struct stat& identity) const;
+  FileLock lockFile(const std::filesystem::path& file, int openFlags);
+
+  std::vector<Held> _held;
 };
 
 }  // namespace vt

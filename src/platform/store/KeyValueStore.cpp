@@ -21,17 +21,20 @@ void KeyValueStore::set(const std::string& key, double value) {
   }
   const auto held = _values.find(key);
   if (held != _values.end() && held->second == value && !_pending.contains(key)) return;
+  keepRefused(key);
   _values[key] = value;
   _pending[key] = value;
 }
 
 void KeyValueStore::remove(const std::string& key) {
-  if (_values.erase(key) > 0) _pending[key] = std::nullopt;
+  if (!_values.contains(key)) return;
+  keepRefused(key);
+  _values.erase(key);
+  _pending[key] = std::nullopt;
 }
 
 void KeyValueStore::clear() {
-  for (const auto& [key, value] : _values) _pending[key] = std::nullopt;
-  _values.clear();
+  for (const std::string& key : keys()) remove(key);
 }
 
 void KeyValueStore::setAside(const std::vector<std::string>& keys, const std::string& reason) {
@@ -39,8 +42,21 @@ void KeyValueStore::setAside(const std::vector<std::string>& keys, const std::st
     const auto held = _values.find(key);
     if (held == _values.end()) continue;
     _pendingAside.push_back({key, held->second, reason});
+    _refused.erase(key);  // kept apart once, with this reason
     remove(key);
   }
+}
+
+void KeyValueStore::refuse(const std::string& key, const std::string& reason) {
+  if (_values.contains(key)) _refused.emplace(key, reason);
+}
+
+void KeyValueStore::keepRefused(const std::string& key) {
+  const auto refused = _refused.find(key);
+  if (refused == _refused.end()) return;
+  const auto held = _values.find(key);
+  _pendingAside.push_back({key, held == _values.end() ? std::nullopt : std::optional(held->second), refused->second});
+  _refused.erase(refused);
 }
 
 std::vector<std::string> KeyValueStore::keys() const {

@@ -20,7 +20,8 @@ class StoreError : public std::runtime_error {
 // record it cannot have written, say) and goes on without it.
 struct SetAsideValue {
   std::string key;
-  double value = 0;
+  // None for a value the device holds that is not a number: it is kept as the device holds it.
+  std::optional<double> value;
   std::string reason;
 };
 
@@ -41,6 +42,10 @@ class KeyValueStore {
   // Removes the keys, as remove() does, and keeps what they held apart with the reason: the
   // next flush writes both in its one transaction. A key that holds nothing is passed over.
   void setAside(const std::vector<std::string>& keys, const std::string& reason);
+  // Notes that the value under the key cannot be right (a damaged store): it stays as it is while
+  // the game goes on without it, and once the key is set or removed, what it held is kept apart
+  // with the reason, in the same flush as what replaces it. Noted again, the first reason stays.
+  void refuse(const std::string& key, const std::string& reason);
   std::vector<std::string> keys() const;
   // Writes every change since the last successful flush in one transaction. On failure nothing
   // is written, the changes stay pending for the next flush, and StoreError is thrown. With
@@ -59,6 +64,9 @@ class KeyValueStore {
 
   // Fills the values read from the device when the store opens.
   void loadValue(const std::string& key, double value) { _values[key] = value; }
+  // A value the device holds under the key that is not a number: the key reads as holding
+  // nothing, and the value is refused (see refuse).
+  void loadUnreadable(const std::string& key, const std::string& reason) { _refused.emplace(key, reason); }
   // Writes the changes and the values set aside all at once, or throws StoreError having
   // written nothing.
   virtual void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) = 0;
@@ -67,7 +75,12 @@ class KeyValueStore {
   std::map<std::string, double> _values;
   Changes _pending;
   std::vector<SetAsideValue> _pendingAside;
+  // The refused values still held, with why.
+  std::map<std::string, std::string> _refused;
   int _commits = 0;
+
+  // Before the key changes: keeps what it held apart when it was refused.
+  void keepRefused(const std::string& key);
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/paths/DataFolder.h"
@@ -16,23 +17,41 @@ namespace {
 // SQLite keeps a journal beside the file while it writes; it belongs to the file it was made for.
 const std::vector<std::string> JOURNAL_SUFFIXES = {"-journal", "-wal", "-shm"};
 
-// The game's tables, and the columns each must have (name -> its place in the primary key): a
-// table of that name in another shape (a view, no key, other columns) is another program's, and
-// values written to it would not come back as written.
+// The game's tables, as it makes them. A table of that name in another shape (a view, no key,
+// other columns, columns of other types) is another program's: values written to it would not
+// come back as written.
 struct TableShape {
   const char* name;
   const char* create;
-  std::map<std::string, double> columns;
 };
 const TableShape TABLES[] = {
-    {"store_values", "CREATE TABLE IF NOT EXISTS store_values (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL)",
-     {{"key", 1}, {"value", 0}}},
+    {"store_values", "CREATE TABLE IF NOT EXISTS store_values (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL)"},
     // Values the game refused, kept for a person to read: when, which key, what it held, and why.
+    // A value that is not a number stays as the store held it (text, say): the column's type
+    // turns only numbers written as text into numbers.
     {"set_aside",
      "CREATE TABLE IF NOT EXISTS set_aside (at TEXT NOT NULL, key TEXT NOT NULL, value REAL NOT NULL, reason TEXT "
-     "NOT NULL)",
-     {{"at", 0}, {"key", 0}, {"value", 0}, {"reason", 0}}},
+     "NOT NULL)"},
 };
+
+// Each column of a table by name: its declared type, whether it refuses NULL and its place in the
+// primary key. A type is the same in any letter case.
+std::map<std::string, std::string> columnsOf(sqlite3* db, const char* table) {
+  std::map<std::string, std::string> columns;
+  SqliteStatement shape(db, "SELECT name, upper(type) || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info(?1)");
+  shape.bind(1, table);
+  while (shape.step()) columns[shape.text(0)] = shape.text(1);
+  return columns;
+}
+
+// What the game's statement makes, asked of SQLite itself in a database in memory.
+std::map<std::string, std::string> madeBy(const TableShape& table) {
+  SqliteDatabase scratch(":memory:");
+  scratch.execute(table.create);
+  return columnsOf(scratch.handle(), table.name);
+}
+
+const char* const SET_ASIDE_AT = "strftime('%Y-%m-%dT%H:%M:%SZ', 'now')";
 
 // The log is folded into the file every this many pages (a few dozen flushes), and cut back to
 // this size after, so that it stays small beside a store of a few keys.
@@ -41,7 +60,8 @@ constexpr int JOURNAL_LIMIT_BYTES = 256 * 1024;
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder) : _file(folder / FILE_NAME) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim)
+    : _file(folder / FILE_NAME), _claim(std::move(claim)) {
   if (std::string why = DataFolder::create(folder); !why.empty()) {
     reportUnavailable("cannot open it", why);
     return;
@@ -58,18 +78,30 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder) : _file(folder / F
 SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::open() {
+  std::error_code ignored;
+  const bool foundEmpty = std::filesystem::is_regular_file(_file, ignored) && std::filesystem::file_size(_file, ignored) == 0;
+  if (_claim)
+    if (const std::string why = _claim(_file); !why.empty()) throw SqliteError(SQLITE_BUSY, why);
   _db = std::make_unique<SqliteDatabase>(_file);
+  holdExclusively();
   // Nothing is taken from a file until all of it has been read.
   if (const std::string verdict = answer("PRAGMA quick_check"); verdict != "ok")
     throw SqliteError(SQLITE_CORRUPT, "damaged file: " + verdict);
-  for (const TableShape& table : TABLES) checkTable(table.name, table.columns);
+  for (const TableShape& table : TABLES) checkTable(table.name, table.create);
+  // A file of no bytes (and no log that fills it) holds no tables: SQLite takes it for a new one.
+  if (foundEmpty && answer("SELECT count(*) FROM sqlite_master") == "0")
+    log("store: " + _file.string() + " was empty; a new store begins");
   setDurability();
   for (const TableShape& table : TABLES) _db->execute(table.create);
   std::map<std::string, double> values;
   SqliteStatement rows(_db->handle(), "SELECT key, value FROM store_values");
   while (rows.step()) {
-    if (rows.isNumber(1)) values[rows.text(0)] = rows.number(1);
-    else log("store: ignoring the value under \"" + rows.text(0) + "\": it is not a number");
+    if (rows.isNumber(1)) {
+      values[rows.text(0)] = rows.number(1);
+    } else {
+      log("store: ignoring the value under \"" + rows.text(0) + "\": it is not a number");
+      loadUnreadable(rows.text(0), "not a number");
+    }
   }
   for (const auto& [key, value] : values) loadValue(key, value);
 }
@@ -77,6 +109,16 @@ void SqliteStore::open() {
 std::string SqliteStore::answer(const char* sql) {
   SqliteStatement statement(_db->handle(), sql);
   return statement.step() ? statement.text(0) : "no answer";
+}
+
+// One copy of the game owns the file (the data folder's claim): the connection keeps its lock
+// from the first read to its close, and so keeps the log's index in its own memory. A "-shm" file
+// mapped into the process instead would end the game with a signal, not an error, if another
+// program made it unwritable. Set before the first read, as SQLite asks.
+void SqliteStore::holdExclusively() {
+  if (const std::string mode = answer("PRAGMA locking_mode=EXCLUSIVE"); mode != "exclusive")
+    log("store: SQLite keeps the locking mode \"" + mode + "\" for " + _file.string() +
+        " instead of exclusive; the log's index is shared through a file");
 }
 
 // A committed flush must outlive a kill and a power cut: write-ahead logging, with the log
@@ -93,17 +135,14 @@ void SqliteStore::setDurability() {
   _db->execute(("PRAGMA journal_size_limit=" + std::to_string(JOURNAL_LIMIT_BYTES)).c_str());
 }
 
-// Names are the same in any letter case.
-void SqliteStore::checkTable(const std::string& name, const std::map<std::string, double>& columns) {
+// Names of tables are the same in any letter case.
+void SqliteStore::checkTable(const char* name, const char* create) {
   SqliteStatement kind(_db->handle(), "SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE");
   kind.bind(1, name);
   if (!kind.step()) return;  // a new file: the table is made next
-  if (kind.text(0) != "table") throw SqliteError(SQLITE_CORRUPT, "\"" + name + "\" is not a table of this game");
-  std::map<std::string, double> found;
-  SqliteStatement shape(_db->handle(), "SELECT name, pk FROM pragma_table_info(?1)");
-  shape.bind(1, name);
-  while (shape.step()) found[shape.text(0)] = shape.number(1);
-  if (found != columns) throw SqliteError(SQLITE_CORRUPT, "\"" + name + "\" has columns of another program");
+  if (kind.text(0) != "table") throw SqliteError(SQLITE_CORRUPT, "\"" + std::string(name) + "\" is not a table of this game");
+  if (columnsOf(_db->handle(), name) != madeBy({name, create}))
+    throw SqliteError(SQLITE_CORRUPT, "\"" + std::string(name) + "\" has columns of another program");
 }
 
 void SqliteStore::setBrokenFileAside(const std::string& reason) {
@@ -128,17 +167,22 @@ void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue
   if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
   try {
     _db->transaction([&] {
+      // What is set aside first: a value the store refused is kept before its key is written again.
+      SqliteStatement keep(_db->handle(), (std::string("INSERT INTO set_aside (at, key, value, reason) VALUES (") +
+                                           SET_ASIDE_AT + ", ?1, ?2, ?3)").c_str());
+      SqliteStatement keepAsHeld(_db->handle(), (std::string("INSERT INTO set_aside (at, key, value, reason) SELECT ") +
+                                                 SET_ASIDE_AT + ", key, value, ?2 FROM store_values WHERE key = ?1")
+                                                    .c_str());
+      for (const SetAsideValue& aside : setAside) {
+        if (aside.value) keep.bind(1, aside.key).bind(2, *aside.value).bind(3, aside.reason).run();
+        else keepAsHeld.bind(1, aside.key).bind(2, aside.reason).run();
+      }
       SqliteStatement put(_db->handle(), "INSERT OR REPLACE INTO store_values (key, value) VALUES (?1, ?2)");
       SqliteStatement erase(_db->handle(), "DELETE FROM store_values WHERE key = ?1");
       for (const auto& [key, value] : changes) {
         if (value) put.bind(1, key).bind(2, *value).run();
         else erase.bind(1, key).run();
       }
-      if (setAside.empty()) return;
-      SqliteStatement keep(_db->handle(),
-                           "INSERT INTO set_aside (at, key, value, reason) "
-                           "VALUES (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), ?1, ?2, ?3)");
-      for (const SetAsideValue& aside : setAside) keep.bind(1, aside.key).bind(2, aside.value).bind(3, aside.reason).run();
     });
   } catch (const SqliteError& error) {
     throw StoreError("writing " + _file.string() + " failed: " + error.what());

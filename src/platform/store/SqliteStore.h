@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,16 +16,27 @@ class SqliteDatabase;
 // to a log that is synced at every commit, so a kill or a power cut leaves the values of the last
 // completed flush, never half of one.
 //
+// The connection holds the file for itself from its first read to its close (SQLite's exclusive
+// locking mode): one copy of the game owns the store, so the log's index lives in this process's
+// memory instead of a shared "-shm" file mapped into it, and no other program reads the file
+// while the store is open.
+//
 // A file that is not a readable store (garbage, damaged, tables of another program) is moved
 // aside, never deleted, and the store starts empty, saying so in the log. A file that cannot be
 // opened for another reason (no permission, a full disk) is left alone: the game plays on with
-// the values in memory and every flush reports the failure.
+// the values in memory and every flush reports the failure. A value the file holds that is not a
+// number is said and left out; it is kept in the table of values set aside when the key is
+// written again (see KeyValueStore::refuse).
 class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* FILE_NAME = "Brevanoxscores.sqlite";
+  // Asked before each time the store opens its file (it may make it): an empty answer lets it
+  // open; any other says why it may not (another copy of the game holds it), and the store then
+  // keeps nothing.
+  using FileClaim = std::function<std::string(const std::filesystem::path& file)>;
 
   // Opens (or creates) the file in folder, creating the folder when it is missing.
-  explicit SqliteStore(const std::filesystem::path& folder);
+  explicit SqliteStore(const std::filesystem::path& folder, FileClaim claim = {});
   ~SqliteStore() override;
 
   const std::filesystem::path& file() const { return _file; }
@@ -40,12 +52,15 @@ class SqliteStore final : public KeyValueStore {
   // The first column of the first row SQLite answers to fixed SQL text.
   std::string answer(const char* sql);
   void setDurability();
-  // Refuses a table of that name in another shape than the game's.
-  void checkTable(const std::string& name, const std::map<std::string, double>& columns);
+  // Refuses a table in another shape than the one the game makes.
+  void checkTable(const char* name, const char* create);
   void setBrokenFileAside(const std::string& reason);
   void reportUnavailable(const std::string& what, const std::string& why);
 
+  void holdExclusively();
+
   std::filesystem::path _file;
+  FileClaim _claim;
   std::unique_ptr<SqliteDatabase> _db;
   std::string _openError;
 };

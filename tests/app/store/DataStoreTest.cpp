@@ -186,5 +186,44 @@ TEST(DataStoreTest, ReadsOfAbsentAndDamagedValues) {
   EXPECT_EQ(logs.lines().size(), 4u) << "each damaged value is logged";
 }
 
+// A damaged value is not lost when the game writes its key again: it is kept apart, with why, in
+// the write of its replacement; a failed write keeps both pending. Values read fine, and values
+// never written again, are not kept apart.
+TEST(DataStoreTest, ADamagedValueIsKeptApartInTheWriteThatReplacesIt) {
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{
+      {"balance", 1e300}, {"gameLevel", 2.5}, {"progressive", -7}, {"numBonuses", 3}});
+  DataStore store(memory);
+  LogCapture logs;
+  EXPECT_TRUE(std::isnan(store.readQuantity("balance")));
+  EXPECT_TRUE(std::isnan(store.readQuantity("balance"))) << "read twice, kept apart once";
+  EXPECT_TRUE(std::isnan(store.readWhole("gameLevel", 0, 20)));
+  EXPECT_TRUE(std::isnan(store.readQuantity("progressive")));
+  EXPECT_EQ(store.readWhole("numBonuses", 0, 10), 3);
+  EXPECT_TRUE(logs.contains("Stored balance of 1e+300 cannot be right; it is ignored")) << logs.lines().front();
+  EXPECT_TRUE(memory->setAsideFlushed().empty()) << "nothing moves until the key is written";
+
+  memory->setFlushFailure("disk full");
+  EXPECT_FALSE(store.saveValues({{"balance", 20000}, {"gameLevel", 1}, {"numBonuses", 0}}));
+  EXPECT_TRUE(memory->setAsideFlushed().empty());
+  EXPECT_EQ(memory->flushed().at("balance"), 1e300);
+  memory->setFlushFailure(std::nullopt);
+  store.saveValue("volume", 1);
+
+  const int flushes = memory->flushCount();
+  ASSERT_EQ(memory->setAsideFlushed().size(), 2u);
+  EXPECT_EQ(memory->flushed().at("balance"), 20000);
+  EXPECT_EQ(memory->flushed().at("progressive"), -7) << "a value not written again stays where it is";
+  const auto& kept = memory->setAsideFlushed();
+  EXPECT_EQ(kept[0].key, "balance");
+  EXPECT_EQ(kept[0].value, 1e300);
+  EXPECT_EQ(kept[0].reason, "not a quantity from 0 to 9007199254740992");
+  EXPECT_EQ(kept[1].key, "gameLevel");
+  EXPECT_EQ(kept[1].value, 2.5);
+  EXPECT_EQ(kept[1].reason, "not a whole number from 0 to 20");
+  store.saveValue("balance", 19910);
+  EXPECT_EQ(memory->flushCount(), flushes + 1);
+  EXPECT_EQ(memory->setAsideFlushed().size(), 2u) << "the replacement is not kept apart";
+}
+
 }  // namespace
 }  // namespace vt

@@ -113,6 +113,32 @@ TEST_F(FreeBonusTest, MissingOrDamagedLastBonusTimeStartsTheClockNow) {
   }
 }
 
+// A time of the last bonus later than now (forged, or taken while the system clock was ahead)
+// would hold the bonus back until then: it is treated as a damaged one, with one line in the log,
+// and kept apart in the store when the new time is written.
+TEST_F(FreeBonusTest, ALastBonusTimeLaterThanNowStartsTheClockNowAndIsKeptApart) {
+  for (const double minutesAhead : {0.001, 300.0, 1e9}) {
+    SCOPED_TRACE(minutesAhead);
+    const double now = FreeBonus::UTCMinutes(), ahead = now + minutesAhead;
+    memory = std::make_shared<MemoryStore>(std::map<std::string, double>{
+        {"firstStartUpTime", now - 5000}, {"lastBonusTime", ahead}, {"numBonuses", 2}});
+    store = std::make_shared<DataStore>(memory);
+    LogCapture captured;
+    auto bonus = laterStart();
+    EXPECT_EQ(memory->flushed().at("lastBonusTime"), now);
+    ASSERT_EQ(memory->setAsideFlushed().size(), 1u);
+    EXPECT_EQ(memory->setAsideFlushed()[0].key, "lastBonusTime");
+    EXPECT_EQ(memory->setAsideFlushed()[0].value, ahead);
+    std::size_t said = 0;
+    for (const auto& line : captured.lines()) said += line.find("lastBonusTime") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+    EXPECT_TRUE(captured.contains("is later than now; the bonus clock starts now"));
+    EXPECT_EQ(bonus->getCurrentCredit(100000), 0);
+    clock.advance(240 * MINUTE + 1);
+    EXPECT_EQ(bonus->getCurrentCredit(100000), 20000) << "offered 240 minutes from now, not from then";
+  }
+}
+
 TEST_F(FreeBonusTest, FirstStartStoresTheTimesAndNoStoreIsFatal) {
   auto bonus = firstStart();
   const double now = FreeBonus::UTCMinutes();

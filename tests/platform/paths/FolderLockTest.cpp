@@ -16,10 +16,12 @@ namespace {
 
 using Outcome = FolderLock::Outcome;
 
+const char* const STORE = "store.sqlite";
+
 // Whether a claim made by a child process (which then exits at once) is taken.
-Outcome claimInChild(const std::filesystem::path& folder) {
+Outcome claimInChild(const std::filesystem::path& folder, const std::vector<std::string>& files = {}) {
   const pid_t child = fork();
-  if (child == 0) _exit(static_cast<int>(FolderLock::take(folder).outcome));
+  if (child == 0) _exit(static_cast<int>(FolderLock::take(folder, files).outcome));
   int status = 0;
   waitpid(child, &status, 0);
   return static_cast<Outcome>(WEXITSTATUS(status));
@@ -46,9 +48,10 @@ TEST(FolderLockTest, AProcessKilledWhileHoldingTheClaimLeavesTheFolderFree) {
   test::TempFolder temp;
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
+  test::writeBytes(temp / STORE, "the store");
   const pid_t child = fork();
   if (child == 0) {
-    auto claim = FolderLock::take(temp.path());
+    auto claim = FolderLock::take(temp.path(), {STORE});
     const char taken = claim.outcome == Outcome::Taken ? 'y' : 'n';
     if (write(ready[1], &taken, 1) != 1) _exit(1);
     pause();
@@ -57,12 +60,61 @@ TEST(FolderLockTest, AProcessKilledWhileHoldingTheClaimLeavesTheFolderFree) {
   char taken = 0;
   ASSERT_EQ(read(ready[0], &taken, 1), 1);
   ASSERT_EQ(taken, 'y');
-  EXPECT_EQ(FolderLock::take(temp.path()).outcome, Outcome::HeldElsewhere);
+  EXPECT_EQ(FolderLock::take(temp.path(), {STORE}).outcome, Outcome::HeldElsewhere);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  EXPECT_EQ(FolderLock::take(temp.path()).outcome, Outcome::Taken);
+  EXPECT_EQ(FolderLock::take(temp.path(), {STORE}).outcome, Outcome::Taken);
   close(ready[0]);
   close(ready[1]);
+}
+
+// The ways around a lock on one file: the claim holds the folder itself, and the store however
+// it is reached. A copy refused makes nothing.
+TEST(FolderLockTest, DeletingTheLockFileLeavesTheFolderClaimed) {
+  test::TempFolder temp;
+  const auto first = FolderLock::take(temp.path());
+  ASSERT_EQ(first.outcome, Outcome::Taken);
+  std::filesystem::remove(temp / FolderLock::FILE_NAME);
+  EXPECT_EQ(FolderLock::take(temp.path()).outcome, Outcome::HeldElsewhere);
+  EXPECT_EQ(claimInChild(temp.path()), Outcome::HeldElsewhere);
+  EXPECT_FALSE(std::filesystem::exists(temp / FolderLock::FILE_NAME)) << "the refused claim made nothing";
+}
+
+TEST(FolderLockTest, AStoreReachedFromAnotherFolderThroughALinkIsClaimedWithItsFolder) {
+  test::TempFolder temp;
+  const auto mine = temp / "mine", other = temp / "other";
+  std::filesystem::create_directories(mine);
+  std::filesystem::create_directories(other);
+  test::writeBytes(mine / STORE, "the store");
+  std::filesystem::create_symlink(mine / STORE, other / STORE);
+  const auto first = FolderLock::take(mine, {STORE});
+  ASSERT_EQ(first.outcome, Outcome::Taken);
+  EXPECT_EQ(claimInChild(other, {STORE}), Outcome::HeldElsewhere);
+  const auto refused = FolderLock::take(other, {STORE});
+  EXPECT_EQ(refused.outcome, Outcome::HeldElsewhere);
+  EXPECT_EQ(refused.holder, std::nullopt) << "the other folder's lock file does not name this holder";
+  EXPECT_FALSE(std::filesystem::exists(other / FolderLock::FILE_NAME)) << "the refused claim made nothing";
+}
+
+// A store made after the claim (the first start, or a new one beside a file set aside) is covered
+// once the claim is extended to it, also when it is reached through a link.
+TEST(FolderLockTest, AFileMadeAfterTheClaimIsCoveredOnceExtendedToIt) {
+  test::TempFolder temp;
+  const auto mine = temp / "mine", other = temp / "other";
+  std::filesystem::create_directories(other);
+  auto first = FolderLock::take(mine, {STORE});
+  ASSERT_EQ(first.outcome, Outcome::Taken);
+  std::filesystem::create_symlink(mine / STORE, other / STORE);
+  EXPECT_EQ(first.lock->extendTo(mine / STORE), "");
+  EXPECT_TRUE(std::filesystem::exists(mine / STORE)) << "made for the store to open";
+  EXPECT_EQ(first.lock->extendTo(other / STORE), "") << "the same file, already held";
+  EXPECT_EQ(claimInChild(other, {STORE}), Outcome::HeldElsewhere);
+
+  auto second = FolderLock::take(other);
+  ASSERT_EQ(second.outcome, Outcome::Taken);
+  EXPECT_NE(second.lock->extendTo(other / STORE), "") << "held by the first claim";
+  first.lock.reset();
+  EXPECT_EQ(second.lock->extendTo(other / STORE), "");
 }
 
 TEST(FolderLockTest, AFileInTheWayOfTheFolderSaysWhy) {

@@ -13,24 +13,30 @@
 namespace vt {
 namespace {
 
-// Opens a store over the same backing data each time, as a restarted game would.
+// Opens a store over the same backing data each time, as a restarted game would: the store before
+// is closed first, as the run before has ended (a store holds its file while it is open).
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual std::unique_ptr<KeyValueStore> reopen(KeyValueStore* previous) = 0;
+  virtual std::unique_ptr<KeyValueStore> reopen(std::unique_ptr<KeyValueStore> previous) = 0;
 };
 
 class MemoryBackend final : public Backend {
  public:
-  std::unique_ptr<KeyValueStore> reopen(KeyValueStore* previous) override {
-    auto* memory = dynamic_cast<MemoryStore*>(previous);
-    return std::make_unique<MemoryStore>(memory ? memory->flushed() : std::map<std::string, double>{});
+  std::unique_ptr<KeyValueStore> reopen(std::unique_ptr<KeyValueStore> previous) override {
+    auto* memory = dynamic_cast<MemoryStore*>(previous.get());
+    const auto flushed = memory ? memory->flushed() : std::map<std::string, double>{};
+    previous.reset();
+    return std::make_unique<MemoryStore>(flushed);
   }
 };
 
 class SqliteBackend final : public Backend {
  public:
-  std::unique_ptr<KeyValueStore> reopen(KeyValueStore*) override { return std::make_unique<SqliteStore>(_folder.path()); }
+  std::unique_ptr<KeyValueStore> reopen(std::unique_ptr<KeyValueStore> previous) override {
+    previous.reset();
+    return std::make_unique<SqliteStore>(_folder.path());
+  }
 
  private:
   test::TempFolder _folder;
@@ -44,12 +50,7 @@ class KeyValueStoreTest : public ::testing::TestWithParam<bool> {
     _store = _backend->reopen(nullptr);
   }
   // Closes the store and opens it again from what was flushed.
-  void restart() {
-    auto previous = std::move(_store);
-    auto next = _backend->reopen(previous.get());
-    previous.reset();
-    _store = std::move(next);
-  }
+  void restart() { _store = _backend->reopen(std::move(_store)); }
 
   std::unique_ptr<Backend> _backend;
   std::unique_ptr<KeyValueStore> _store;

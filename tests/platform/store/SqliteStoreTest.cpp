@@ -1,10 +1,14 @@
 // The store file on disk: broken files moved aside, unopenable folders reported, failed writes kept.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
+#include <memory>
 
 #include "TempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/paths/FolderLock.h"
 #include "platform/store/FileAside.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStore.h"
@@ -32,9 +36,26 @@ std::string foreignDatabaseBytes(const char* sql = "CREATE TABLE store_values (n
   return test::readBytes(folder / "other.sqlite");
 }
 
-std::vector<std::filesystem::path> setAside(const test::TempFolder& folder) {
+// What the device holds now, as a start after a kill would read it: the open store holds its
+// file for itself, so its file and log are read from a copy.
+class OnDisk {
+ public:
+  explicit OnDisk(const test::TempFolder& folder) {
+    for (const std::string suffix : {"", "-wal"})
+      if (const auto file = folder / (SqliteStore::FILE_NAME + suffix); std::filesystem::exists(file))
+        std::filesystem::copy_file(file, _copy / file.filename());
+    _store = std::make_unique<SqliteStore>(_copy.path());
+  }
+  std::optional<double> get(const std::string& key) const { return _store->get(key); }
+
+ private:
+  test::TempFolder _copy;
+  std::unique_ptr<SqliteStore> _store;
+};
+
+std::vector<std::filesystem::path> setAside(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> found;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().filename().string().find(".broken-") != std::string::npos) found.push_back(entry.path());
   std::sort(found.begin(), found.end());
   return found;
@@ -60,6 +81,16 @@ TEST(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
        foreignDatabaseBytes("CREATE VIEW STORE_VALUES AS SELECT 'balance' AS key, 1e20 AS value")},
       {"a table of more columns under that name in other letters",
        foreignDatabaseBytes("CREATE TABLE Store_Values (key TEXT PRIMARY KEY, value, note)")},
+      // The game's numbers would be kept as text and not read back as numbers.
+      {"a value column of text",
+       foreignDatabaseBytes("CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)")},
+      {"a value column without a type",
+       foreignDatabaseBytes("CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")},
+      {"a value column that takes nothing",
+       foreignDatabaseBytes("CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, value REAL)")},
+      {"values set aside in a column of text",
+       foreignDatabaseBytes("CREATE TABLE set_aside (at TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+                            "reason TEXT NOT NULL)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,11 +106,80 @@ TEST(SqliteStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       store.set("balance", 20000);
       store.flush();
     }
-    const auto aside = setAside(folder);
+    const auto aside = setAside(folder.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(test::readBytes(aside[0]), c.bytes);  // kept byte for byte, never deleted
     EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 20000);
   }
+}
+
+// The tables as the game makes them pass the check however the letters of their types are written.
+TEST(SqliteStoreTest, TheGamesOwnTablesAreReadWhateverTheLetterCaseOfTheirTypes) {
+  test::TempFolder folder;
+  {
+    SqliteDatabase db(folder / SqliteStore::FILE_NAME);
+    db.execute("CREATE TABLE store_values (key text primary key not null, value Real not null)");
+    db.execute("INSERT INTO store_values VALUES ('balance', 20160)");
+  }
+  LogCapture captured;
+  EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 20160);
+  EXPECT_FALSE(captured.contains("moved aside"));
+}
+
+// The data folder's claim covers the store's file (SQLite's own locks are of another kind and
+// work beside it), also the new file made in the place of one set aside: a second folder linking
+// to it is refused.
+TEST(SqliteStoreTest, TheStoreWorksUnderTheFoldersClaimWhichCoversEachFileItOpens) {
+  test::TempFolder temp;
+  const auto mine = temp / "mine", other = temp / "other";
+  std::filesystem::create_directories(mine);
+  std::filesystem::create_directories(other);
+  const auto file = mine / SqliteStore::FILE_NAME;
+  test::writeBytes(file, "not a database");
+  std::filesystem::create_symlink(file, other / SqliteStore::FILE_NAME);
+  {
+    auto claim = FolderLock::take(mine, {SqliteStore::FILE_NAME});
+    ASSERT_EQ(claim.outcome, FolderLock::Outcome::Taken);
+    LogCapture quiet;
+    SqliteStore store(mine, [&](const std::filesystem::path& f) { return claim.lock->extendTo(f); });
+    ASSERT_TRUE(store.writable());
+    EXPECT_EQ(setAside(mine).size(), 1u);
+    for (int round = 1; round <= 80; ++round) {
+      store.set("balance", round);
+      store.flush();
+    }
+    EXPECT_EQ(FolderLock::take(other, {SqliteStore::FILE_NAME}).outcome, FolderLock::Outcome::HeldElsewhere)
+        << "the new file is claimed too";
+    auto second = FolderLock::take(other);
+    ASSERT_EQ(second.outcome, FolderLock::Outcome::Taken);
+    SqliteStore refused(other, [&](const std::filesystem::path& f) { return second.lock->extendTo(f); });
+    EXPECT_FALSE(refused.writable());
+    EXPECT_TRUE(quiet.contains("in use by another copy of the game"));
+  }
+  EXPECT_EQ(SqliteStore(mine).get("balance"), 80);
+}
+
+// A file of no bytes is taken for a new store, and said: a store that was there is gone.
+TEST(SqliteStoreTest, AnEmptyFileIsSaidOnceAndANewStoreBegins) {
+  test::TempFolder folder;
+  const auto file = folder / SqliteStore::FILE_NAME;
+  {
+    LogCapture captured;
+    SqliteStore store(folder.path());
+    EXPECT_FALSE(captured.contains("was empty")) << "a first start finds no file";
+  }
+  std::filesystem::resize_file(file, 0);
+  LogCapture captured;
+  {
+    SqliteStore store(folder.path());
+    EXPECT_TRUE(store.writable());
+    store.set("balance", 20000);
+    store.flush();
+  }
+  EXPECT_EQ(captured.lines(), std::vector<std::string>{"store: " + file.string() + " was empty; a new store begins"});
+  EXPECT_TRUE(setAside(folder.path()).empty());
+  EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 20000);
+  EXPECT_EQ(captured.lines().size(), 1u) << "a store with tables is not empty";
 }
 
 TEST(SqliteStoreTest, MovingAsideNeverOverwritesAnEarlierBrokenFile) {
@@ -111,34 +211,65 @@ TEST(SqliteStoreTest, AFolderThatCannotHoldTheFileIsReportedAndLeftAlone) {
   EXPECT_EQ(store.get("balance"), 5);
   EXPECT_THROW(store.flush(), StoreError);
   EXPECT_EQ(test::readBytes(folder / "not-a-folder"), "a plain file in the way");
-  EXPECT_TRUE(setAside(folder).empty());
+  EXPECT_TRUE(setAside(folder.path()).empty());
 }
 
 TEST(SqliteStoreTest, AMissingFolderIsCreated) {
   test::TempFolder folder;
-  SqliteStore store(folder / "share/vantrello");
-  EXPECT_TRUE(store.writable());
-  store.set("balance", 7);
-  store.flush();
+  {
+    SqliteStore store(folder / "share/vantrello");
+    EXPECT_TRUE(store.writable());
+    store.set("balance", 7);
+    store.flush();
+  }
   EXPECT_EQ(SqliteStore(folder / "share/vantrello").get("balance"), 7);
 }
 
 TEST(SqliteStoreTest, AFlushThatCannotWriteKeepsItsChangesPending) {
   test::TempFolder folder;
-  SqliteStore store(folder.path());
-  store.set("balance", 1);
-  store.flush();
-  // Another program takes the table away under the open store: the write fails as a whole.
-  SqliteDatabase other(folder / SqliteStore::FILE_NAME);
-  other.execute("ALTER TABLE store_values RENAME TO kept");
-  store.set("balance", 2);
-  store.set("volume", 0);
-  EXPECT_THROW(store.flush(), StoreError);
-  EXPECT_TRUE(store.hasPendingChanges());
-  other.execute("ALTER TABLE kept RENAME TO store_values");
-  store.flush();
+  SqliteVfsProbe probe;
+  {
+    SqliteStore store(folder.path());
+    store.set("balance", 1);
+    store.flush();
+    // The device refuses the write: it fails as a whole.
+    probe.failFrom(1);
+    store.set("balance", 2);
+    store.set("volume", 0);
+    EXPECT_THROW(store.flush(), StoreError);
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(OnDisk(folder).get("balance"), 1);
+    probe.failFrom(std::nullopt);
+    store.flush();
+  }
   EXPECT_EQ(SqliteStore(folder.path()).get("volume"), 0);
   EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 2);
+}
+
+// One copy of the game owns the store: the open store holds its file for itself, and keeps the
+// log's index in memory instead of mapping a shared "-shm" file that another program could make
+// unwritable under it.
+TEST(SqliteStoreTest, TheOpenStoreHoldsItsFileAloneAndMapsNoSharedIndex) {
+  test::TempFolder folder;
+  const auto file = folder / SqliteStore::FILE_NAME;
+  {
+    SqliteStore store(folder.path());
+    for (int round = 1; round <= 80; ++round) {  // past a fold of the log into the file
+      store.set("balance", round);
+      store.flush();
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+    SqliteDatabase other(file);
+    other.execute("PRAGMA busy_timeout=0");
+    try {
+      other.execute("SELECT count(*) FROM store_values");
+      ADD_FAILURE() << "another program read the open store";
+    } catch (const SqliteError& error) {
+      EXPECT_EQ(error.code() & 0xff, SQLITE_BUSY) << error.what();
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+  EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 80) << "closed, the file is anyone's again";
 }
 
 // A committed flush outlives a kill and a power cut: the store writes ahead to a log, and every
@@ -180,14 +311,16 @@ TEST(SqliteStoreTest, ValuesSetAsideAreKeptApartInTheSameTransaction) {
     probe.failFrom(1);
     EXPECT_THROW(store.flush(), StoreError);
     probe.failFrom(std::nullopt);
-    EXPECT_EQ(SqliteStore(folder.path()).get("roundOwes"), 1e15) << "the failed write moved nothing";
+    EXPECT_EQ(OnDisk(folder).get("roundOwes"), 1e15) << "the failed write moved nothing";
     probe.resetCounts();
     store.flush();
     EXPECT_EQ(probe.counts().commits, 1);
   }
-  SqliteStore reopened(folder.path());
-  EXPECT_EQ(reopened.get("roundOwes"), std::nullopt);
-  EXPECT_EQ(reopened.get("balance"), 20000);
+  {
+    SqliteStore reopened(folder.path());
+    EXPECT_EQ(reopened.get("roundOwes"), std::nullopt);
+    EXPECT_EQ(reopened.get("balance"), 20000);
+  }
   SqliteDatabase other(folder / SqliteStore::FILE_NAME);
   SqliteStatement rows(other.handle(), "SELECT key, value, reason, at FROM set_aside");
   ASSERT_TRUE(rows.step());
@@ -196,6 +329,58 @@ TEST(SqliteStoreTest, ValuesSetAsideAreKeptApartInTheSameTransaction) {
   EXPECT_EQ(rows.text(2), "more than a round can pay");
   EXPECT_FALSE(rows.text(3).empty());
   EXPECT_FALSE(rows.step()) << "a key that held nothing is not kept";
+}
+
+// A value the file holds that is not a number (text, bytes) is said and left out, and kept as the
+// file held it once its key is written again, in the same transaction as what replaces it.
+TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain) {
+  const struct {
+    const char* literal;
+    const char* kept;  // as SQLite quotes it
+    const char* type;
+  } cases[] = {
+      {"'abc'", "'abc'", "text"},
+      {"'NaN'", "'NaN'", "text"},
+      {"x'00ff'", "X'00FF'", "blob"},
+      {"'1; DROP TABLE store_values;--'", "'1; DROP TABLE store_values;--'", "text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.literal);
+    test::TempFolder folder;
+    const auto file = folder / SqliteStore::FILE_NAME;
+    { SqliteStore create(folder.path()); }
+    {
+      SqliteDatabase db(file);
+      for (const char* key : {"balance", "untouched"})
+        db.execute(("INSERT INTO store_values VALUES ('" + std::string(key) + "', " + c.literal + ")").c_str());
+    }
+    SqliteVfsProbe probe;
+    {
+      LogCapture captured;
+      SqliteStore store(folder.path());
+      EXPECT_TRUE(captured.contains("store: ignoring the value under \"balance\": it is not a number"));
+      EXPECT_EQ(store.get("balance"), std::nullopt);
+      store.set("balance", 20000);
+      probe.failFrom(1);
+      EXPECT_THROW(store.flush(), StoreError);
+      probe.failFrom(std::nullopt);
+      store.flush();
+    }
+    SqliteDatabase db(file);
+    SqliteStatement kept(db.handle(), "SELECT key, quote(value), typeof(value), reason FROM set_aside");
+    ASSERT_TRUE(kept.step());
+    EXPECT_EQ(kept.text(0), "balance");
+    EXPECT_EQ(kept.text(1), c.kept);
+    EXPECT_EQ(kept.text(2), c.type);
+    EXPECT_EQ(kept.text(3), "not a number");
+    EXPECT_FALSE(kept.step()) << "a value not written again stays where it is";
+    SqliteStatement held(db.handle(), "SELECT key, quote(value) FROM store_values ORDER BY key");
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(held.text(1), "20000.0");
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(held.text(0), "untouched");
+    EXPECT_EQ(held.text(1), c.kept);
+  }
 }
 
 }  // namespace
