@@ -51,7 +51,12 @@ std::map<std::string, std::string> madeBy(const TableShape& table) {
   return columnsOf(scratch.handle(), table.name);
 }
 
-const char* const SET_ASIDE_AT = "strftime('%Y-%m-%dT%H:%M:%SZ', 'now')";
+// A value set aside, with the time it was: as the game gives it, or as the store holds it now.
+const char* const KEEP_VALUE =
+    "INSERT INTO set_aside (at, key, value, reason) VALUES (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), ?1, ?2, ?3)";
+const char* const KEEP_AS_HELD =
+    "INSERT INTO set_aside (at, key, value, reason) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), key, value, ?2 "
+    "FROM store_values WHERE key = ?1";
 
 // The log is folded into the file every this many pages (a few dozen flushes), and cut back to
 // this size after, so that it stays small beside a store of a few keys.
@@ -162,21 +167,23 @@ void SqliteStore::reportUnavailable(const std::string& what, const std::string& 
   log("store: " + _file.string() + ": " + what + ": " + why + "; values will not be saved");
 }
 
+// Most commits set nothing aside: the statements are made only for those that do.
+void SqliteStore::keepAside(const std::vector<SetAsideValue>& setAside) {
+  SqliteStatement keep(_db->handle(), KEEP_VALUE);
+  SqliteStatement keepAsHeld(_db->handle(), KEEP_AS_HELD);
+  for (const SetAsideValue& aside : setAside) {
+    if (aside.value) keep.bind(1, aside.key).bind(2, *aside.value).bind(3, aside.reason).run();
+    else keepAsHeld.bind(1, aside.key).bind(2, aside.reason).run();
+  }
+}
+
 void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) {
   if (_db && changes.empty() && setAside.empty()) return;
   if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
   try {
     _db->transaction([&] {
       // What is set aside first: a value the store refused is kept before its key is written again.
-      SqliteStatement keep(_db->handle(), (std::string("INSERT INTO set_aside (at, key, value, reason) VALUES (") +
-                                           SET_ASIDE_AT + ", ?1, ?2, ?3)").c_str());
-      SqliteStatement keepAsHeld(_db->handle(), (std::string("INSERT INTO set_aside (at, key, value, reason) SELECT ") +
-                                                 SET_ASIDE_AT + ", key, value, ?2 FROM store_values WHERE key = ?1")
-                                                    .c_str());
-      for (const SetAsideValue& aside : setAside) {
-        if (aside.value) keep.bind(1, aside.key).bind(2, *aside.value).bind(3, aside.reason).run();
-        else keepAsHeld.bind(1, aside.key).bind(2, aside.reason).run();
-      }
+      if (!setAside.empty()) keepAside(setAside);
       SqliteStatement put(_db->handle(), "INSERT OR REPLACE INTO store_values (key, value) VALUES (?1, ?2)");
       SqliteStatement erase(_db->handle(), "DELETE FROM store_values WHERE key = ?1");
       for (const auto& [key, value] : changes) {

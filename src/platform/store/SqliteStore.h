@@ -55,6 +55,8 @@ class SqliteStore final : public KeyValueStore {
   // Refuses a table in another shape than the one the game makes.
   void checkTable(const char* name, const char* create);
   void setBrokenFileAside(const std::string& reason);
+  // Writes the values set aside, inside the commit's transaction.
+  void keepAside(const std::vector<SetAsideValue>& setAside);
   void reportUnavailable(const std::string& what, const std::string& why);
 
   void holdExclusively();
