@@ -5,13 +5,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/display/CairoMatrix.h"
 #include "platform/display/Filters.h"
 #include "platform/display/ImageDecoding.h"
+#include "platform/paths/FileRead.h"
 #include "platform/raster/BoxBlur.h"
 #include "platform/raster/Pixels.h"
 
@@ -51,14 +50,13 @@ BitmapData::BitmapData(cairo_surface_t* surface) : _surface(surface), _id(nextBi
 BitmapData::~BitmapData() { dispose(); }
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open picture " + path;
+  const FileRead file = readFileWithin(path, MAX_FILE_BYTES);
+  if (!file) {
+    if (error) *error = "the picture " + path + " " + file.why();
     return nullptr;
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string why;
-  auto picture = decode(bytes, &why);
+  auto picture = decode(file.bytes, &why);
   if (!picture && error) *error = path + ": " + why;
   return picture;
 }

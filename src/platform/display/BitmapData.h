@@ -26,8 +26,12 @@ class BitmapData {
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;
 
+  // The largest picture file read: a picture of the largest size the game decodes (PictureLimits),
+  // stored without compression, is 35 MB.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
   // Reads a PNG or JPEG file (recognised by its first bytes). Returns null and sets `error` when the file
-  // is missing or not a picture.
+  // is missing, too large or not a picture the game decodes.
   static std::shared_ptr<BitmapData> load(const std::string& path, std::string* error = nullptr);
   static std::shared_ptr<BitmapData> decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 
