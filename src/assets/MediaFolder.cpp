@@ -66,8 +66,8 @@ std::optional<std::filesystem::path> MediaFolder::locateBuiltIn(const std::strin
   return fileIn(builtInFolder(), fileName);
 }
 
-void MediaFolder::reportOnce(const std::string& fileName, const std::string& problem) {
-  if (_reported.insert(fileName).second) Loging::log("Media file " + fileName + " " + problem);
+void MediaFolder::reportOnce(const std::string& fileName, const std::string& line) {
+  if (_reported.insert(fileName).second) Loging::log(line);
 }
 
 template <class Decoded>
@@ -81,20 +81,18 @@ std::shared_ptr<Decoded> MediaFolder::decodeEither(const std::string& fileName, 
   }
   const auto builtIn = locateBuiltIn(fileName);
   if (!builtIn) {
-    reportOnce(fileName, "is missing from " + builtInFolder().string() + "; " + kind.instead);
+    reportOnce(fileName, "Media file " + fileName + " is missing from " + builtInFolder().string() + "; " + kind.instead);
     return nullptr;
   }
   auto decoded = decode(*builtIn, error);
-  if (!decoded) reportOnce(fileName, "cannot be read (" + error + "); " + kind.instead);
+  if (!decoded) reportOnce(fileName, "Media file " + builtIn->string() + " cannot be read (" + error + "); " + kind.instead);
   return decoded;
 }
 
 std::shared_ptr<BitmapData> MediaFolder::picture(const std::string& fileName) {
   if (auto it = _pictures.find(fileName); it != _pictures.end()) return it->second;
   static const MediaKind PICTURE{"picture", "shown", "a placeholder is shown instead"};
-  auto data = decodeEither<BitmapData>(fileName, PICTURE, [](const std::filesystem::path& path, std::string& error) {
-    return BitmapData::load(path.string(), &error);
-  });
+  auto data = decodeEither<BitmapData>(fileName, PICTURE, BitmapData::decodeFile);
   if (!data) data = placeholderPicture();
   _pictures[fileName] = data;
   return data;

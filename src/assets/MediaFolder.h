@@ -50,7 +50,8 @@ class MediaFolder {
   template <class Decoded>
   using Decoder = std::function<std::shared_ptr<Decoded>(const std::filesystem::path& path, std::string& error)>;
 
-  static void reportOnce(const std::string& fileName, const std::string& problem);
+  // Logs the line the first time a file has a problem.
+  static void reportOnce(const std::string& fileName, const std::string& line);
   // The file decoded from the override folder, or when that one is refused from the built-in one;
   // null when neither decodes.
   template <class Decoded>

@@ -125,7 +125,9 @@ TEST_F(MediaOverride, ARefusedBuiltInPictureShowsThePlaceholder) {
     EXPECT_EQ(MediaFolder::picture("MainSlots-Frame.png")->width(), 32);
     MediaFolder::picture("MainSlots-Frame.png");
     ASSERT_EQ(logs.lines().size(), overridden ? 2u : 1u) << testing::PrintToString(logs.lines());
-    EXPECT_TRUE(logs.lines().back().starts_with("Media file MainSlots-Frame.png cannot be read ("));
+    EXPECT_TRUE(logs.lines().back().starts_with("Media file " + (builtIn / "MainSlots-Frame.png").string() +
+                                                " cannot be read (broken PNG: "))
+        << logs.lines().back();
     EXPECT_TRUE(logs.lines().back().ends_with("with none to show); a placeholder is shown instead"))
         << logs.lines().back();
   }

@@ -35,7 +35,7 @@ class ClipFiles {
     if (auto it = _pictures.find(name); it != _pictures.end()) return it->second;
     const std::filesystem::path path = find(_findFile, name, "picture");
     std::string error;
-    auto picture = BitmapData::load(path.string(), &error);
+    auto picture = BitmapData::decodeFile(path, error);
     if (!picture) throw ClipFormatError("clip: picture \"" + path.string() + "\": " + error);
     count(std::size_t(picture->width()) * std::size_t(picture->height()) * 4, name);
     return _pictures[name] = picture;

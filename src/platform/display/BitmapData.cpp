@@ -50,15 +50,19 @@ BitmapData::BitmapData(cairo_surface_t* surface) : _surface(surface), _id(nextBi
 BitmapData::~BitmapData() { dispose(); }
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& path, std::string* error) {
-  const FileRead file = readFileWithin(path, MAX_FILE_BYTES);
-  if (!file) {
-    if (error) *error = "the picture " + path + " " + file.why();
-    return nullptr;
-  }
   std::string why;
-  auto picture = decode(file.bytes, &why);
+  auto picture = decodeFile(path, why);
   if (!picture && error) *error = path + ": " + why;
   return picture;
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodeFile(const std::filesystem::path& path, std::string& error) {
+  const FileRead file = readFileWithin(path, MAX_FILE_BYTES);
+  if (!file) {
+    error = "the file " + file.why();
+    return nullptr;
+  }
+  return decode(file.bytes, &error);
 }
 
 std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<std::uint8_t>& bytes, std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class BitmapData {
   // Reads a PNG or JPEG file (recognised by its first bytes). Returns null and sets `error` when the file
   // is missing, too large or not a picture the game decodes.
   static std::shared_ptr<BitmapData> load(const std::string& path, std::string* error = nullptr);
+  // The same with only the reason in `error`, for messages that name the file themselves.
+  static std::shared_ptr<BitmapData> decodeFile(const std::filesystem::path& path, std::string& error);
   static std::shared_ptr<BitmapData> decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 
   int width() const { return _width; }
