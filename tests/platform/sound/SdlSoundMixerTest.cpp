@@ -101,7 +101,9 @@ TEST_F(SdlSoundTest, ASoundPastTheBoundsIsRefusedBeforeItIsDecoded) {
     logs.clear();
     const auto sound = Sound::fromFile(c.file);
     EXPECT_EQ(sound == nullptr, !c.why.empty());
-    if (sound) EXPECT_EQ(sound->lengthMs(), Sound::MAX_LENGTH_MS);
+    if (sound) {
+      EXPECT_EQ(sound->lengthMs(), Sound::MAX_LENGTH_MS);
+    }
     std::vector<std::string> said;
     if (!c.why.empty()) said.push_back("Sound \"" + c.file.string() + "\" cannot be loaded: " + c.why);
     EXPECT_EQ(logs.lines(), said);
