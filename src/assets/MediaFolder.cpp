@@ -81,11 +81,13 @@ std::shared_ptr<Decoded> MediaFolder::decodeEither(const std::string& fileName, 
   }
   const auto builtIn = locateBuiltIn(fileName);
   if (!builtIn) {
-    reportOnce(fileName, "Media file " + fileName + " is missing from " + builtInFolder().string() + "; " + kind.instead);
+    reportOnce(fileName,
+               "Media file " + fileName + " is missing from " + builtInFolder().string() + "; " + kind.instead);
     return nullptr;
   }
   auto decoded = decode(*builtIn, error);
-  if (!decoded) reportOnce(fileName, "Media file " + builtIn->string() + " cannot be read (" + error + "); " + kind.instead);
+  if (!decoded)
+    reportOnce(fileName, "Media file " + builtIn->string() + " cannot be read (" + error + "); " + kind.instead);
   return decoded;
 }
 

@@ -146,8 +146,8 @@ ClipDescriptor ClipDescriptor::parse(std::string_view json) {
   if (auto* children = m.optional("children")) {
     if (children->kind() != JsonValue::Kind::Array) refuse("\"children\" must be a list");
     if (const std::size_t count = children->asArray().size(); count > MAX_CHILDREN)
-      refuse("the descriptor has " + std::to_string(count) + " children, more than the " + std::to_string(MAX_CHILDREN) +
-             " a clip may have");
+      refuse("the descriptor has " + std::to_string(count) + " children, more than the " +
+             std::to_string(MAX_CHILDREN) + " a clip may have");
     std::set<std::string> names;
     for (const auto& child : children->asArray()) {
       auto track = readChild(child, "child " + std::to_string(clip.children.size() + 1), clip.frameCount);

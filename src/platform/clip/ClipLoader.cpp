@@ -53,8 +53,9 @@ class ClipFiles {
   void count(std::size_t bytes, const std::string& name) {
     _bytes += bytes;
     if (_bytes > ClipDescriptor::MAX_DECODED_BYTES)
-      throw ClipFormatError("clip: its files decode to more than the " + std::to_string(ClipDescriptor::MAX_DECODED_BYTES) +
-                            " bytes a clip may take (" + std::to_string(_bytes) + " bytes with \"" + name + "\")");
+      throw ClipFormatError("clip: its files decode to more than the " +
+                            std::to_string(ClipDescriptor::MAX_DECODED_BYTES) + " bytes a clip may take (" +
+                            std::to_string(_bytes) + " bytes with \"" + name + "\")");
   }
 
   const ClipFileFinder& _findFile;

@@ -43,7 +43,8 @@ std::string checkPngHeader(const std::uint8_t* bytes, std::size_t size) {
   if (width > PNG_MAX_SIDE || height > PNG_MAX_SIDE)
     return "broken PNG: its header gives a size of " + pixels + ", beyond what PNG allows";
   const auto* type = std::ranges::find(COLOUR_TYPES, colour, &ColourType::type);
-  if (type == std::end(COLOUR_TYPES)) return "broken PNG: colour type " + std::to_string(colour) + " is not one of PNG's";
+  if (type == std::end(COLOUR_TYPES))
+    return "broken PNG: colour type " + std::to_string(colour) + " is not one of PNG's";
   if (std::ranges::find(type->depths, depth) == type->depths.end())
     return "broken PNG: a bit depth of " + std::to_string(depth) + " does not go with colour type " +
            std::to_string(colour) + " (" + type->name + ")";

@@ -37,7 +37,8 @@ std::string FileRead::why() const {
     case Fault::None: return {};
     case Fault::CannotOpen: return "cannot be opened" + system;
     case Fault::NotAFile: return "is not a file";
-    case Fault::TooLarge: return "is larger than " + std::to_string(limit) + " bytes (" + std::to_string(size) + " bytes)";
+    case Fault::TooLarge:
+      return "is larger than " + std::to_string(limit) + " bytes (" + std::to_string(size) + " bytes)";
     case Fault::CannotRead: return "cannot be read" + system;
   }
   return {};

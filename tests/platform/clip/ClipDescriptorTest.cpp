@@ -91,7 +91,8 @@ TEST(ClipDescriptor, RefusesBrokenAndEscapingDescriptors) {
       EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
     }
   }
-  const auto most = test::childrenClip("C.png", 1, 1, 1, std::vector<std::string>(ClipDescriptor::MAX_CHILDREN, "a.png"));
+  const auto most =
+      test::childrenClip("C.png", 1, 1, 1, std::vector<std::string>(ClipDescriptor::MAX_CHILDREN, "a.png"));
   EXPECT_EQ(ClipDescriptor::parse(most).children.size(), ClipDescriptor::MAX_CHILDREN);
 }
 

@@ -33,7 +33,8 @@ std::filesystem::path writeToneFile(const std::string& format, int lengthMs, int
   }
   // A second at a time: the Vorbis encoder under libsndfile fails on one very long write.
   for (std::size_t at = 0; at < samples.size(); at += static_cast<std::size_t>(rate))
-    sf_writef_float(file, samples.data() + at, static_cast<sf_count_t>(std::min<std::size_t>(rate, samples.size() - at)));
+    sf_writef_float(file, samples.data() + at,
+                    static_cast<sf_count_t>(std::min<std::size_t>(rate, samples.size() - at)));
   sf_close(file);
   return path;
 }
