@@ -66,20 +66,35 @@ std::optional<std::filesystem::path> MediaFolder::locateBuiltIn(const std::strin
   return fileIn(builtInFolder(), fileName);
 }
 
-void MediaFolder::reportOnce(const std::string& fileName, const std::string& problem) {
-  if (_reported.insert(fileName).second) Loging::log("Media file " + fileName + " " + problem);
+void MediaFolder::reportOnce(const std::string& fileName, const std::string& line) {
+  if (_reported.insert(fileName).second) Loging::log(line);
+}
+
+template <class Decoded>
+std::shared_ptr<Decoded> MediaFolder::decodeEither(const std::string& fileName, const MediaKind& kind,
+                                                   const Decoder<Decoded>& decode) {
+  std::string error;
+  if (auto replaced = locateOverride(fileName)) {
+    if (auto decoded = decode(*replaced, error)) return decoded;
+    Loging::log("Media file " + replaced->string() + " is refused (" + error + "); the built-in " + kind.name + " " +
+                fileName + " is " + kind.shownAs + " instead");
+  }
+  const auto builtIn = locateBuiltIn(fileName);
+  if (!builtIn) {
+    reportOnce(fileName,
+               "Media file " + fileName + " is missing from " + builtInFolder().string() + "; " + kind.instead);
+    return nullptr;
+  }
+  auto decoded = decode(*builtIn, error);
+  if (!decoded)
+    reportOnce(fileName, "Media file " + builtIn->string() + " cannot be read (" + error + "); " + kind.instead);
+  return decoded;
 }
 
 std::shared_ptr<BitmapData> MediaFolder::picture(const std::string& fileName) {
   if (auto it = _pictures.find(fileName); it != _pictures.end()) return it->second;
-  std::shared_ptr<BitmapData> data;
-  if (auto path = locate(fileName)) {
-    std::string error;
-    data = BitmapData::load(path->string(), &error);
-    if (!data) reportOnce(fileName, "cannot be read (" + error + "); a placeholder is shown instead");
-  } else {
-    reportOnce(fileName, "is missing from " + builtInFolder().string() + "; a placeholder is shown instead");
-  }
+  static const MediaKind PICTURE{"picture", "shown", "a placeholder is shown instead"};
+  auto data = decodeEither<BitmapData>(fileName, PICTURE, BitmapData::decodeFile);
   if (!data) data = placeholderPicture();
   _pictures[fileName] = data;
   return data;
@@ -88,13 +103,9 @@ std::shared_ptr<BitmapData> MediaFolder::picture(const std::string& fileName) {
 std::shared_ptr<Sound> MediaFolder::sound(const std::string& fileName) {
   auto it = _sounds.find(fileName);
   if (it == _sounds.end()) {
-    std::shared_ptr<Sound> decoded;
-    if (auto path = locate(fileName)) decoded = Sound::fromFile(*path);
-    if (!decoded) {
-      reportOnce(fileName, "is missing or cannot be decoded; it plays as silence");
-      decoded = Sound::ofLength(0);
-    }
-    it = _sounds.emplace(fileName, decoded).first;
+    static const MediaKind SOUND{"sound", "played", "it plays as silence"};
+    auto decoded = decodeEither<Sound>(fileName, SOUND, Sound::decodeFile);
+    it = _sounds.emplace(fileName, decoded ? decoded : Sound::ofLength(0)).first;
   }
   // Each caller gets its own Sound over the shared samples.
   return std::make_shared<Sound>(*it->second);

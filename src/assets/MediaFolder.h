@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,8 +15,10 @@ class Sound;
 // Where the catalogue's media files are read from: the folder "Media" beside the game binary,
 // and before it an optional folder given on the command line (--media-dir) whose files replace
 // the built-in ones by name. Only names from the catalogue's own tables are looked up here, never
-// a text from settings. Pictures and sounds are decoded once and shared; a missing or broken file
-// is reported once in the log and replaced by a placeholder, so play goes on.
+// a text from settings. Pictures and sounds are decoded once and shared. A file of the override
+// folder that cannot be decoded (damaged, too large, too long) is refused with one line in the log
+// naming it and why, and the built-in file of that name is used instead; a missing or broken
+// built-in file is reported once in the log and replaced by a placeholder, so play goes on.
 class MediaFolder {
  public:
   MediaFolder() = delete;
@@ -38,7 +41,22 @@ class MediaFolder {
   static void clearCache();
 
  private:
-  static void reportOnce(const std::string& fileName, const std::string& problem);
+  // What the log says of one kind of file: "picture", "shown", "a placeholder is shown instead".
+  struct MediaKind {
+    const char* name;
+    const char* shownAs;
+    const char* instead;
+  };
+  template <class Decoded>
+  using Decoder = std::function<std::shared_ptr<Decoded>(const std::filesystem::path& path, std::string& error)>;
+
+  // Logs the line the first time a file has a problem.
+  static void reportOnce(const std::string& fileName, const std::string& line);
+  // The file decoded from the override folder, or when that one is refused from the built-in one;
+  // null when neither decodes.
+  template <class Decoded>
+  static std::shared_ptr<Decoded> decodeEither(const std::string& fileName, const MediaKind& kind,
+                                               const Decoder<Decoded>& decode);
 
   static inline std::optional<std::filesystem::path> _builtIn;
   static inline std::filesystem::path _override;

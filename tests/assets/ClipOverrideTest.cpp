@@ -13,10 +13,13 @@
 #include "AssetTestSupport.h"
 #include "assets/FileClipDecoder.h"
 #include "assets/MediaFolder.h"
+#include "platform/clip/ChildrenClip.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/BlankPng.h"
 #include "platform/sound/SilentSoundMixer.h"
+#include "platform/sound/SilentWave.h"
 
 namespace vt {
 namespace {
@@ -51,7 +54,7 @@ struct ClipOverride : ::testing::Test {
     MediaFolder::setBuiltInFolder(VT_MEDIA_DIR);
   }
 
-  static void write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+  static void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
   // The clip the game's decoder makes of the clip file, or the error it reports.
   ClipPtr load(std::string& error) {
@@ -144,6 +147,14 @@ TEST_F(ClipOverride, ADamagedOverrideFallsBackToTheBuiltInClip) {
        "\"Missing.frames.png\" is missing"},
       {"a sheet that is not a picture", "Test-Clip.frames.png", "not a png", "Test-Clip.frames.png"},
       {"a sound that does not decode", "Test-Clip.mp3", "abcdefgh", "cannot be decoded"},
+      // Files the game could not hold: refused before they are decoded.
+      {"a descriptor of 65 children", "Test-Clip.clip",
+       test::childrenClip("Test-Clip.frames.png", 40, 60, 12, std::vector<std::string>(65, "Test-Clip.frames.png")),
+       "the descriptor has 65 children, more than the 64 a clip may have"},
+      {"a sheet of 4000x4000", "Test-Clip.frames.png", test::blankPng(4000, 4000),
+       "the picture is 4000x4000 pixels, more than the 8847360 pixels the game decodes"},
+      {"a sound of six minutes", "Test-Clip.mp3", test::silentWave(6 * 60 * 1000),
+       "it lasts 360 seconds, longer than the 300 seconds the game plays"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,8 @@ class GameProcess {
     waitFor([] { return false; }, limit);
     return _status;
   }
+  // The most memory the game held at once (its peak resident set, in KB), once it has ended.
+  std::optional<long> peakKilobytes() const { return _peakKilobytes; }
 
  private:
   static std::vector<char*> pointers(std::vector<std::string>& texts) {
@@ -94,13 +97,16 @@ class GameProcess {
   bool ended() {
     if (_status || _pid <= 0) return true;
     int raw = 0;
-    if (::waitpid(_pid, &raw, WNOHANG) != _pid) return false;
+    rusage usage{};
+    if (::wait4(_pid, &raw, WNOHANG, &usage) != _pid) return false;
     _status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
+    _peakKilobytes = usage.ru_maxrss;
     return true;
   }
 
   pid_t _pid = -1;
   std::optional<int> _status;
+  std::optional<long> _peakKilobytes;
 };
 
 }  // namespace vt

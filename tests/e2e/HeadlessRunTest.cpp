@@ -101,7 +101,7 @@ TEST(HeadlessRunTest, AMediaFolderReplacesSingleFilesAndABrokenOneIsOnlyReported
     const char* logged;  // a line the run writes about it, when it writes one
   } cases[] = {
       {"a sound file shorter than a header", "MainSlots-ForeSound16.mp3", "abcdefgh",
-       "MainSlots-ForeSound16.mp3 is missing or cannot be decoded"},
+       "; the built-in sound MainSlots-ForeSound16.mp3 is played instead"},
       // The built-in clip at half its frame rate, over the built-in frame sheet.
       {"only a clip's descriptor", "MainSlots-Foreground14.clip",
        R"({"sheet": "MainSlots-Foreground14.frames.png", "frameWidth": 147, "frameHeight": 440, "frameCount": 20,

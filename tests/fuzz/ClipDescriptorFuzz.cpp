@@ -6,15 +6,25 @@
 
 #include "fuzz/FuzzRun.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/clip/ChildrenClip.h"
 #include "platform/clip/ClipLoader.h"
 #include "platform/core/Scheduler.h"
+#include "platform/display/BlankPng.h"
 #include "platform/sound/SilentSoundMixer.h"
+#include "platform/sound/SilentWave.h"
 
 namespace vt::fuzz {
 namespace {
 
 const std::vector<std::string> SEEDS = {
     R"({"sheet": "Sheet.png", "frameWidth": 4, "frameHeight": 2, "frameCount": 4, "frameRate": 24})",
+    // Files the game could not hold: a picture of 10000x10000, a sound of six minutes, a clip of
+    // more children than it may have, and one of the most children, all showing one picture.
+    R"({"sheet": "Huge.png", "frameWidth": 4, "frameHeight": 2, "frameCount": 4, "frameRate": 24})",
+    R"({"sheet": "Sheet.png", "frameWidth": 4, "frameHeight": 2, "frameCount": 4, "frameRate": 24,
+        "sound": {"file": "Long.wav", "frame": 1}})",
+    test::childrenClip("Sheet.png", 4, 2, 4, std::vector<std::string>(ClipDescriptor::MAX_CHILDREN + 1, "Shine.png")),
+    test::childrenClip("Sheet.png", 4, 2, 4, std::vector<std::string>(ClipDescriptor::MAX_CHILDREN, "Shine.png")),
     R"({"sheet": "Sheet.png", "frameWidth": 4, "frameHeight": 2, "frameCount": 3, "frameRate": 12.5, "columns": 2,
         "sound": {"file": "Sound.wav", "frame": 2},
         "children": [{"name": "shine", "image": "Shine.png",
@@ -42,6 +52,8 @@ const std::vector<std::string> DICTIONARY = {
     "\"Sheet.png\"",
     "\"Shine.png\"",
     "\"Sound.wav\"",
+    "\"Huge.png\"",
+    "\"Long.wav\"",
     "\"../Sheet.png\"",
     "\"/etc/passwd\"",
     "\"a\\\\b\"",
@@ -82,18 +94,6 @@ void writeSheet(const std::filesystem::path& file, int columns, int rows) {
   cairo_surface_destroy(surface);
 }
 
-// A short silent PCM wave file.
-std::string waveFile() {
-  auto le = [](std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-  };
-  const std::string samples(800, '\0');
-  return "RIFF" + le(36 + samples.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
-         le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(samples.size(), 4) + samples;
-}
-
 std::string soundness(const ClipDescriptor& clip) {
   if (!isPathInsideFolder(clip.sheet)) return "the sheet \"" + clip.sheet + "\" lies outside the folder";
   if (clip.frameWidth < 1 || clip.frameWidth > ClipDescriptor::MAX_FRAME_SIZE || clip.frameHeight < 1 ||
@@ -118,7 +118,9 @@ TEST(Fuzz, ClipDescriptors) {
   TempFolder folder;
   writeSheet(folder.path() / "Sheet.png", 2, 2);
   writeSheet(folder.path() / "Shine.png", 1, 1);
-  writeBytes(folder / "Sound.wav", waveFile());
+  writeBytes(folder / "Sound.wav", test::silentWave(100));
+  writeBytes(folder / "Huge.png", test::blankPng(10000, 10000));
+  writeBytes(folder / "Long.wav", test::silentWave(6 * 60 * 1000));
 
   FuzzPlan plan;
   plan.name = "clip-descriptors";

@@ -2,14 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "app/log/Loging.h"
 #include "app/strings/STable.h"
 #include "app/strings/SettingsSource.h"
 #include "platform/core/Scheduler.h"
+#include "platform/paths/FileRead.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace vt {
@@ -48,18 +47,20 @@ void ReadAppStrings::loadXMLFile(const std::string& fileName) {
 }
 
 std::optional<std::string> ReadAppStrings::readFile(const std::filesystem::path& path, int& error) {
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) {
-    error = errno;
-    return std::nullopt;
-  }
-  return text.str();
+  const FileRead file = readFileWithin(path, XmlDocument::MAX_BYTES);
+  if (file) return std::string(file.bytes.begin(), file.bytes.end());
+  // Else a file that grew past the bound, or became something else, after it was checked.
+  error = file.errorNumber ? file.errorNumber : file.fault == FileRead::Fault::TooLarge ? EFBIG : EINVAL;
+  return std::nullopt;
 }
 
 void ReadAppStrings::read(const std::filesystem::path& path, const std::string& fileName) {
+  std::error_code statusError;
+  const auto status = std::filesystem::status(path, statusError);
+  if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    Loging::log("Translation File " + path.string() + " is not a file");
+    return finish(APP_STRINGS_IO_ERROR);
+  }
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(path, sizeError);
   if (!sizeError && size > XmlDocument::MAX_BYTES) {

@@ -20,7 +20,10 @@ std::int32_t RequiredFont::parseMinFontSize(const std::string& text) {
   char* end = nullptr;
   const double value = std::strtod(begin, &end);
   while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == begin || *end != '\0' || std::isnan(value)) return 0;
+  if (end == begin || *end != '\0' || std::isnan(value)) {
+    Loging::log("REQUIRED_FONT_MIN_SIZE of \"" + text + "\" is not a number; the default of 0 is used");
+    return 0;
+  }
   const double size = std::trunc(value);
   if (size < 0 || size > MAX_MIN_FONT_SIZE) {
     Loging::log("REQUIRED_FONT_MIN_SIZE of " + text + " is out of range; " +

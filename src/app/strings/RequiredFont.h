@@ -26,7 +26,7 @@ class RequiredFont {
   // the translation file and before the first screen.
   static void applySettings();
   // A minimum size setting as a size: the number truncated towards zero; a text that is no number
-  // gives 0; sizes outside 0 .. MAX_MIN_FONT_SIZE are cut into it (logged).
+  // gives 0, the default (logged); sizes outside 0 .. MAX_MIN_FONT_SIZE are cut into it (logged).
   static std::int32_t parseMinFontSize(const std::string& text);
 
  private:

@@ -1,9 +1,9 @@
 #include "core/loaders/LocalFileReader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/paths/FileRead.h"
 
 namespace vt {
 
@@ -69,11 +69,10 @@ void LocalFileReader::finish(const std::string& url) {
   _bytesTotal = static_cast<double>(size);
   _path = path.string();
   if (!raise("open")) return;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (!in.good() && !in.eof()) return void(raise("ioError", "File could not be read: " + address));
-  _data = bytes.str();
+  const FileRead file = readFileWithin(path, MAX_BYTES);
+  if (file.fault == FileRead::Fault::TooLarge) return void(raise("ioError", "File too large to load: " + address));
+  if (!file) return void(raise("ioError", "File could not be read: " + address));
+  _data.assign(file.bytes.begin(), file.bytes.end());
   _bytesLoaded = static_cast<double>(_data.size());
   if (raise("progress")) raise("complete");
 }

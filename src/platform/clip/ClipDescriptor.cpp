@@ -1,5 +1,6 @@
 #include "platform/clip/ClipDescriptor.h"
 
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -10,6 +11,13 @@ namespace vt {
 namespace {
 
 [[noreturn]] void refuse(const std::string& what) { throw ClipFormatError("clip: " + what); }
+
+// A limit as it is written: 1 and 10000 as whole numbers, 0.01 as it stands, never an exponent.
+std::string written(double value) {
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+  return std::string(text, end);
+}
 
 // Reads one JSON object, refusing members that are not in its list.
 class Members {
@@ -51,7 +59,7 @@ class Members {
     if (value.kind() != JsonValue::Kind::Number) refuse(label(key) + " must be a number");
     const double number = value.asNumber();
     if (!(number >= low && number <= high)) {
-      refuse(label(key) + " must lie in " + std::to_string(low) + ".." + std::to_string(high));
+      refuse(label(key) + " must lie in " + written(low) + ".." + written(high));
     }
     return number;
   }
@@ -137,6 +145,9 @@ ClipDescriptor ClipDescriptor::parse(std::string_view json) {
   }
   if (auto* children = m.optional("children")) {
     if (children->kind() != JsonValue::Kind::Array) refuse("\"children\" must be a list");
+    if (const std::size_t count = children->asArray().size(); count > MAX_CHILDREN)
+      refuse("the descriptor has " + std::to_string(count) + " children, more than the " +
+             std::to_string(MAX_CHILDREN) + " a clip may have");
     std::set<std::string> names;
     for (const auto& child : children->asArray()) {
       auto track = readChild(child, "child " + std::to_string(clip.children.size() + 1), clip.frameCount);

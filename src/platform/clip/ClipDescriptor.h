@@ -48,6 +48,12 @@ struct ClipDescriptor {
   static constexpr int MAX_FRAMES = 10000;
   static constexpr double MAX_FRAME_RATE = 120;
   static constexpr std::size_t MAX_BYTES = 1 << 20;
+  // A clip is one animation with a few named parts (the built-in clips have none).
+  static constexpr std::size_t MAX_CHILDREN = 64;
+  // What the files a clip names (its sheet, its children's pictures, its sound) may decode to in
+  // all: nearly twice the largest picture, four times the largest built-in clip (a 15 MB sheet).
+  // Each file is decoded once however many parts name it.
+  static constexpr std::size_t MAX_DECODED_BYTES = 64u << 20;
 
   std::string sheet;
   int frameWidth = 0;

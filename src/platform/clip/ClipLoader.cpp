@@ -1,9 +1,10 @@
 #include "platform/clip/ClipLoader.h"
 
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <utility>
 
+#include "platform/paths/FileRead.h"
+#include "platform/sound/AudioDevice.h"
 #include "platform/sound/Sound.h"
 
 namespace vt {
@@ -11,11 +12,9 @@ namespace vt {
 namespace {
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ClipFormatError("clip: cannot open \"" + path.string() + "\"");
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw ClipFormatError("clip: cannot read \"" + path.string() + "\"");
-  return bytes;
+  FileRead file = readFileWithin(path, ClipDescriptor::MAX_BYTES);
+  if (!file) throw ClipFormatError(path.string() + ": the descriptor " + file.why());
+  return std::move(file.bytes);
 }
 
 // The path of a file the descriptor names, or the error that it has none.
@@ -25,13 +24,44 @@ std::filesystem::path find(const ClipFileFinder& findFile, const std::string& na
   return *path;
 }
 
-BitmapDataPtr readPicture(const ClipFileFinder& findFile, const std::string& name) {
-  const std::filesystem::path path = find(findFile, name, "picture");
-  std::string error;
-  auto picture = BitmapData::load(path.string(), &error);
-  if (!picture) throw ClipFormatError("clip: picture \"" + path.string() + "\": " + error);
-  return picture;
-}
+// The files of one clip as they are read: each file is looked up and decoded once however many
+// parts of the clip name it, and what they decode to in all is kept within the clip's bound (a
+// file that passes it is the last one decoded).
+class ClipFiles {
+ public:
+  explicit ClipFiles(const ClipFileFinder& findFile) : _findFile(findFile) {}
+
+  BitmapDataPtr picture(const std::string& name) {
+    if (auto it = _pictures.find(name); it != _pictures.end()) return it->second;
+    const std::filesystem::path path = find(_findFile, name, "picture");
+    std::string error;
+    auto picture = BitmapData::decodeFile(path, error);
+    if (!picture) throw ClipFormatError("clip: picture \"" + path.string() + "\": " + error);
+    count(std::size_t(picture->width()) * std::size_t(picture->height()) * 4, name);
+    return _pictures[name] = picture;
+  }
+
+  std::shared_ptr<Sound> sound(const std::string& name) {
+    std::string error;
+    auto sound = Sound::decodeFile(find(_findFile, name, "sound"), error);
+    if (!sound) throw ClipFormatError("clip: the sound \"" + name + "\" cannot be decoded (" + error + ")");
+    count(AudioDevice::byteOffsetAt(sound->lengthMs()), name);
+    return sound;
+  }
+
+ private:
+  void count(std::size_t bytes, const std::string& name) {
+    _bytes += bytes;
+    if (_bytes > ClipDescriptor::MAX_DECODED_BYTES)
+      throw ClipFormatError("clip: its files decode to more than the " +
+                            std::to_string(ClipDescriptor::MAX_DECODED_BYTES) + " bytes a clip may take (" +
+                            std::to_string(_bytes) + " bytes with \"" + name + "\")");
+  }
+
+  const ClipFileFinder& _findFile;
+  std::map<std::string, BitmapDataPtr> _pictures;
+  std::size_t _bytes = 0;
+};
 
 // The sheet must hold every frame: `columns` cells to a row, as many rows as the frames need.
 void checkSheet(const ClipDescriptor& clip, const BitmapData& sheet) {
@@ -70,13 +100,11 @@ ClipPtr readClip(const std::vector<std::uint8_t>& descriptor, const ClipFileFind
   ClipParts parts;
   parts.descriptor = ClipDescriptor::parse(std::string_view(reinterpret_cast<const char*>(descriptor.data()), descriptor.size()));
   const ClipDescriptor& clip = parts.descriptor;
-  parts.sheet = readPicture(findFile, clip.sheet);
+  ClipFiles files(findFile);
+  parts.sheet = files.picture(clip.sheet);
   checkSheet(clip, *parts.sheet);
-  for (const auto& child : clip.children) parts.childImages.push_back(readPicture(findFile, child.image));
-  if (clip.sound) {
-    parts.sound = Sound::fromFile(find(findFile, clip.sound->file, "sound"));
-    if (!parts.sound) throw ClipFormatError("clip: the sound \"" + clip.sound->file + "\" cannot be decoded");
-  }
+  for (const auto& child : clip.children) parts.childImages.push_back(files.picture(child.image));
+  if (clip.sound) parts.sound = files.sound(clip.sound->file);
   return std::make_shared<Clip>(std::move(parts));
 }
 

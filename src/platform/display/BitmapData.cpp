@@ -5,13 +5,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/display/CairoMatrix.h"
 #include "platform/display/Filters.h"
 #include "platform/display/ImageDecoding.h"
+#include "platform/paths/FileRead.h"
 #include "platform/raster/BoxBlur.h"
 #include "platform/raster/Pixels.h"
 
@@ -51,16 +50,19 @@ BitmapData::BitmapData(cairo_surface_t* surface) : _surface(surface), _id(nextBi
 BitmapData::~BitmapData() { dispose(); }
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open picture " + path;
-    return nullptr;
-  }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string why;
-  auto picture = decode(bytes, &why);
+  auto picture = decodeFile(path, why);
   if (!picture && error) *error = path + ": " + why;
   return picture;
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodeFile(const std::filesystem::path& path, std::string& error) {
+  const FileRead file = readFileWithin(path, MAX_FILE_BYTES);
+  if (!file) {
+    error = "the file " + file.why();
+    return nullptr;
+  }
+  return decode(file.bytes, &error);
 }
 
 std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<std::uint8_t>& bytes, std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,15 @@ class BitmapData {
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;
 
+  // The largest picture file read: a picture of the largest size the game decodes (PictureLimits),
+  // stored without compression, is 35 MB.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
   // Reads a PNG or JPEG file (recognised by its first bytes). Returns null and sets `error` when the file
-  // is missing or not a picture.
+  // is missing, too large or not a picture the game decodes.
   static std::shared_ptr<BitmapData> load(const std::string& path, std::string* error = nullptr);
+  // The same with only the reason in `error`, for messages that name the file themselves.
+  static std::shared_ptr<BitmapData> decodeFile(const std::filesystem::path& path, std::string& error);
   static std::shared_ptr<BitmapData> decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 
   int width() const { return _width; }

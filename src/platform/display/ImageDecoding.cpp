@@ -2,10 +2,14 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/display/PictureLimits.h"
 
 namespace vt {
 
@@ -24,6 +28,7 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
 }
 
 cairo_surface_t* decodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  if (error = checkPngHeader(bytes.data(), bytes.size()); !error.empty()) return nullptr;
   PngReader reader{bytes};
   cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readPng, &reader);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -46,12 +51,23 @@ void onJpegError(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
+// The decoder's warnings that the picture's data is damaged or cut short: it would go on and fill
+// the rest of the picture with grey, so the picture is refused instead. Other warnings (extra bytes
+// between markers, an unknown revision) leave the pixels whole.
+constexpr int DAMAGED_DATA[] = {JWRN_ARITH_BAD_CODE, JWRN_BOGUS_PROGRESSION, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE,
+                                JWRN_JPEG_EOF,       JWRN_MUST_RESYNC,       JWRN_NOT_SEQUENTIAL};
+
+void onJpegMessage(j_common_ptr info, int level) {
+  if (level == -1 && std::ranges::find(DAMAGED_DATA, info->err->msg_code) != std::end(DAMAGED_DATA)) onJpegError(info);
+}
+
 // Kept free of C++ objects with destructors between setjmp and the decoding calls.
 cairo_surface_t* decodeJpeg(const std::vector<std::uint8_t>& bytes, std::string& error) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = jpeg_std_error(&err.manager);
   err.manager.error_exit = onJpegError;
+  err.manager.emit_message = onJpegMessage;
   cairo_surface_t* volatile surface = nullptr;
   if (setjmp(err.jump)) {
     error = std::string("broken JPEG: ") + err.message;
@@ -62,6 +78,11 @@ cairo_surface_t* decodeJpeg(const std::vector<std::uint8_t>& bytes, std::string&
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  // Refused before the decoder sets aside room for the pixels.
+  if (error = PictureLimits::refusal(info.image_width, info.image_height); !error.empty()) {
+    jpeg_destroy_decompress(&info);
+    return nullptr;
+  }
   info.out_color_space = JCS_EXT_BGRX;  // matches cairo's RGB24 layout on little-endian machines
   jpeg_start_decompress(&info);
   surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, info.output_width, info.output_height);

@@ -41,11 +41,22 @@ class Sound {
 
   explicit Sound(std::shared_ptr<const SoundData> data) : _data(std::move(data)) {}
 
+  // The longest sound the game decodes: five minutes, 53 MB of samples. Its longest built-in sound
+  // is an eight-second music loop, and a bonus screen's loop of an art pack runs a minute or two.
+  // A sound is refused by the length its header gives, before it is decoded; one whose header
+  // says less than its samples hold is refused once decoded.
+  static constexpr Millis MAX_LENGTH_MS = 5 * 60 * 1000;
+  // The largest sound file read: five minutes of CD-quality WAV is 53 MB.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
   // Decodes an OGG Vorbis, WAV or MP3 file or buffer. On failure logs one line naming the source
   // and the reason, and returns null.
   static std::shared_ptr<Sound> fromFile(const std::filesystem::path& path);
   static std::shared_ptr<Sound> fromBytes(std::span<const std::byte> bytes,
                                           const std::string& sourceName = "sound bytes");
+  // The same without the log line: null with the reason in `error`.
+  static std::shared_ptr<Sound> decodeFile(const std::filesystem::path& path, std::string& error);
+  static std::shared_ptr<Sound> decodeBytes(std::span<const std::byte> bytes, std::string& error);
   // A sound without samples that lasts `lengthMs`: plays silently everywhere (tests, placeholders).
   static std::shared_ptr<Sound> ofLength(Millis lengthMs);
 

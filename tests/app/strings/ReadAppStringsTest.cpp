@@ -1,6 +1,7 @@
 #include "app/strings/ReadAppStrings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -38,6 +39,16 @@ class ReadAppStringsTest : public ::testing::Test {
   std::string write(const std::string& name, const std::string& text) {
     std::ofstream(folder / name, std::ios::binary) << text;
     return (folder / name).string();
+  }
+  std::string sparse(const std::string& name, std::uintmax_t bytes) {
+    const std::string path = write(name, "");
+    fs::resize_file(path, bytes);
+    return path;
+  }
+  std::string pipe() {
+    const fs::path path = folder / "pipe.xml";
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path.string();
   }
   void load(const std::string& path) {
     loader.loadXMLFile(path);
@@ -85,6 +96,10 @@ TEST_F(ReadAppStringsTest, UnreadableFilesEndInOneErrorAndChangeNothing) {
       {"not xml", write("text.xml", "just some words")},
       {"missing", (folder / "no-such-file.xml").string()},
       {"a folder", folder.string()},
+      // Neither waited on nor read without end.
+      {"a pipe with no writer", pipe()},
+      {"a device of endless zeros", "/dev/zero"},
+      {"a file of 200 MB", sparse("huge.xml", 200u << 20)},
   };
   for (const auto& c : cases) {
     events.clear();
@@ -97,6 +112,8 @@ TEST_F(ReadAppStringsTest, UnreadableFilesEndInOneErrorAndChangeNothing) {
   EXPECT_EQ(SettingsSource::file(), "") << "no settings came from a file";
   EXPECT_TRUE(logs.contains("Translation File " + (folder / "bad.xml").string() + " is not well-formed XML: "))
       << "the reason is logged";
+  EXPECT_TRUE(logs.contains("Translation File /dev/zero is not a file"));
+  EXPECT_TRUE(logs.contains("Translation File " + (folder / "huge.xml").string() + " is too large (209715200 bytes)"));
 }
 
 // A loader whose reads fail with a given system error, as a file the system keeps from the game.

@@ -48,6 +48,11 @@ TEST(STableTest, FontSettingsAreValidated) {
                         {"1e12", RequiredFont::MAX_MIN_FONT_SIZE}, {"nan", 0}, {"12px", 0}};
   LogCapture logs;
   for (const auto& c : cases) EXPECT_EQ(RequiredFont::parseMinFontSize(c.text), c.size) << c.text;
+  // A text that is no number is said, and so is one out of range.
+  EXPECT_TRUE(logs.contains("REQUIRED_FONT_MIN_SIZE of \"12px\" is not a number; the default of 0 is used"));
+  EXPECT_TRUE(logs.contains("REQUIRED_FONT_MIN_SIZE of \"nan\" is not a number"));
+  EXPECT_TRUE(logs.contains("REQUIRED_FONT_MIN_SIZE of 1e12 is out of range; 200 is used"));
+  EXPECT_FALSE(logs.contains("REQUIRED_FONT_MIN_SIZE of \"12.7\""));
 
   STable::addTranslation("REQUIRED_FONT", "Liberation Sans");
   STable::addTranslation("REQUIRED_FONT_MIN_SIZE", "12.7");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clip/ChildrenClip.h"
 #include "platform/clip/ClipDescriptor.h"
 
 namespace vt {
@@ -61,11 +62,19 @@ TEST(ClipDescriptor, RefusesBrokenAndEscapingDescriptors) {
       {R"({"sheet": 5, "frameWidth": 1, "frameHeight": 1, "frameCount": 1, "frameRate": 1})", "must be a string"},
       {descriptorWith(R"("sound": {"file": "../../x.ogg"})"), "outside"},
       {descriptorWith(R"("children": [{"name": "a", "image": "/tmp/a.png", "frames": [{}, {}, {}]}])"), "outside"},
-      {R"({"sheet": "C.png", "frameWidth": 0, "frameHeight": 1, "frameCount": 1, "frameRate": 1})", "must lie in"},
+      // Ranges are told as they are written: whole limits as whole numbers.
+      {R"({"sheet": "C.png", "frameWidth": 0, "frameHeight": 1, "frameCount": 1, "frameRate": 1})",
+       "the descriptor \"frameWidth\" must lie in 1..4096"},
       {R"({"sheet": "C.png", "frameWidth": 1.5, "frameHeight": 1, "frameCount": 1, "frameRate": 1})", "whole number"},
-      {R"({"sheet": "C.png", "frameWidth": 1, "frameHeight": 1, "frameCount": 1, "frameRate": 0})", "must lie in"},
-      {R"({"sheet": "C.png", "frameWidth": 1, "frameHeight": 1, "frameCount": 99999, "frameRate": 1})", "must lie in"},
-      {descriptorWith(R"("sound": {"file": "x.ogg", "frame": 4})"), "must lie in"},
+      {R"({"sheet": "C.png", "frameWidth": 1, "frameHeight": 1, "frameCount": 1, "frameRate": 0})",
+       "\"frameRate\" must lie in 0.01..120"},
+      {R"({"sheet": "C.png", "frameWidth": 1, "frameHeight": 1, "frameCount": 99999, "frameRate": 1})",
+       "\"frameCount\" must lie in 1..10000"},
+      {descriptorWith(R"("sound": {"file": "x.ogg", "frame": 4})"), "the sound \"frame\" must lie in 1..3"},
+      {descriptorWith(R"("children": [{"name": "a", "image": "a.png", "frames": [{"x": 2e6}, {}, {}]}])"),
+       "child 1 frame 1 \"x\" must lie in -1000000..1000000"},
+      {test::childrenClip("C.png", 1, 1, 1, std::vector<std::string>(65, "a.png")),
+       "the descriptor has 65 children, more than the 64 a clip may have"},
       {descriptorWith(R"("children": [{"name": "a", "image": "a.png", "frames": [{}]}])"), "one placement for each"},
       {descriptorWith(R"("children": [)" + child + ", " + child + "]"), "two children"},
       {descriptorWith(R"("children": [{"name": "a", "image": "a.png", "frames": [{}, {"visible": 1}, {}]}])"),
@@ -82,6 +91,9 @@ TEST(ClipDescriptor, RefusesBrokenAndEscapingDescriptors) {
       EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
     }
   }
+  const auto most =
+      test::childrenClip("C.png", 1, 1, 1, std::vector<std::string>(ClipDescriptor::MAX_CHILDREN, "a.png"));
+  EXPECT_EQ(ClipDescriptor::parse(most).children.size(), ClipDescriptor::MAX_CHILDREN);
 }
 
 TEST(ClipDescriptor, PathsStayInsideTheFolder) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../store/TempFolder.h"
 #include "ToneFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -73,6 +74,40 @@ TEST_F(SdlSoundTest, BrokenOrMissingInputIsRefusedWithAMessage) {
   logs.clear();
   EXPECT_EQ(Sound::fromFile("/nonexistent/Missing-Sound.ogg"), nullptr);
   EXPECT_TRUE(logs.contains("Missing-Sound.ogg"));
+}
+
+// A sound longer than the game plays is refused by the length its header gives, whatever its
+// format, and a file too large to be a sound the game plays is refused before it is read.
+TEST_F(SdlSoundTest, ASoundPastTheBoundsIsRefusedBeforeItIsDecoded) {
+  test::TempFolder temp;
+  // 65 MB that hold no disk.
+  std::filesystem::copy_file(test::writeToneFile("wav", 100), temp / "huge.wav");
+  std::filesystem::resize_file(temp / "huge.wav", 65u << 20);
+  LogCapture logs;
+  const std::string tooLong = "it lasts 301 seconds, longer than the 300 seconds the game plays";
+  const struct {
+    const char* what;
+    std::filesystem::path file;
+    std::string why;  // empty: decoded
+  } cases[] = {
+      {"a WAV of the longest length", test::writeToneFile("wav", Sound::MAX_LENGTH_MS, 8000), ""},
+      {"a WAV a second longer", test::writeToneFile("wav", Sound::MAX_LENGTH_MS + 1000, 8000), tooLong},
+      {"an OGG Vorbis a second longer", test::writeToneFile("ogg", Sound::MAX_LENGTH_MS + 1000, 8000), tooLong},
+      {"an MP3 a second longer", test::writeToneFile("mp3", Sound::MAX_LENGTH_MS + 1000, 8000), tooLong},
+      {"a file of 65 MB", temp / "huge.wav", "the file is larger than 67108864 bytes (68157440 bytes)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    logs.clear();
+    const auto sound = Sound::fromFile(c.file);
+    EXPECT_EQ(sound == nullptr, !c.why.empty());
+    if (sound) {
+      EXPECT_EQ(sound->lengthMs(), Sound::MAX_LENGTH_MS);
+    }
+    std::vector<std::string> said;
+    if (!c.why.empty()) said.push_back("Sound \"" + c.file.string() + "\" cannot be loaded: " + c.why);
+    EXPECT_EQ(logs.lines(), said);
+  }
 }
 
 TEST_F(SdlSoundTest, ChannelsDriveTheMixerChannels) {

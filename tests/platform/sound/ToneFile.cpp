@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -30,7 +31,10 @@ std::filesystem::path writeToneFile(const std::string& format, int lengthMs, int
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = 0.3f * static_cast<float>(std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate));
   }
-  sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  // A second at a time: the Vorbis encoder under libsndfile fails on one very long write.
+  for (std::size_t at = 0; at < samples.size(); at += static_cast<std::size_t>(rate))
+    sf_writef_float(file, samples.data() + at,
+                    static_cast<sf_count_t>(std::min<std::size_t>(rate, samples.size() - at)));
   sf_close(file);
   return path;
 }
