@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ std::vector<const DisplayObject*> pictureOf(const TextField& text);
 
 // What those objects paint on the stage, drawn as they are placed now at full opacity.
 DrawnPicture drawnPicture(std::vector<const DisplayObject*> parts);
+// The pictures of the stage, each drawn once, by the objects they are drawn from.
+class DrawnPictures {
+ public:
+  const DrawnPicture& of(const std::vector<const DisplayObject*>& parts) {
+    auto found = _drawn.find(parts);
+    if (found == _drawn.end()) found = _drawn.emplace(parts, drawnPicture(parts)).first;
+    return found->second;
+  }
+
+ private:
+  std::map<std::vector<const DisplayObject*>, DrawnPicture> _drawn;
+};
+
 // What an image paints on the stage, placed by `toStage` (a picture as it was before a text was
 // drawn into it).
 DrawnPicture drawnImage(cairo_surface_t* image, const Matrix& toStage);

@@ -11,8 +11,8 @@
 
 #include "DrawnPicture.h"
 #include "PictureCaptions.h"
+#include "WrittenOn.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
@@ -150,65 +150,6 @@ double hiddenShare(const TextField& field, const std::vector<std::uint32_t>& wit
   return ink == 0 ? 0 : static_cast<double>(unchanged) / ink;
 }
 
-
-// The pictures of the stage, each drawn once, by the objects they are drawn from.
-class Pictures {
- public:
-  const DrawnPicture& of(const std::vector<const DisplayObject*>& parts) {
-    auto found = _drawn.find(parts);
-    if (found == _drawn.end()) found = _drawn.emplace(parts, drawnPicture(parts)).first;
-    return found->second;
-  }
-
- private:
-  std::map<std::vector<const DisplayObject*>, DrawnPicture> _drawn;
-};
-
-// Whether the picture is one of the text's own screen's pictures: it lies at most two levels below
-// the nearest object that holds both (a page's overlay beside the page's text), not deep inside
-// another part of the screen (a reel's symbols under a word of the slot screen's).
-bool besideTheText(const DisplayObject& picture, const DisplayObject& text) {
-  int depth = 0;
-  for (const DisplayObject* up = &picture; up; up = up->parent(), ++depth)
-    for (const DisplayObject* holder = &text; holder; holder = holder->parent())
-      if (holder == up) return depth <= 2;
-  return false;
-}
-
-// Whether a mask or scroll rectangle of the object's own screen cuts it (not the stage's frame).
-bool clipped(const DisplayObject& object) {
-  for (const DisplayObject* at = &object; at; at = at->parent()) {
-    Rectangle shows = STAGE;
-    if (at->mask()) shows = at->mask()->getBounds(at->root());
-    else if (at->scrollRect()) shows = at->concatenatedMatrix().apply(*at->scrollRect());
-    if (!inside(STAGE, shows)) return true;
-  }
-  return false;
-}
-
-// The panel a text with no picture of its own is written on (a help page's panel under its texts):
-// the topmost picture drawn before the text that paints most of its ink, when that is a panel of
-// its own screen: solid, smaller than the stage and with transparency (a picture without shows the
-// page under it beyond its panel, so that its bounds are no rim). None for a text that stands on the screen's
-// backdrop, or over a picture cut by a mask or a clip's frame (whose sheet holds more than it
-// shows).
-const DrawnPicture* panelUnder(const std::vector<DisplayObject*>& drawingOrder, const TextField& text,
-                               const Rectangle& ink, Pictures& pictures) {
-  const auto at = std::find(drawingOrder.begin(), drawingOrder.end(), &text);
-  for (auto before = std::make_reverse_iterator(at); before != drawingOrder.rend(); ++before) {
-    const auto* bitmap = dynamic_cast<const Bitmap*>(*before);
-    if (!bitmap || bitmap->getBounds(bitmap->root()).intersected(ink).isEmpty()) continue;
-    // What a cut picture shows under the text is not known: the text is taken to stand on it.
-    if (clipped(*bitmap)) return nullptr;
-    const DrawnPicture& picture = pictures.of({bitmap});
-    if (picture.sharePainted(ink) < WRITTEN_ON) continue;
-    const bool panel = picture.solid() && picture.box.width * picture.box.height < 0.9 * STAGE.width * STAGE.height &&
-                       bitmap->bitmapData() && bitmap->bitmapData()->transparent() && besideTheText(*bitmap, text);
-    return panel ? &picture : nullptr;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::optional<double> shareHidden(GameSession& session, const std::string& part) {
@@ -236,7 +177,7 @@ std::vector<std::string> textGeometryFaults(GameSession& session, const std::vec
   std::vector<std::string> faults;
   std::vector<std::pair<GameSession::ShownText, Rectangle>> inked;
   // The pictures the texts sit in.
-  Pictures pictures;
+  DrawnPictures pictures;
   std::vector<std::pair<std::string, const DrawnPicture*>> textPictures;
   const auto keepsClear = [&](const std::string& text, const Rectangle& ink, const DrawnPicture& picture) {
     if (const auto side = picture.sideWithoutMargin(ink, CLEAR))
@@ -266,7 +207,7 @@ std::vector<std::string> textGeometryFaults(GameSession& session, const std::vec
                          ": its ink is " + describe(ink));
     }
     // A text on a sheet that is mostly clear (a carrier with a few sparkles) is written on no face.
-    if (!picture || picture->empty()) picture = panelUnder(drawingOrder, *text.field, ink, pictures);
+    if (!picture || picture->empty()) picture = panelUnder(drawingOrder, *text.field, ink, WRITTEN_ON, pictures);
     if (picture && picture->sharePainted(ink) >= WRITTEN_ON) keepsClear(text.text, ink, *picture);
     if (!inside(ink, STAGE))
       faults.push_back(nameOf(text.text) + " lies partly off the stage: " + describe(ink));
