@@ -16,6 +16,18 @@ Colour Colour::hex(std::uint32_t rgb, double alpha) {
 Colour Colour::lighter(double t) const { return {r + (1 - r) * t, g + (1 - g) * t, b + (1 - b) * t, a}; }
 Colour Colour::darker(double t) const { return {r * (1 - t), g * (1 - t), b * (1 - t), a}; }
 
+TextBox insideRounded(double x, double y, double w, double h, double radius, double margin) {
+  const double r = std::min({radius, w / 2, h / 2});
+  const double down = margin + 1;
+  // Where the inner curve, `margin` inside the corner's arc, reaches at that height.
+  double across = margin;
+  if (down < r && r > margin) {
+    const double inner = r - margin, rise = r - down;
+    across = std::max(margin, r - std::sqrt(std::max(0.0, inner * inner - rise * rise)));
+  }
+  return {x + across, y + down, w - 2 * across, h - 2 * down};
+}
+
 Canvas::Canvas(int width, int height)
     : _width(width),
       _height(height),
@@ -73,11 +85,12 @@ void Canvas::panel(double x, double y, double w, double h, double radius, const 
   cairo_set_source(_cr, p);
   cairo_fill(_cr);
   cairo_pattern_destroy(p);
-  // Gloss on the upper half.
+  // Gloss on the upper half, reaching the rim: a gloss set in from it would draw a second, light
+  // rim inside it.
   cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
   cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.35 * top.a);
   cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0.0);
-  double inset = std::min(rimWidth + 1, w / 4);
+  double inset = std::min(rimWidth, w / 4);
   roundedRect(x + inset, y + inset, w - 2 * inset, h * 0.5, std::max(0.0, radius - inset));
   cairo_set_source(_cr, gloss);
   cairo_fill(_cr);
@@ -100,8 +113,44 @@ void Canvas::radialGlow(double cx, double cy, double radius, const Colour& centr
   cairo_pattern_destroy(p);
 }
 
+void Canvas::ball(double cx, double cy, double radius, const Colour& light, const Colour& dark) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx - radius / 3, cy - radius / 3, radius / 8, cx, cy, radius);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_arc(_cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+  cairo_set_source(_cr, p);
+  cairo_fill(_cr);
+  cairo_pattern_destroy(p);
+}
+
+void Canvas::rays(double cx, double cy, double radius, int count, double width, const Colour& colour) {
+  for (int i = 0; i < count; ++i) {
+    const double a0 = i * 2 * std::numbers::pi / count, a1 = a0 + width;
+    cairo_move_to(_cr, cx, cy);
+    cairo_line_to(_cr, cx + std::cos(a0) * radius, cy + std::sin(a0) * radius);
+    cairo_line_to(_cr, cx + std::cos(a1) * radius, cy + std::sin(a1) * radius);
+    cairo_close_path(_cr);
+  }
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, colour.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+  cairo_set_source(_cr, p);
+  cairo_fill(_cr);
+  cairo_pattern_destroy(p);
+}
+
 void Canvas::text(const std::string& text, double x, double y, double w, double h, double size, const Colour& fill,
                   Align align, bool bold, const Colour& outline, double outlineWidth) {
+  if (_withTexts) drawText(text, x, y, w, h, size, fill, align, bold, outline, outlineWidth);
+}
+
+void Canvas::glyphs(const std::string& text, double x, double y, double w, double h, double size, const Colour& fill,
+                    Align align, const Colour& outline, double outlineWidth) {
+  drawText(text, x, y, w, h, size, fill, align, true, outline, outlineWidth);
+}
+
+void Canvas::drawText(const std::string& text, double x, double y, double w, double h, double size,
+                      const Colour& fill, Align align, bool bold, const Colour& outline, double outlineWidth) {
   if (text.empty()) return;
   PangoLayout* layout = pango_cairo_create_layout(_cr);
   PangoFontDescription* font = pango_font_description_new();

@@ -18,6 +18,16 @@ struct Colour {
 
 enum class Align { Left, Centre, Right };
 
+// A box on a canvas.
+struct TextBox {
+  double x, y, width, height;
+};
+
+// The box inside a rounded rectangle (x, y, w, h, radius) where a text keeps `margin` pixels from
+// its outline, the rounded corners included: set in by `margin` and one pixel more above and below,
+// and at the sides by as much as the corners' curve asks for at that height.
+TextBox insideRounded(double x, double y, double w, double h, double radius, double margin);
+
 // A transparent ARGB drawing surface with the few shapes the generated pictures are made of.
 class Canvas {
  public:
@@ -40,12 +50,23 @@ class Canvas {
              const Colour& rim, double rimWidth = 2);
   void verticalGradient(double x, double y, double w, double h, const Colour& top, const Colour& bottom);
   void radialGlow(double cx, double cy, double radius, const Colour& centre);
+  // A round, lit ball: `light` where the light falls on its upper left, `dark` at its edge.
+  void ball(double cx, double cy, double radius, const Colour& light, const Colour& dark);
+  // `count` rays from the middle to `radius`, each `width` radians wide, fading from `colour` to clear.
+  void rays(double cx, double cy, double radius, int count, double width, const Colour& colour);
   // Text laid out by Pango in the box, shrunk from `size` pixels until its ink (outline included)
   // fits, and that ink centred vertically in the box. An outline of `outlineWidth` pixels in
   // `outline` is drawn below the fill when its alpha is above 0.
   void text(const std::string& text, double x, double y, double w, double h, double size, const Colour& fill,
             Align align = Align::Centre, bool bold = true, const Colour& outline = {0, 0, 0, 0},
             double outlineWidth = 3);
+  // The same for letters that belong to a drawing (a card's rank and pips, a coin's mark), which
+  // are drawn even when the texts are left out.
+  void glyphs(const std::string& text, double x, double y, double w, double h, double size, const Colour& fill,
+              Align align = Align::Centre, const Colour& outline = {0, 0, 0, 0}, double outlineWidth = 3);
+  // From now on draws everything but texts, so that a picture's texts can be told apart from the
+  // rest of it (a caption from the plate it stands on).
+  void leaveOutTexts() { _withTexts = false; }
 
   // Writers; both refuse to return silently on failure and throw std::runtime_error naming the file.
   void writePng(const std::filesystem::path& path);
@@ -56,6 +77,10 @@ class Canvas {
   int _height;
   cairo_surface_t* _surface;
   cairo_t* _cr;
+  bool _withTexts = true;
+
+  void drawText(const std::string& text, double x, double y, double w, double h, double size, const Colour& fill,
+                Align align, bool bold, const Colour& outline, double outlineWidth);
 };
 
 }  // namespace vt::media

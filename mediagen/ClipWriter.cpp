@@ -39,8 +39,8 @@ void drawClipFrame(Canvas& c, const ClipRow& row, int frame, double x, double y)
   switch (row.motion) {
     case Motion::ChasingLights: {
       // Bulbs chasing round the level meter, which the clip covers from (-21, 31): the meter
-      // stands at (39, 67) and is 72 x 330, so the ring runs 8 px outside it, inside the stage.
-      const double left = x + 52, top = y + 28, right = x + 140, bottom = y + 374;
+      // stands at (39, 67) and is 72 x 346, so the ring runs 8 px outside it, inside the stage.
+      const double left = x + 52, top = y + 28, right = x + 140, bottom = y + 390;
       const int bulbs = 24;
       const double perimeter = 2 * ((right - left) + (bottom - top));
       for (int i = 0; i < bulbs; ++i) {

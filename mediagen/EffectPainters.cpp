@@ -1,4 +1,4 @@
-// Effect pictures: bursts, glows, cell rings, coins and badges.
+// Effect pictures: bursts, glows, cell rings, coins, badges and lamps.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -18,19 +18,7 @@ void paintBurst(Canvas& c, const PaintJob& job) {
   double w = c.width(), h = c.height();
   double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
   // Rays around the middle, so that the picture turns about its own centre.
-  for (int i = 0; i < 24; ++i) {
-    double a0 = i * 2 * PI / 24, a1 = a0 + PI / 36;
-    cairo_move_to(c.cr(), cx, cy);
-    cairo_line_to(c.cr(), cx + std::cos(a0) * r, cy + std::sin(a0) * r);
-    cairo_line_to(c.cr(), cx + std::cos(a1) * r, cy + std::sin(a1) * r);
-    cairo_close_path(c.cr());
-  }
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.9);
-  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
-  cairo_set_source(c.cr(), p);
-  cairo_fill(c.cr());
-  cairo_pattern_destroy(p);
+  c.rays(cx, cy, r, 24, PI / 36, colour.withAlpha(0.9));
   c.radialGlow(cx, cy, r * 0.55, colour.lighter(0.6).withAlpha(0.8));
   std::string caption = job.row.caption;
   if (!caption.empty()) {
@@ -103,19 +91,12 @@ void paintCoin(Canvas& c, const PaintJob& job) {
   Colour gold = Colour::hex(job.row.colour);
   double s = std::min(c.width(), c.height());
   double cx = c.width() / 2.0, cy = c.height() / 2.0, r = s / 2 - 1;
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 8, cx, cy, r);
-  Colour hi = gold.lighter(0.6), lo = gold.darker(0.35);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_arc(c.cr(), cx, cy, r, 0, 2 * PI);
-  cairo_set_source(c.cr(), p);
-  cairo_fill(c.cr());
-  cairo_pattern_destroy(p);
+  c.ball(cx, cy, r, gold.lighter(0.6), gold.darker(0.35));
   c.setColour(gold.darker(0.5));
   cairo_set_line_width(c.cr(), std::max(1.0, s / 20));
   cairo_arc(c.cr(), cx, cy, r * 0.78, 0, 2 * PI);
   cairo_stroke(c.cr());
-  c.text("$", cx - r, cy - r, 2 * r, 2 * r, r * 1.1, gold.darker(0.45), Align::Centre, true);
+  c.glyphs("$", cx - r, cy - r, 2 * r, 2 * r, r * 1.1, gold.darker(0.45));
 }
 
 void paintBadge(Canvas& c, const PaintJob& job) {
@@ -125,7 +106,8 @@ void paintBadge(Canvas& c, const PaintJob& job) {
   if (w > h * 1.4) {
     // A wide badge: a rounded plate with the caption.
     c.panel(1, 1, w - 2, h - 2, h / 3, colour.lighter(0.35), colour.darker(0.35), colour.darker(0.6), 2);
-    c.text(job.row.caption, 4, 2, w - 8, h - 4, h * 0.35, Colour::hex(0xFFFFFF), Align::Centre, true,
+    const TextBox box = insideRounded(1, 1, w - 2, h - 2, h / 3, 4);
+    c.text(job.row.caption, box.x, box.y, box.width, box.height, h * 0.35, Colour::hex(0xFFFFFF), Align::Centre, true,
            colour.darker(0.6), 2);
     return;
   }
@@ -136,8 +118,34 @@ void paintBadge(Canvas& c, const PaintJob& job) {
   c.star(cx, cy, r * 0.9, r * 0.66, 12);
   cairo_fill(c.cr());
   c.radialGlow(cx - r * 0.2, cy - r * 0.2, r * 0.6, colour.lighter(0.7).withAlpha(0.7));
-  c.text(job.row.caption, cx - r * 0.62, cy - r * 0.45, r * 1.24, r * 0.9, r * 0.3, Colour::hex(0xFFFFFF),
+  // The caption's box stays inside the star's inner points, so that no point reaches it.
+  c.text(job.row.caption, cx - r * 0.48, cy - r * 0.33, r * 0.96, r * 0.66, r * 0.3, Colour::hex(0xFFFFFF),
          Align::Centre, true, colour.darker(0.6), std::max(1.0, r / 30));
+}
+
+// Bulbs lit in the lamp's colour, set in a dark housing with a gold rim: a column of them down a
+// tall lamp (every other one brighter, as a chaser stopped between steps), one in a round bezel.
+void paintLamp(Canvas& c, const PaintJob& job) {
+  const Colour light = Colour::hex(job.row.colour), gold = Colour::hex(0xD4A017), housing = Colour::hex(0x1A0C30);
+  const double w = c.width(), h = c.height();
+  const auto bulb = [&](double x, double y, double r, double glow) {
+    c.radialGlow(x, y, r * 1.8, light.withAlpha(0.45 * glow));
+    c.ball(x, y, r, light.lighter(0.75), light.darker(0.2 + 0.3 * (1 - glow)));
+  };
+  if (h > w * 1.5) {
+    c.panel(1, 1, w - 2, h - 2, (w - 2) / 2, housing.lighter(0.15), housing, gold, 1.5);
+    const int bulbs = std::max(2, static_cast<int>(h / 17));
+    for (int i = 0; i < bulbs; ++i) bulb(w / 2, h * (i + 0.5) / bulbs, w * 0.28, i % 2 ? 0.55 : 1);
+    return;
+  }
+  const double r = std::min(w, h) / 2 - 1;
+  cairo_arc(c.cr(), w / 2, h / 2, r, 0, 2 * PI);
+  c.setColour(housing);
+  cairo_fill_preserve(c.cr());
+  c.setColour(gold);
+  cairo_set_line_width(c.cr(), 2.5);
+  cairo_stroke(c.cr());
+  bulb(w / 2, h / 2, r * 0.62, 1);
 }
 
 }  // namespace vt::media

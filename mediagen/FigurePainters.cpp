@@ -1,17 +1,15 @@
-// Character cards of the pick bonus, playing cards of the gamble, and the help pages' diagrams.
+// Character cards of the pick bonus and the help pages' diagrams.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "Canvas.h"
+#include "Diagram.h"
 #include "Look.h"
 #include "ReelArt.h"
 
 namespace vt::media {
-
-// The slot screen in small with the controls the REELS SCREEN page explains (ScreenDiagram.cpp).
-void drawScreenDiagram(Canvas& c);
 
 namespace {
 
@@ -54,37 +52,6 @@ void paintFigure(Canvas& c, const PaintJob& job) {
   std::string caption = job.row.caption;
   c.text(caption, 4, h * 0.84, w - 8, h * 0.14, std::max(10.0, w * 0.16), Colour::hex(0xFFFFFF), Align::Centre,
          true, colour.darker(0.7), 3);
-}
-
-void paintCard(Canvas& c, const PaintJob& job) {
-  Colour colour = Colour::hex(job.row.colour);
-  double w = c.width(), h = c.height();
-  std::string side = job.row.caption;
-  c.roundedRect(1, 1, w - 2, h - 2, 14);
-  c.setColour(Colour::hex(0xFFFFFF));
-  cairo_fill_preserve(c.cr());
-  c.setColour(Colour::hex(0x333333));
-  cairo_set_line_width(c.cr(), 2);
-  cairo_stroke(c.cr());
-  if (side == "back") {
-    c.panel(10, 10, w - 20, h - 20, 10, colour.lighter(0.2), colour.darker(0.3), colour.darker(0.6), 2);
-    for (int i = 0; i < 6; ++i) {
-      c.setColour(Colour::hex(0xFFFFFF, 0.25));
-      c.star(w / 2, h / 2, 20 + i * 14, 12 + i * 14, 8, i * 0.2);
-      cairo_set_line_width(c.cr(), 2);
-      cairo_stroke(c.cr());
-    }
-    return;
-  }
-  // Face cards: a king, queen or jack by item number, in red (the back's colour) or black.
-  const char* ranks[] = {"K", "Q", "J", "K"};
-  const char* suits[] = {"\u2665", "\u2666", "\u2665", "\u2666"};
-  const char* blackSuits[] = {"\u2660", "\u2663", "\u2660", "\u2663"};
-  int n = std::max(0, job.number) % 4;
-  const char* suit = side == "red" ? suits[n] : blackSuits[n];
-  c.text(std::string(ranks[n]) + "\n" + suit, 10, 10, 40, 70, 26, colour, Align::Centre, true);
-  c.panel(w * 0.2, h * 0.2, w * 0.6, h * 0.6, 12, colour.lighter(0.8), colour.lighter(0.55), colour, 2);
-  c.text(suit, w * 0.2, h * 0.2, w * 0.6, h * 0.6, h * 0.3, colour, Align::Centre, true);
 }
 
 void paintDiagram(Canvas& c, const PaintJob& job) {
@@ -131,6 +98,7 @@ void paintDiagram(Canvas& c, const PaintJob& job) {
     // "3" before the page's "OR MORE" at (190, 150); the picture stands at (51, 72).
     c.text("3", 92, 66, 46, 70, 64, Colour::hex(0xFFFF80), Align::Centre, true, base.darker(0.6), 3);
     diagramSymbols(c, {9, 9, 9}, 20, 110);
+    drawFreeSpinsDiagram(c);
   } else if (kind == "bonus") {
     // "3" and a bonus symbol in the gap the page leaves between "GET AT LEAST" at (270, 115) and
     // "SCATTERED ANYWHERE" at (530, 115); the picture stands at (54, 71).
@@ -139,13 +107,15 @@ void paintDiagram(Canvas& c, const PaintJob& job) {
     diagramSymbols(c, {8, 8, 8}, 200, 110);
   } else if (kind == "jackpot") {
     diagramSymbols(c, {1, 1, 1, 1, 1}, 20, 100);
+    drawJackpotDiagram(c);
   } else if (kind == "cards") {
     for (int i = 0; i < 4; ++i) {
       double x = w / 2 - 2 * 110 + i * 110;
-      c.roundedRect(x + 6, 90, 96, 138, 10);
+      const double y = (h - 138) / 2;
+      c.roundedRect(x + 6, y, 96, 138, 10);
       c.setColour(i % 2 ? Colour::hex(0xC8322F) : Colour::hex(0xFFFFFF));
       cairo_fill(c.cr());
-      if (i % 2 == 0) c.text(i == 0 ? "K\u2665" : "Q\u2666", x + 6, 90, 96, 138, 40, Colour::hex(0xC8322F));
+      if (i % 2 == 0) c.text(i == 0 ? "K\u2665" : "Q\u2666", x + 6, y, 96, 138, 40, Colour::hex(0xC8322F));
     }
   } else {
     drawScreenDiagram(c);

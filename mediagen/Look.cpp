@@ -2,6 +2,7 @@
 #include "NamePattern.h"
 
 #include <stdexcept>
+#include <initializer_list>
 #include <string_view>
 
 namespace vt::media {
@@ -30,6 +31,9 @@ void paintCityMark(Canvas&, const PaintJob&);
 void paintDiagram(Canvas&, const PaintJob&);
 void paintClipFrame(Canvas&, const PaintJob&);
 void paintPlate(Canvas&, const PaintJob&);
+void paintBanner(Canvas&, const PaintJob&);
+void paintJourneyCard(Canvas&, const PaintJob&);
+void paintLamp(Canvas&, const PaintJob&);
 
 namespace {
 
@@ -39,9 +43,9 @@ constexpr Painter PAINTERS[] = {
     paintScene,  paintLevelSky, paintSlotScreen, paintReelFrame, paintSymbolStrip, paintPayLine,  paintButton,
     paintMeter,  paintLevelMeter, paintPanel,   paintBurst,     paintGlow,        paintCarrier,  paintBlank,
     paintCellGlow, paintFigure,   paintCard,    paintCoin,      paintBadge,       paintWorldMap, paintCityMark,
-    paintDiagram, paintClipFrame, paintPlate,
+    paintDiagram, paintClipFrame, paintPlate, paintBanner, paintJourneyCard, paintLamp,
 };
-static_assert(std::size(PAINTERS) == static_cast<std::size_t>(Look::Plate) + 1);
+static_assert(std::size(PAINTERS) == static_cast<std::size_t>(Look::Lamp) + 1);
 
 }  // namespace
 
@@ -50,6 +54,15 @@ const LookRow& findLook(const std::string& game, const std::string& file) {
     if ((std::string_view(row.game) == "*" || row.game == game) && matchesPattern(row.pattern, file)) return row;
   }
   throw std::runtime_error("no look for " + game + "-" + file);
+}
+
+bool drawsCaptionText(const LookRow& row) {
+  const std::string_view caption = row.caption;
+  if (caption.empty() || caption.starts_with("icon:")) return false;
+  for (Look look :
+       {Look::Button, Look::Meter, Look::LevelMeter, Look::Panel, Look::Badge, Look::Burst, Look::Figure, Look::Banner})
+    if (row.look == look) return true;
+  return false;
 }
 
 Painter painterFor(Look look) { return PAINTERS[static_cast<std::size_t>(look)]; }

@@ -34,6 +34,9 @@ enum class Look {
   Diagram,       // a picture of the game itself for the help pages
   ClipFrame,     // the first frame of the clip the caption names, as a still picture
   Plate,         // a flat opaque plate in the main colour for a text the game writes on it
+  Banner,        // a game's banner: its name between fans of cards, over a plate for the game's own line
+  JourneyCard,   // the journey in small: the world map, the route and the cities the story names
+  Lamp,          // lit bulbs set in the console: a column of them, or one in a round bezel
 };
 
 // The part of a picture its look is drawn in; the rest stays transparent, so that what the layout
@@ -64,6 +67,9 @@ struct LookRow {
 std::span<const LookRow> lookRows();
 // The first row that covers the file `file` of `game`; throws when none does.
 const LookRow& findLook(const std::string& game, const std::string& file);
+// Whether the row's look draws its caption as a text into the picture (the other looks read the
+// caption as a keyword, an icon's name or a title too faint to read).
+bool drawsCaptionText(const LookRow& row);
 
 // What a painter is asked to draw.
 struct PaintJob {

@@ -23,8 +23,11 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "altInternetBtn", 130, 40, L::Button, "", 0x2F6FD6, "pressed face"},
     {"MainSlots", "LinesBtn", 96, 40, L::Button, "LINES +", 0x7A3FC8, "at (319,453), left of the line window"},
     {"MainSlots", "altLinesBtn", 96, 40, L::Button, "LINES +", 0x7A3FC8, "pressed face"},
-    {"MainSlots", "SoundButton", 52, 56, L::Button, "icon:sound", 0x2F6FD6, "at (13,-7); sound on"},
-    {"MainSlots", "altSoundButton", 52, 56, L::Button, "icon:mute", 0x2F6FD6, "the sound-off face it swaps to"},
+    {"MainSlots", "SoundButton", 52, 56, L::Button, "icon:sound", 0x2F6FD6,
+     "at (13,-7); sound on; drawn from its eighth row, the stage's top edge, so that its whole rim shows",
+     {0, 7, 52, 49}},
+    {"MainSlots", "altSoundButton", 52, 56, L::Button, "icon:mute", 0x2F6FD6, "the sound-off face it swaps to",
+     {0, 7, 52, 49}},
     {"MainSlots", "GambleButton", 96, 60, L::Button, "icon:cards OFF", 0x6B6B6B,
      "at (852,69); the face shown while gambling is off, as it is at the start; taller to hold the \"Gamble\" "
      "the game writes below the icon"},
@@ -48,22 +51,30 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "AutoPlayOn", 100, 60, L::Button, "icon:stop", 0xE08A00, "shown while autoplay runs"},
     {"MainSlots", "altAutoPlayBtn", 100, 60, L::Button, "icon:play", 0x1FA84A, "pressed face"},
     // Meter windows: at least their text area plus offset.
-    {"MainSlots", "GameLevelWindow", 72, 330, L::LevelMeter, "LEVEL", 0xD4A017,
-     "at (39,67); transparent over the bar slot x 18-53, y 13-315"},
-    {"MainSlots", "CreditWindow", 146, 44, L::Meter, "CREDIT", 0xD4A017, "at (137,439); text 126 wide at (20,16)"},
+    {"MainSlots", "GameLevelWindow", 72, 346, L::LevelMeter, "LEVEL", 0xD4A017,
+     "at (39,67); transparent over the bar slot x 18-53, y 13-315; 346 high so that its caption has room under the "
+     "slot's rim, clear of both rims, above the console at y 436"},
+    {"MainSlots", "CreditWindow", 148, 46, L::Meter, "CREDIT", 0xD4A017,
+     "at (137,439); text 126 wide at (20,16), its ink down to y 481: 148 x 46 keeps the amount clear of the rim"},
     {"MainSlots", "FreeSpinMessageWindow", 420, 30, L::Meter, "", 0xD4A017,
      "at (271,416), status line; drawn in x 296-666 about its centre, clear of the credit meter (to x 283) and "
      "the win meter (from x 668) whose tops it would cover", {25, 0, 370, 30}},
     {"MainSlots", "LineWindow", 60, 32, L::Meter, "", 0xD4A017, "at (420,471), between lines and max bet"},
     {"MainSlots", "WinWindow", 421, 44, L::Meter, "", 0xFF3B3B, "banner 421x44, text 384x21 at (18,2)"},
-    {"MainSlots", "FixedWinWindow", 142, 44, L::Meter, "WIN", 0xD4A017, "at (668,440); text 124 wide at (18,16)"},
+    {"MainSlots", "FixedWinWindow", 142, 46, L::Meter, "WIN", 0xD4A017,
+     "at (668,440); text 124 wide at (18,16), its ink down to y 482: 46 high keeps the amount clear of the rim"},
     {"MainSlots", "ProgressiveWindow", 130, 60, L::Meter, "JACKPOT", 0xFF3B3B,
      "at (820,-12); text 108 at (14,26), its ink down to y 40; drawn from the stage's top edge (its row 12), "
-     "caption above the amount, down to y 41, where the max-bet notice begins", {0, 12, 130, 42}},
+     "caption above the amount, down to y 44 (its rim at y 43 and 44, clear of the amount's ink to y 40), where the "
+     "max-bet notice hangs from it",
+     {0, 12, 130, 45}},
     {"MainSlots", "BetPerLine", 100, 36, L::Meter, "", 0xD4A017,
      "at (368,534), between the stake buttons; as wide as its 100 px text area, which holds the top level's "
      "stakes at a readable size"},
-    {"MainSlots", "TotalBetWindow", 96, 36, L::Meter, "", 0xD4A017, "at (521,534)"},
+    {"MainSlots", "TotalBetWindow", 97, 36, L::Meter, "", 0xD4A017,
+     "at (521,534); its text area is 96 wide from its left edge: one more column and a face drawn from one column "
+     "left of the picture, whose left rim is then a hairline, keep the rims clear of the largest total bet",
+     {-1, 0, 98, 36}},
     {"MainSlots", "AutoPlayWindow", 40, 28, L::Meter, "", 0x1FA84A, "at (873,460); text 16x16 at (12,6)"},
     // After the buttons and windows whose names also begin with "Line".
     {"MainSlots", "Line*", 0, 0, L::PayLine, "", 0x000000,
@@ -76,10 +87,12 @@ constexpr LookRow ROWS[] = {
      {171, 0, 90, 418}},
     {"MainSlots", "Foreground3", 117, 68, L::Panel, "JACKPOT $10+ BETS", 0xFF3B3B, "117x68 at (695,0)"},
     {"MainSlots", "Foreground4", 97, 324, L::Glow, "column", 0xFFD24A, "97x324 at (863,157), side lights"},
-    {"MainSlots", "Foreground8", 134, 32, L::Plate, "", 0x000000,
-     "134x32 at (822,34); the game writes the max-bet note in red (ink from y 45), which the picture's width keeps "
-     "small: a dark opaque plate behind it, so that nothing shows through; drawn from its ninth row (y 42), below "
-     "the jackpot window", {0, 8, 134, 24}},
+    {"MainSlots", "Foreground8", 134, 44, L::Plate, "hanging", 0x000000,
+     "at (822,34); the game writes the max-bet note in red, which the picture's width keeps small, centred a third "
+     "down the picture's height: 44 high puts its ink at y 50 to 60, in the middle of a dark opaque plate behind "
+     "it, so that nothing shows through, drawn from its twelfth row (y 45) to y 66, above the gamble button (at "
+     "the required minimum font size, the note fits the plate less its rim); the plate hangs from the jackpot "
+     "window's lower rim, which stands for its own top rim", {0, 11, 134, 22}},
     {"MainSlots", "Foreground10", 477, 56, L::Panel, "FREE SPINS", 0x1FA84A, "477x56 at (225,1)"},
     {"MainSlots", "Foreground11", 558, 511, L::Burst, "FREE SPINS!", 0x1FA84A, "558x511 at (2,-10)"},
     {"MainSlots", "Foreground12", 397, 404, L::Burst, "FREE", 0xE08A00, "397x404 at (574,39)"},
@@ -112,8 +125,10 @@ constexpr LookRow ROWS[] = {
     {"MainSlots", "Foreground*", 960, 576, L::Carrier, "", 0xFFD24A, "full-screen carriers of the game's own text"},
     {"MainSlots", "BackDrops0", 64, 64, L::Blank, "", 0, "never shown"},
     {"MainSlots", "BackDrops1", 960, 576, L::Scene, "FREE SPINS", 0x8A1FA8, "full-screen free-spin backdrop"},
-    {"MainSlots", "BackDrops2", 24, 24, L::Badge, "", 0xD4A017, "small ornament at (294,448)"},
-    {"MainSlots", "BackDrops*", 18, 70, L::Glow, "", 0xFFD24A, "small lights beside the buttons"},
+    {"MainSlots", "BackDrops2", 24, 24, L::Lamp, "", 0xFFD24A,
+     "at (294,448), between the credit window and the lines button: a lamp set in the console"},
+    {"MainSlots", "BackDrops*", 18, 70, L::Lamp, "", 0xFFD24A,
+     "at (138,495) and (666,494), beside the free-bonus and spin buttons: columns of lamps set in the console"},
 
     // 'ZUV OVOD URO'.
     {"SubAdvancedPick2", "Background", 960, 576, L::Scene, "'ZUV OVOD URO'\nPICK 3 OF THE 4 SUSPECTS", 0xB5651D,
@@ -130,7 +145,8 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick2", "RevealBtn", 64, 52, L::Button, "", 0x9FB6CD,
      "at (879,491); the game writes a red \"T\" on it; ends above the \"Turbo\" caption at y 544"},
     {"SubAdvancedPick2", "altRevealBtn", 64, 52, L::Button, "", 0x9FB6CD, "pressed face"},
-    {"SubAdvancedPick2", "WinningsWindow", 110, 32, L::Meter, "", 0xD4A017, "at (817,33); text at (12,6)"},
+    {"SubAdvancedPick2", "WinningsWindow", 110, 33, L::Meter, "", 0xD4A017,
+     "at (817,33); text at (12,6), its ink down to y 61: 33 high keeps it clear of the rim"},
     {"SubAdvancedPick2", "PicksLeft", 60, 32, L::Meter, "", 0xD4A017, "at (20,33); text at (3,6)"},
     {"SubAdvancedPick2", "PickCaptionGraphic", 120, 30, L::Panel, "", 0x6B4A2B, "holds \"X7\" or \"Bad Luck\""},
     {"SubAdvancedPick2", "FinalWinWindow", 624, 394, L::Panel, "", 0xB5651D, "text 520x290 at (50,150)"},
@@ -175,15 +191,17 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick3", "FinalWinWindow", 624, 394, L::Plate, "", 0x0B3A20, "white text 520x290 at (50,150)"},
     {"SubAdvancedPick3", "BackDrops0", 540, 130, L::Blank, "", 0x0E4D2A,
      "at (211,346), carrying the rule text: 130 high so that the text starts below the collect bar's line"},
-    {"SubAdvancedPick3", "BackDrops1", 679, 139, L::Plate, "", 0xFFF3D6,
-     "679x139 banner, drops in; carries the red \"TO GAMBLE PICK A CARD\""},
-    {"SubAdvancedPick3", "BackDrops2", 260, 70, L::Plate, "", 0x0A2E1A,
-     "at (2,442), holding \"Press At Any Time\" over the collect button: 70 high puts the caption below the bar",
-     {0, 0, 260, 34}},
+    {"SubAdvancedPick3", "BackDrops1", 679, 139, L::Banner, "DOUBLE OR NOTHING", 0xFFF3D6,
+     "679x139 banner, drops in; the game's name between fans of red and black cards above the red \"TO GAMBLE PICK "
+     "A CARD\" the game writes on it (ink 120-558 x 101-126), on the plain plate"},
+    {"SubAdvancedPick3", "BackDrops2", 260, 76, L::Plate, "", 0x0A2E1A,
+     "at (2,442), holding \"Press At Any Time\" over the collect button: 76 high puts the caption below the bar "
+     "and clear of the plate's top rim (its ink from y 447)",
+     {0, 0, 260, 36}},
     {"SubAdvancedPick3", "BackDrops3", 962, 66, L::Plate, "", 0xFFF3D6,
      "at (-1,408); 66 high fits its three-line caption at about 18 px; the first line, in red, lies on a light "
-     "band at the top, the rest is clear for the texts below",
-     {0, 0, 962, 27}},
+     "band at the top, down to y 435, clear of its ink (to y 430); the rest is clear for the texts below",
+     {0, 0, 962, 28}},
     {"SubAdvancedPick3", "BackDrops5", 139, 92, L::Plate, "", 0x0A2E1A,
      "at (9,9), odds note in four lines, its caption offset (6,10) inside the rim; ends at x 148, where the "
      "banner begins, and above the cards at y 142"},
@@ -205,22 +223,28 @@ constexpr LookRow ROWS[] = {
     {"*", "Button0*", 80, 70, L::Button, "icon:home", 0x1FA84A, "at (49,489), back to the slot game"},
     {"*", "Button1*", 80, 70, L::Button, "icon:previous", 0x2F6FD6, "at (144,489)"},
     {"*", "Button2*", 80, 70, L::Button, "icon:next", 0x2F6FD6, "at (830,489)"},
-    {"*", "Overlay0", 218, 20, L::Panel, "VANTRELLO - PLAY MONEY ONLY", 0x2A1450, "small strip at (371,552)"},
+    {"*", "Overlay0", 218, 22, L::Panel, "VANTRELLO - PLAY MONEY ONLY", 0x2A1450,
+     "small strip at (371,552), above the stage's lower edge"},
     {"SubSimpleScreen14", "Overlay2", 560, 360, L::Diagram, "lines", 0x2A1450,
      "the pay-line diagram at (128,75), ending left of the page's text at (705,380)"},
     {"SubSimpleScreen15", "Overlay5", 260, 380, L::Figure, "", 0xE08A00, "story picture at (7,84)"},
-    {"SubSimpleScreen15", "Overlay7", 340, 170, L::Scene, "THE JOURNEY", 0x3A6EA5, "city card at (600,90)"},
+    {"SubSimpleScreen15", "Overlay7", 340, 170, L::JourneyCard, "", 0x1B4F8A,
+     "at (600,90), beside the story's first paragraphs: the route from Miami out to Tokyo and back to Beverly Hills",
+     {0, 0, 0, 0, 600, 90}},
     {"SubSimpleScreen4", "Overlay1", 860, 370, L::Diagram, "screen", 0x2A1450,
      "the slot screen at (55,69), drawn between the page's caption columns (x 200 and 780); the captions stand "
      "on the page's own background",
      {150, 0, 570, 370, 55, 69}},
-    {"SubSimpleScreen5", "Overlay1", 860, 370, L::Diagram, "paytable", 0x2A1450, "symbols beside pay texts"},
+    {"SubSimpleScreen5", "Overlay1", 860, 372, L::Diagram, "paytable", 0x2A1450,
+     "symbols beside pay texts; 372 high, so that the rim stays clear of the last row's ink (to y 435)"},
     {"SubSimpleScreen6", "Overlay2", 860, 370, L::Diagram, "scatter", 0x2A1450, "main picture at (51,72)",
      {0, 0, 0, 0, 51, 72}},
     {"SubSimpleScreen7", "Overlay1", 860, 370, L::Diagram, "bonus", 0x2A1450, "main picture at (54,71)",
      {0, 0, 0, 0, 54, 71}},
     {"SubSimpleScreen8", "Overlay2", 860, 330, L::Diagram, "cards", 0x2A1450,
-     "main picture at (54,77), ending above the page's rule text at (150,420)", {0, 0, 0, 0, 54, 77}},
+     "main picture at (54,77), ending above the page's rule text at (150,420); its panel drawn from its 46th row "
+     "(y 122), below the page's heading (ink to y 120), which stands on the page's own background",
+     {0, 45, 860, 285, 54, 77}},
     {"SubSimpleScreen9", "Overlay2", 860, 370, L::Diagram, "jackpot", 0x2A1450, "main picture at (51,72)",
      {0, 0, 0, 0, 51, 72}},
     {"*", "Overlay*", 130, 54, L::Badge, "VANTRELLO", 0xD4A017,

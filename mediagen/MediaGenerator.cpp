@@ -82,14 +82,14 @@ MediaGenerator::Thumbnail MediaGenerator::generate(const ManifestEntry& entry) c
 }
 
 std::unique_ptr<Canvas> MediaGenerator::paintPicture(const ManifestEntry& entry, bool withCaption) {
-  LookRow row = findLook(entry.game, entry.file);
-  if (!withCaption) row.caption = "";
+  const LookRow& row = findLook(entry.game, entry.file);
   int number = trailingNumber(entry.file);
   int width = row.width, height = row.height;
   if (row.look == Look::PayLine) payLineSize(number - 1, width, height);
   const WrittenCaption* written = findWrittenCaption(entry.game, entry.file);
   if (written) height = heightHolding(*written, height);
   auto canvas = std::make_unique<Canvas>(width, height);
+  if (!withCaption) canvas->leaveOutTexts();
   PaintJob job{row, entry.game, entry.file, number, isPressedFace(entry.file), written};
   if (entry.format == MediaFormat::Jpeg && (row.drawn.pageX != 0 || row.drawn.pageY != 0))
     paintPageUnder(*canvas, entry.game, row.drawn.pageX, row.drawn.pageY);
@@ -97,6 +97,7 @@ std::unique_ptr<Canvas> MediaGenerator::paintPicture(const ManifestEntry& entry,
     painterFor(row.look)(*canvas, job);
   } else {
     Canvas part(row.drawn.width, row.drawn.height);
+    if (!withCaption) part.leaveOutTexts();
     painterFor(row.look)(part, job);
     cairo_set_source_surface(canvas->cr(), part.surface(), row.drawn.x, row.drawn.y);
     cairo_paint(canvas->cr());

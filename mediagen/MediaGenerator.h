@@ -34,8 +34,8 @@ class MediaGenerator {
   };
   // Writes the one file of `entry`.
   Thumbnail generate(const ManifestEntry& entry) const;
-  // Draws the picture of `entry` (not a sound or clip) in memory; without its caption when
-  // `withCaption` is false, so that the caption's own pixels can be told apart.
+  // Draws the picture of `entry` (not a sound or clip) in memory; without its texts (its caption
+  // or title) when `withCaption` is false, so that the caption's own pixels can be told apart.
   static std::unique_ptr<Canvas> paintPicture(const ManifestEntry& entry, bool withCaption = true);
 
  private:

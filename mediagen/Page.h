@@ -40,7 +40,9 @@ struct TextPlate {
 std::span<const TextPlate> textPlates();
 
 // A flat, opaque plate: no gloss, so a text written on it keeps one contrast across it; a thin
-// gold rim.
-void drawPlate(Canvas& canvas, double x, double y, double width, double height, std::uint32_t colour);
+// gold rim. A plate that hangs under a window (`hanging`) has a straight top without a rim, which
+// the window's lower rim stands in for.
+void drawPlate(Canvas& canvas, double x, double y, double width, double height, std::uint32_t colour,
+               bool hanging = false);
 
 }  // namespace vt::media

@@ -1,9 +1,11 @@
 // The slot screen in small for the REELS SCREEN help page: each control its captions explain is
 // drawn on the side of the picture where its caption stands.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "Canvas.h"
+#include "Diagram.h"
 #include "Icons.h"
 #include "ReelArt.h"
 
@@ -20,16 +22,18 @@ void button(Canvas& c, double x, double y, double w, double h, std::uint32_t col
   c.text(caption, x + 3, y + 2, w - 6, h - 4, h * 0.5, WHITE, Align::Centre, true, base.darker(0.6), 2);
 }
 
-// A dark value window with a gold rim, its caption above the value when it has one.
-void meter(Canvas& c, double x, double y, double w, double h, const std::string& caption, const std::string& value,
-           const Colour& valueColour) {
-  c.panel(x, y, w, h, 6, Colour::hex(0x1A1030), Colour::hex(0x050210), GOLD, 1.5);
-  if (!caption.empty()) c.text(caption, x + 4, y + 2, w - 8, 9, 8, GOLD.lighter(0.3), Align::Left, true);
-  const double top = caption.empty() ? y + 3 : y + 11;
-  c.text(value, x + 4, top, w - 8, y + h - 3 - top, 15, valueColour, Align::Centre, true);
-}
-
 }  // namespace
+
+void diagramMeter(Canvas& c, double x, double y, double w, double h, const std::string& caption,
+                  const std::string& value, const Colour& valueColour) {
+  c.panel(x, y, w, h, 6, Colour::hex(0x1A1030), Colour::hex(0x050210), GOLD, 1.5);
+  // The caption and the value grow with a window taller than the slot screen's in small.
+  const double captionSize = std::max(8.0, h * 0.2);
+  if (!caption.empty())
+    c.text(caption, x + 4, y + 2, w - 8, captionSize + 1, captionSize, GOLD.lighter(0.3), Align::Left, true);
+  const double top = caption.empty() ? y + 3 : y + captionSize + 3;
+  c.text(value, x + 4, top, w - 8, y + h - 3 - top, std::max(15.0, h * 0.4), valueColour, Align::Centre, true);
+}
 
 // Laid out on the picture's 570 x 370 drawn part, which stands at (205, 69) on the page: the sound
 // button and the jackpot at the top corners beside "SOUND ON / OFF" and the jackpot caption, the
@@ -42,7 +46,7 @@ void drawScreenDiagram(Canvas& c) {
   button(c, 12, 10, 38, 32, 0x2F6FD6, "");
   drawIcon(c, "sound", 16, 13, 30, 26);
   c.text("VANTRELLO", 180, 12, 210, 28, 20, GOLD, Align::Centre, true);
-  meter(c, 430, 9, 128, 34, "JACKPOT", "$1,000.00", Colour::hex(0xF5C623));
+  diagramMeter(c, 430, 9, 128, 34, "JACKPOT", "$1,000.00", Colour::hex(0xF5C623));
   // The level bar, half full.
   c.panel(8, 56, 44, 236, 8, Colour::hex(0x2A1450), Colour::hex(0x0A0418), GOLD, 1.5);
   cairo_rectangle(c.cr(), 20, 64, 20, 196);
@@ -64,12 +68,12 @@ void drawScreenDiagram(Canvas& c) {
   button(c, 468, 238, 92, 54, 0x1FA84A, "AUTO\u00a0PLAY");
   // The console: credit, stake down, stake, stake up, lines, line count, max bet, spin.
   c.panel(6, 302, 558, 62, 10, Colour::hex(0x3A2070), Colour::hex(0x1A0C38), GOLD, 1.5);
-  meter(c, 12, 310, 74, 46, "CREDIT", "$200.00", Colour::hex(0xF5C623));
+  diagramMeter(c, 12, 310, 74, 46, "CREDIT", "$200.00", Colour::hex(0xF5C623));
   button(c, 92, 318, 30, 30, 0x7A3FC8, "-");
-  meter(c, 126, 316, 58, 34, "", "$0.10", Colour::hex(0xAAFFAA));
+  diagramMeter(c, 126, 316, 58, 34, "", "$0.10", Colour::hex(0xAAFFAA));
   button(c, 188, 318, 30, 30, 0x7A3FC8, "+");
   button(c, 270, 316, 78, 34, 0x7A3FC8, "LINES +");
-  meter(c, 352, 316, 34, 34, "", "9", Colour::hex(0xAAFFAA));
+  diagramMeter(c, 352, 316, 34, 34, "", "9", Colour::hex(0xAAFFAA));
   button(c, 392, 316, 70, 34, 0xC8322F, "MAX\u00a0BET");
   button(c, 470, 312, 88, 44, 0x1FA84A, "SPIN");
 }

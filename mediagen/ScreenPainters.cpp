@@ -26,10 +26,10 @@ struct Box {
   double x, y, width, height;
 };
 
-// The slot screen's top right corner: the jackpot window (x 820-950, to y 41), which the game draws
+// The slot screen's top right corner: the jackpot window (x 820-950, to y 44), which the game draws
 // half transparent while the bet is too small for the jackpot, and the max-bet notice under it (to
-// y 66). A sky shown under the slot screen keeps its sparkles out of it, where they would show
-// through the dimmed amount and beside the notice's small letters.
+// y 66). A sky shown under the slot screen and a sheet over it keep their sparkles out of it, where
+// they would show through the dimmed amount and glint over the notice's small letters.
 constexpr Box JACKPOT_CORNER{812, 0, 148, 74};
 
 // Sparkles scattered over the picture, none of whose glow reaches into `clear`.
@@ -114,7 +114,7 @@ void paintSlotScreen(Canvas& c, const PaintJob& job) {
   // The reel window: a dark well slightly larger than the reel set.
   c.panel(132, 47, 698, 397, 18, Colour::hex(0x120826), Colour::hex(0x1E0F3A), gold, 4);
   // Side pillars behind the level meter and the side lights.
-  c.panel(28, 58, 94, 350, 14, base.withAlpha(0.75), base.darker(0.4).withAlpha(0.75), gold.withAlpha(0.8), 2);
+  c.panel(28, 58, 94, 364, 14, base.withAlpha(0.75), base.darker(0.4).withAlpha(0.75), gold.withAlpha(0.8), 2);
   c.panel(846, 150, 106, 340, 14, base.withAlpha(0.75), base.darker(0.4).withAlpha(0.75), gold.withAlpha(0.8), 2);
   c.text("VANTRELLO", 300, 4, 360, 38, 30, gold, Align::Centre, true, base.darker(0.6), 3);
 }
@@ -146,26 +146,26 @@ void paintCarrier(Canvas& c, const PaintJob& job) {
     c.panel(-10, 470, c.width() + 20, 120, 16, base.lighter(0.1), base.darker(0.5), Colour::hex(0xD4A017), 3);
     return;
   }
-  // Mostly transparent: a few sparkles and a soft vignette so the text drawn on it stands out.
+  // Mostly transparent: a few sparkles and a soft vignette so the text drawn on it stands out. A
+  // sheet of the slot screen lies over its jackpot corner.
   c.radialGlow(c.width() / 2.0, c.height() / 2.0, c.height() * 0.45, colour.withAlpha(0.18));
-  sparkles(c, 24, job.number, colour.lighter(0.5), 4);
+  sparkles(c, 24, job.number, colour.lighter(0.5), 4, job.game == "MainSlots" ? &JACKPOT_CORNER : nullptr);
 }
 
 void paintBlank(Canvas&, const PaintJob&) {}
 
-void paintWorldMap(Canvas& c, const PaintJob& job) {
-  Colour sea = Colour::hex(job.row.colour);
-  c.verticalGradient(0, 0, c.width(), c.height(), sea.darker(0.3), sea.lighter(0.15));
+void drawWorld(Canvas& c, const Colour& sea) {
+  c.verticalGradient(0, 0, MAP_WIDTH, MAP_HEIGHT, sea.darker(0.3), sea.lighter(0.15));
   // Meridians and parallels.
   c.setColour(Colour::hex(0xFFFFFF, 0.12));
   cairo_set_line_width(c.cr(), 1);
-  for (int x = 0; x <= c.width(); x += 60) {
+  for (int x = 0; x <= MAP_WIDTH; x += 60) {
     cairo_move_to(c.cr(), x, 0);
-    cairo_line_to(c.cr(), x, c.height());
+    cairo_line_to(c.cr(), x, MAP_HEIGHT);
   }
-  for (int y = 0; y <= c.height(); y += 48) {
+  for (int y = 0; y <= MAP_HEIGHT; y += 48) {
     cairo_move_to(c.cr(), 0, y);
-    cairo_line_to(c.cr(), c.width(), y);
+    cairo_line_to(c.cr(), MAP_WIDTH, y);
   }
   cairo_stroke(c.cr());
   // Land: overlapping soft blobs around every city, so that each stop stands on its continent.
@@ -185,6 +185,10 @@ void paintWorldMap(Canvas& c, const PaintJob& job) {
     cairo_arc(c.cr(), city.x, city.y, 3.5, 0, 2 * PI);
     cairo_fill(c.cr());
   }
+}
+
+void paintWorldMap(Canvas& c, const PaintJob& job) {
+  drawWorld(c, Colour::hex(job.row.colour));
   c.text("THE JOURNEY", 0, 520, c.width(), 50, 30, Colour::hex(0xFFFFFF, 0.35), Align::Centre, true);
 }
 

@@ -14,6 +14,10 @@
 namespace vt::media {
 namespace {
 constexpr double PI = std::numbers::pi;
+// A caption keeps this far inside the rim it is drawn within, so that it reads apart from it.
+constexpr double CLEAR_OF_RIM = 3;
+// The rim of a button's face.
+constexpr double BUTTON_RIM = 2;
 }  // namespace
 
 void drawIcon(Canvas& c, std::string_view icon, double x, double y, double w, double h) {
@@ -101,12 +105,14 @@ void paintButton(Canvas& c, const PaintJob& job) {
   // A pressed face is darker and sits one pixel lower; every pixel inside the shape is opaque,
   // because the button's hit area is made from its opaque pixels.
   double sink = job.pressed ? 2 : 0;
+  // A button the game writes a caption into keeps its corners tight, clear of the caption's ends.
+  const double radius = job.written ? std::min(h * 0.28, 14.0) : h * 0.28;
   Colour top = job.pressed ? base.darker(0.15) : base.lighter(0.35);
   Colour bottom = job.pressed ? base.darker(0.55) : base.darker(0.25);
   c.setColour(base.darker(0.7));
-  c.roundedRect(0, 2, w, h - 2, h * 0.28);
+  c.roundedRect(0, 2, w, h - 2, radius);
   cairo_fill(c.cr());
-  c.panel(0, sink, w, h - 2, h * 0.28, top, bottom, Colour::hex(0xFFFFFF, 0.55), 2);
+  c.panel(0, sink, w, h - 2, radius, top, bottom, Colour::hex(0xFFFFFF, 0.55), BUTTON_RIM);
   std::string_view caption = job.row.caption;
   // A button whose caption the game writes into it keeps its icon above that caption.
   double iconH = job.written ? captionTop(*job.written, static_cast<int>(h)) + CAPTION_GUTTER : h;
@@ -123,18 +129,24 @@ void paintButton(Canvas& c, const PaintJob& job) {
       drawIcon(c, icon, 4, sink + 3, w - 8, iconH - 6);
     }
   } else {
-    c.text(std::string(caption), 4, sink, w - 8, h - 4, h * 0.42, Colour::hex(0xFFFFFF), Align::Centre, true,
-           base.darker(0.6), 3);
+    const TextBox box = insideRounded(0, sink, w, h - 2, radius, BUTTON_RIM + CLEAR_OF_RIM);
+    c.text(std::string(caption), box.x, box.y, box.width, box.height, h * 0.42, Colour::hex(0xFFFFFF), Align::Centre,
+           true, base.darker(0.6), 3);
   }
 }
 
 void paintMeter(Canvas& c, const PaintJob& job) {
   Colour rim = Colour::hex(job.row.colour);
   double w = c.width(), h = c.height();
-  c.panel(0, 0, w, h, std::min(10.0, h / 3), Colour::hex(0x1A1030), Colour::hex(0x050210), rim, 2);
+  const double radius = std::min(10.0, h / 3), rimWidth = 2;
+  c.panel(0, 0, w, h, radius, Colour::hex(0x1A1030), Colour::hex(0x050210), rim, rimWidth);
+  // The caption names the value in small letters in the top left corner, above the value the
+  // game writes.
   std::string caption = job.row.caption;
-  if (!caption.empty() && h >= 40)
-    c.text(caption, 6, 1, w - 12, std::min(15.0, h * 0.36), 11, rim.lighter(0.3), Align::Left, true);
+  if (!caption.empty() && h >= 40) {
+    const TextBox inside = insideRounded(0, 0, w, h, radius, rimWidth + CLEAR_OF_RIM - 1);
+    c.text(caption, inside.x, inside.y - 1, inside.width, 12, 11, rim.lighter(0.3), Align::Left, true);
+  }
 }
 
 void paintLevelMeter(Canvas& c, const PaintJob& job) {
@@ -165,7 +177,9 @@ void paintLevelMeter(Canvas& c, const PaintJob& job) {
     }
   }
   cairo_stroke(c.cr());
-  if (vertical) c.text(job.row.caption, 0, sy + sh + 2, w, h - sy - sh - 2, 11, rim.lighter(0.3));
+  // The caption between the slot's rim and the picture's, clear of both.
+  const double clear = 3 + CLEAR_OF_RIM;
+  if (vertical) c.text(job.row.caption, 0, sy + sh + clear, w, h - sy - sh - 2 * clear, 11, rim.lighter(0.3));
   else c.text(job.row.caption, 2, sy, sx - 4, sh, 11, rim.lighter(0.3));
 }
 
@@ -173,12 +187,19 @@ void paintPanel(Canvas& c, const PaintJob& job) {
   Colour base = Colour::hex(job.row.colour);
   double w = c.width(), h = c.height();
   double r = std::min(24.0, h / 3);
+  // A thin rim on a small panel leaves room for the text the game writes on it.
+  const double rim = std::clamp(h / 16, 1.5, 4.0);
   c.panel(1, 1, w - 2, h - 2, r, base.lighter(0.3).withAlpha(0.95), base.darker(0.45).withAlpha(0.95),
-          Colour::hex(0xFFD24A), std::max(1.5, std::min(4.0, h / 12)));
-  c.text(job.row.caption, w * 0.05, h * 0.08, w * 0.9, h * 0.84, h * 0.5, Colour::hex(0xFFFFFF), Align::Centre,
-         true, base.darker(0.7), std::max(2.0, h / 14));
+          Colour::hex(0xFFD24A), rim);
+  const TextBox box = insideRounded(1, 1, w - 2, h - 2, r, rim + CLEAR_OF_RIM - 1);
+  c.text(job.row.caption, box.x, box.y, box.width, box.height, h * 0.5, Colour::hex(0xFFFFFF), Align::Centre, true,
+         base.darker(0.7), std::max(2.0, h / 14));
 }
 
-void paintPlate(Canvas& c, const PaintJob& job) { drawPlate(c, 1, 1, c.width() - 2, c.height() - 2, job.row.colour); }
+void paintPlate(Canvas& c, const PaintJob& job) {
+  // A hanging plate meets the window above it at its top edge.
+  const bool hanging = std::string_view(job.row.caption) == "hanging";
+  drawPlate(c, 1, hanging ? 0 : 1, c.width() - 2, c.height() - (hanging ? 1 : 2), job.row.colour, hanging);
+}
 
 }  // namespace vt::media

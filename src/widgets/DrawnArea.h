@@ -13,7 +13,7 @@ class DisplayObject;
 Rectangle drawnArea(const DisplayObject& picture);
 
 // How far a text raised to a required minimum size keeps inside a picture's drawn part: clear of
-// the rim a window's face has round its edge.
-inline constexpr double DRAWN_RIM = 3;
+// the rim a window's face has round its edge (up to 2 px) by a margin of 2 px.
+inline constexpr double DRAWN_RIM = 4;
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 // The generated art under what the game draws on it: a JPEG picture shows the screen behind its
 // rounded corners, never black; the texts the game writes on the art stand out from it; the skies
-// under the slot screen keep the jackpot corner clear; the gamble toggle's faces show its state.
+// under the slot screen and the sheets over it keep the jackpot corner clear; the gamble toggle's
+// faces show its state.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "assets/AssetManifest.h"
 #include "mediagen/Canvas.h"
+#include "mediagen/Look.h"
 #include "mediagen/MediaGenerator.h"
 
 namespace vt {
@@ -86,11 +88,11 @@ TEST(ArtUnderTheGame, TheTextsTheGameWritesStandOutFromTheArtUnderThem) {
   };
   constexpr MediaFormat PNG = MediaFormat::Png, JPG = MediaFormat::Jpeg;
   const Case cases[] = {
-      {"MainSlots", "Foreground8", PNG, 6, 12, 123, 10, 0xFF0000, "$10 MAX BET NEEDED"},
+      {"MainSlots", "Foreground8", PNG, 6, 16, 123, 10, 0xFF0000, "$10 MAX BET NEEDED"},
       {"SubAdvancedPick3", "BackDrops1", PNG, 120, 101, 438, 25, 0xCA0000, "TO GAMBLE PICK A CARD"},
       {"SubAdvancedPick3", "BackDrops3", PNG, 229, 9, 503, 14, 0xCA0000, "OR PRESS COLLECT TO RETURN ..."},
       {"SubAdvancedPick3", "Background", JPG, 269, 442, 422, 70, 0xCA0000, "If you get a face card ..."},
-      {"SubAdvancedPick3", "BackDrops2", PNG, 28, 3, 205, 20, 0xDFDFDF, "Press At Any Time"},
+      {"SubAdvancedPick3", "BackDrops2", PNG, 28, 5, 205, 20, 0xDFDFDF, "Press At Any Time"},
       {"SubAdvancedPick3", "BackDrops5", PNG, 8, 11, 110, 67, 0xDFDFDF, "Gamble odds per pick ..."},
       {"SubAdvancedPick3", "WinningsWindow", PNG, 35, 6, 123, 17, 0xDFDFDF, "Bonus Win"},
       {"SubAdvancedPick3", "WinningsWindow", PNG, 51, 63, 79, 24, 0xF5C623, "the bonus win's amount"},
@@ -114,13 +116,17 @@ TEST(ArtUnderTheGame, TheTextsTheGameWritesStandOutFromTheArtUnderThem) {
 
 // The jackpot window is drawn half transparent while the bet is too small for the jackpot, over
 // the sky of the level (or of the free spins); with the max-bet notice under it, that corner of
-// the sky is smooth: no sparkle shows through the dimmed amount or beside the notice's letters.
-TEST(ArtUnderTheGame, TheSkiesUnderTheSlotScreenKeepTheJackpotCornerClear) {
-  int skies = 0;
+// the sky is smooth, and so is that of every sheet of sparkles laid over the whole slot screen
+// (the words of five of a kind or of a huge win): no sparkle shows through the dimmed amount or
+// glints over the notice's letters.
+TEST(ArtUnderTheGame, TheSkiesUnderTheSlotScreenAndTheSheetsOverItKeepTheJackpotCornerClear) {
+  int skies = 0, sheets = 0;
   for (const ManifestEntry& entry : MediaGenerator::distinctFiles()) {
     const bool levelSky = entry.game == "Common" && entry.file.starts_with("GameLevelBackgrounds");
     const bool freeSpinSky = entry.game == "MainSlots" && entry.file == "BackDrops1";
-    if (!levelSky && !freeSpinSky) continue;
+    const bool sheet = entry.game == "MainSlots" && entry.kind() == AssetKind::Picture &&
+                       media::findLook(entry.game, entry.file).look == media::Look::Carrier;
+    if (!levelSky && !freeSpinSky && !sheet) continue;
     SCOPED_TRACE(entry.fileName());
     const auto canvas = MediaGenerator::paintPicture(entry);
     int steepest = 0;
@@ -129,12 +135,13 @@ TEST(ArtUnderTheGame, TheSkiesUnderTheSlotScreenKeepTheJackpotCornerClear) {
         const Rgba here = pixel(*canvas, x, y), right = pixel(*canvas, x + 1, y), below = pixel(*canvas, x, y + 1);
         for (const Rgba& next : {right, below})
           steepest = std::max({steepest, std::abs(here.r - next.r), std::abs(here.g - next.g),
-                               std::abs(here.b - next.b)});
+                               std::abs(here.b - next.b), std::abs(here.a - next.a)});
       }
     EXPECT_LE(steepest, 3) << "a step between neighbouring pixels of the corner";
-    ++skies;
+    ++(sheet ? sheets : skies);
   }
   EXPECT_EQ(skies, 22);
+  EXPECT_GE(sheets, 6) << "the words of five of a kind and of a huge win";
 }
 
 // The mean colourfulness of a picture's opaque pixels (0 grey to 255).

@@ -120,6 +120,7 @@ class SessionRandom final : public Random {
  public:
   explicit SessionRandom(std::uint64_t seed) : _seeded(seed) {}
   void queue(std::vector<int> stops) { _stops.push_back(std::move(stops)); }
+  void dropQueue() { _stops.clear(); }
   double next() override { return _seeded.next(); }
   void indices(const std::size_t* sizes, std::size_t count, std::size_t* out) override {
     _seeded.indices(sizes, count, out);
@@ -233,6 +234,7 @@ void GameSession::key(const std::string& name) {
 }
 
 void GameSession::setNextStops(std::vector<int> stops) { _random->queue(std::move(stops)); }
+void GameSession::dropNextStops() { _random->dropQueue(); }
 
 void GameSession::deactivate() { _host->focus(false); }
 void GameSession::activate() { _host->focus(true); }

@@ -119,6 +119,8 @@ class GameSession {
   // Where the reels of the next spin stop: on each reel, the place on its strip of the symbol
   // shown in the top row. Spins after it draw their stops as usual; a later call queues another.
   void setNextStops(std::vector<int> stops);
+  // Drops the stops queued and not drawn yet: the spins after draw their stops as usual.
+  void dropNextStops();
 
   // The lifecycle's notices: the window loses or regains focus, is closed.
   void deactivate();

@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include "DrawnPicture.h"
+#include "PictureCaptions.h"
+#include "WrittenOn.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
@@ -30,6 +33,11 @@ constexpr double LEGIBLE = 3;
 
 // A text keeps this far inside the drawn part of its picture: clear of the picture's rim.
 constexpr double FRAME = 3;
+// A text written on a picture keeps this many pixels of the picture's face on every side of its
+// ink: a clear margin between it and the picture's drawn rim, edge or any line drawn on it.
+constexpr int CLEAR = 2;
+// A text is written on a picture that paints at least this share of the box of its ink.
+constexpr double WRITTEN_ON = 0.5;
 // Texts smaller than this on the stage are too small to read.
 constexpr double READABLE = 10;
 // Texts side by side on a line need a gap of this share of their height to read as two words.
@@ -158,14 +166,7 @@ std::optional<double> shareHidden(GameSession& session, const std::string& part)
 
 double shareOnItsPicture(const GameSession::ShownText& text) {
   const auto parts = pictureOf(*text.field);
-  const Rectangle ink = inkOnStage(text).intersected(STAGE);
-  if (parts.empty() || ink.isEmpty()) return 0;
-  const DrawnPicture picture = drawnPicture(parts);
-  int painted = 0, all = 0;
-  for (int y = static_cast<int>(ink.y); y < static_cast<int>(std::ceil(ink.bottom())); ++y)
-    for (int x = static_cast<int>(ink.x); x < static_cast<int>(std::ceil(ink.right())); ++x, ++all)
-      painted += picture.pixels[static_cast<std::size_t>(y * Host::STAGE_WIDTH + x)];
-  return all == 0 ? 0 : static_cast<double>(painted) / all;
+  return parts.empty() ? 0 : drawnPicture(parts).sharePainted(inkOnStage(text));
 }
 
 Rectangle inkOnStage(const GameSession::ShownText& text) {
@@ -175,9 +176,17 @@ Rectangle inkOnStage(const GameSession::ShownText& text) {
 std::vector<std::string> textGeometryFaults(GameSession& session, const std::vector<IntendedOverlap>& list) {
   std::vector<std::string> faults;
   std::vector<std::pair<GameSession::ShownText, Rectangle>> inked;
-  // The pictures the texts sit in, each drawn once.
-  std::map<std::vector<const DisplayObject*>, DrawnPicture> pictures;
+  // The pictures the texts sit in.
+  DrawnPictures pictures;
   std::vector<std::pair<std::string, const DrawnPicture*>> textPictures;
+  const auto keepsClear = [&](const std::string& text, const Rectangle& ink, const DrawnPicture& picture) {
+    if (const auto side = picture.sideWithoutMargin(ink, CLEAR))
+      faults.push_back(nameOf(text) + " comes within " + std::to_string(CLEAR) + " px of its picture's rim or edge " +
+                       *side + " it: its ink is " + describe(ink) + " on the picture " + describe(picture.box));
+  };
+  const auto drawingOrder = session.shownObjects([](const DisplayObject& object) {
+    return dynamic_cast<const Bitmap*>(&object) || dynamic_cast<const TextField*>(&object);
+  });
   for (const auto& text : session.shownTexts()) {
     const Rectangle ink = inkOnStage(text);
     // Wholly outside the stage, a text waits there to move in: nobody sees it.
@@ -189,15 +198,17 @@ std::vector<std::string> textGeometryFaults(GameSession& session, const std::vec
                        ": its ink is " + describe(ink));
     if (const double size = shownSize(*text.field); size < READABLE)
       faults.push_back(nameOf(text.text) + " is too small to read: " + std::to_string(std::lround(size)) + " px");
-    if (auto parts = pictureOf(*text.field); !parts.empty()) {
-      auto found = pictures.find(parts);
-      if (found == pictures.end()) found = pictures.emplace(parts, drawnPicture(parts)).first;
-      const DrawnPicture& picture = found->second;
-      textPictures.emplace_back(text.text, &picture);
-      if (!picture.empty() && !inside(ink, picture.box.inflated(-FRAME, -FRAME)))
-        faults.push_back(nameOf(text.text) + " runs out of the drawn part of its picture " + describe(picture.box) +
+    const auto parts = pictureOf(*text.field);
+    const DrawnPicture* picture = parts.empty() ? nullptr : &pictures.of(parts);
+    if (picture) {
+      textPictures.emplace_back(text.text, picture);
+      if (!picture->empty() && !inside(ink, picture->box.inflated(-FRAME, -FRAME)))
+        faults.push_back(nameOf(text.text) + " runs out of the drawn part of its picture " + describe(picture->box) +
                          ": its ink is " + describe(ink));
     }
+    // A text on a sheet that is mostly clear (a carrier with a few sparkles) is written on no face.
+    if (!picture || picture->empty()) picture = panelUnder(drawingOrder, *text.field, ink, WRITTEN_ON, pictures);
+    if (picture && picture->sharePainted(ink) >= WRITTEN_ON) keepsClear(text.text, ink, *picture);
     if (!inside(ink, STAGE))
       faults.push_back(nameOf(text.text) + " lies partly off the stage: " + describe(ink));
   }
@@ -220,6 +231,10 @@ std::vector<std::string> textGeometryFaults(GameSession& session, const std::vec
         faults.push_back(nameOf(first.text) + " runs into " + nameOf(second.text) + ": a gap of " +
                          std::to_string(std::lround(gap)) + " px");
     }
+  // The captions drawn into the pictures keep clear of their rims as well.
+  for (const auto& caption : shownPictureCaptions(session))
+    if (!caption.ink.intersected(STAGE).isEmpty())
+      keepsClear(caption.text, caption.ink, drawnImage(caption.withoutCaption, caption.toStage));
   // A panel or window face made for a text lies over no other.
   for (std::size_t i = 0; i < textPictures.size(); ++i)
     for (std::size_t j = i + 1; j < textPictures.size(); ++j) {

@@ -19,8 +19,10 @@ struct IntendedOverlap {
 // What keeps a player from reading the texts now on the stage, one line per fault, each naming the
 // text: a text whose drawn ink runs past its own box (so it is cut off); a text too small to read;
 // a text that runs out of the drawn part of the picture it sits in (the stage pixels its value
-// window's face or its caption panel paints, so not its bounds, and clear of the picture's rim); a
-// panel made for a text that lies over another such panel; a text that overlaps another, or stands
+// window's face or its caption panel paints, so not its bounds), or that comes within 2 px of that
+// picture's rim, edge or a line drawn on it (for a text with no picture of its own, the panel of its
+// screen it is written on; and so for the captions drawn into the pictures); a panel made for a
+// text that lies over another such panel; a text that overlaps another, or stands
 // beside it on its line with less than a word's gap (unless the overlap is listed); a text partly
 // off the stage; and a text that something drawn above it hides. The last one draws the stage twice.
 std::vector<std::string> layoutFaults(GameSession& session, const std::vector<IntendedOverlap>& intended = {});

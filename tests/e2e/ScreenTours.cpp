@@ -129,6 +129,17 @@ void freeSpinsTour(GameSession& s, const StateVisit& at) {
   at("free-spins-over");
 }
 
+// Free spins that the first spin of the game seeded 69 wins, with five of a kind among them (a free
+// spin draws its stops apart from the ones a tour can choose): the words' sheets of sparkles lie
+// over the whole slot screen, over the free-spin sky and its jackpot corner.
+void freeSpinSkyTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  s.click(SPIN.x, SPIN.y);
+  visitWhen(s, at, "free-spins-sky", [&] { return s.showsText("7 FREE SPINS LEFT"); }, 500, 60000);
+  visitWhen(s, at, "free-spins-five-of-a-kind",
+            [&] { return s.slotGame()->inFreeGame() && s.showsText("KIND"); }, 700, 60000);
+}
+
 void freeCoinsTour(GameSession& s, const StateVisit& at, Millis& wallClock) {
   startGame(s);
   wallClock += 5 * 3600 * 1000;
@@ -261,6 +272,8 @@ const std::vector<ScreenTour>& screenTours() {
                      "free-spins-over"},
                     [] { return seeded(13); },
                     freeSpinsTour});
+    list.push_back({"freespinsky", {"free-spins-sky", "free-spins-five-of-a-kind"}, [] { return seeded(69); },
+                    freeSpinSkyTour});
     auto wallClock = std::make_shared<Millis>(WALL_CLOCK_START);
     list.push_back({"freecoins",
                     {"free-coins-offered", "free-coins"},

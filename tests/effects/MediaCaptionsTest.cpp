@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 
 #include "effects/M2GraphicUtils.h"
 #include "mediagen/Canvas.h"
@@ -21,16 +20,6 @@ namespace {
 
 using media::Canvas;
 using media::MediaGenerator;
-
-// The looks that draw their row's caption as text (the others read it as a keyword).
-bool drawsCaptionText(const media::LookRow& row) {
-  using L = media::Look;
-  const std::string_view caption = row.caption;
-  if (caption.empty() || caption.starts_with("icon:")) return false;
-  for (L look : {L::Button, L::Meter, L::LevelMeter, L::Panel, L::Badge, L::Burst, L::Figure})
-    if (row.look == look) return true;
-  return false;
-}
 
 std::uint32_t pixel(Canvas& canvas, int x, int y) {
   cairo_surface_flush(canvas.surface());
@@ -46,7 +35,7 @@ std::uint32_t pixel(Canvas& canvas, int x, int y) {
 TEST(GeneratedCaptions, TheGeneratorsOwnCaptionsStayOffThePictureEdges) {
   int checked = 0;
   for (const ManifestEntry& entry : MediaGenerator::distinctFiles()) {
-    if (entry.kind() != AssetKind::Picture || !drawsCaptionText(media::findLook(entry.game, entry.file))) continue;
+    if (entry.kind() != AssetKind::Picture || !media::drawsCaptionText(media::findLook(entry.game, entry.file))) continue;
     SCOPED_TRACE(entry.fileName());
     const auto with = MediaGenerator::paintPicture(entry);
     const auto without = MediaGenerator::paintPicture(entry, false);
