@@ -3,9 +3,13 @@
 #include <stdexcept>
 
 #include "SessionPlay.h"
+#include "SessionPlayer.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
 #include "app/strings/RequiredFont.h"
+#include "games/mainslots/MainSlots.h"
+#include "games/pick2/SubAdvancedPick2.h"
+#include "games/pick3/SubAdvancedPick3.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -106,6 +110,60 @@ void highStakeTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   s.click(MAX_BET.x, MAX_BET.y);
   visitAfter(s, at, "slot-high-stake", 500);
+}
+
+// A touch on the first card or figure still face down whose value is the best of those left, once
+// the screen takes it; false when none is left.
+bool pickBest(GameSession& s, const std::vector<SuperPickItemPtr>& items, std::int32_t atLeast) {
+  auto* maths = pickMaths(s);
+  require(maths != nullptr, "a pick game's maths");
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::int32_t value = maths->itemValue(static_cast<std::int32_t>(i), false);
+    if (items[i]->State() != SuperPickItem::STATE_IS_IDLE || value < atLeast) continue;
+    if (!best || value > maths->itemValue(static_cast<std::int32_t>(*best), false)) best = i;
+  }
+  if (!best) return false;
+  const auto clicked = maths->clicked();
+  require(s.runUntil([&] { return s.clickOn(*items[*best]) && maths->clicked() > clicked; }, 20000, 250),
+          "a pick of item " + std::to_string(*best));
+  return true;
+}
+
+// The top level with a balance far above its stakes, at MAX BET with the gamble on. A win of
+// $217,000,000.00 is doubled on every winning card the gamble deals and collected; then the gamble
+// and the slot screen show the largest round win the maths allow (the largest spin at the largest
+// total bet, won on the spin that brings the largest free-spin award and on each of its spins,
+// doubled on every card), which no deal of the strips reaches; then, the gamble off, the pick bonus
+// is won on its three best figures, the most it can pay.
+void topLevelTour(GameSession& s, const StateVisit& at) {
+  SessionPlayer player(s);
+  startGame(s);
+  s.click(MAX_BET.x, MAX_BET.y);
+  s.runFor(500);
+  s.click(GAMBLE.x, GAMBLE.y);
+  spin(s, stopsShowing({WILD, WILD, WILD, WILD, SEVEN}, 0));
+  waitForGame(s, "SubAdvancedPick3", 20000);
+  s.runFor(7000);
+  while (!pickMaths(s)->gameOver() && pickBest(s, player.gamble()->items(), 1)) s.runFor(2500);
+  at("top-gamble-win");
+  auto& slots = *s.slots()->slotsMaths();
+  const Money series = slots.largestWin(slots.largestStake()) * (1 + slots.largestAward());
+  const Money largest = series + pickMaths(s)->largestWin(series);
+  player.gamble()->winningsWindow()->setAmount(largest);
+  visitAfter(s, at, "top-largest-gamble", 100);
+  require(pickMaths(s)->gameOver() || s.runUntil([&] { return player.collect(); }, 20000, 250), "the collect");
+  waitForSlotIdle(s);
+  at("top-level-win");
+  for (const auto& window : {s.slots()->fixedWinWindow(), s.slots()->creditWindow()}) window->setAmount(largest);
+  visitAfter(s, at, "top-largest-win", 100);
+  s.click(GAMBLE.x, GAMBLE.y);  // off: the bonus's win comes straight back
+  spin(s, stopsShowing({BONUS, BONUS, BONUS, ANY, ANY}, 1));
+  waitForGame(s, "SubAdvancedPick2", 20000);
+  s.runFor(6500);
+  while (pickMaths(s)->picksLeft() && pickBest(s, player.bonus()->items(), 0)) s.runFor(6000);
+  visitAfter(s, at, "top-pick-end", 3000);
+  waitForSlotIdle(s);
 }
 
 // A balance below the total bet: SPIN and AUTO PLAY cannot start play.
@@ -254,6 +312,9 @@ const std::vector<ScreenTour>& screenTours() {
                     levelTour});
     list.push_back({"highstake", {"slot-high-stake"},
                     [] { return seeded(20, {{"balance", 123456789012}, {"gameLevel", 20}}); }, highStakeTour});
+    list.push_back({"toplevel",
+                    {"top-gamble-win", "top-largest-gamble", "top-level-win", "top-largest-win", "top-pick-end"},
+                    [] { return seeded(22, {{"balance", 1000000000000}, {"gameLevel", 20}}); }, topLevelTour});
     list.push_back({"shortofcredit", {"slot-short-of-credit"}, [] { return seeded(21, {{"balance", 50}}); },
                     shortOfCreditTour});
     list.push_back({"freespins",
