@@ -256,6 +256,14 @@ void helpTour(GameSession& s, const StateVisit& at) {
   }
 }
 
+// The help hub with the journey map of the session's level.
+void hubTour(GameSession& s, const StateVisit& at, const std::string& state) {
+  startGame(s);
+  s.click(MAP_HELP.x, MAP_HELP.y);
+  waitForGame(s, "SubSimpleScreen13", 5000);
+  visitAfter(s, at, state, 1500);
+}
+
 // The slot screen with the largest required minimum font size the settings allow, kept for the
 // tour alone.
 void largeFontTour(GameSession& s, const StateVisit& at) {
@@ -343,6 +351,15 @@ const std::vector<ScreenTour>& screenTours() {
                      "help-double-or-nothing", "help-jackpot", "win-lines"},
                     [] { return seeded(17); },
                     helpTour});
+    // The hub at the levels whose city stands near the page's title band (Moscow) or its footer
+    // (Buenos Aires, Cape Town, Sydney), each with the balance that brings the level.
+    for (const auto& [level, balance] : std::vector<std::pair<int, double>>{
+             {4, 100000}, {5, 250000}, {10, 20000000}, {13, 200000000}}) {
+      const std::string state = "hub-level-" + std::to_string(level);
+      list.push_back({"hublevel" + std::to_string(level), {state},
+                      [level, balance] { return seeded(23, {{"balance", balance}, {"gameLevel", level}}); },
+                      [state](GameSession& s, const StateVisit& at) { hubTour(s, at, state); }});
+    }
     list.push_back({"largefont", {"slot-large-font", "slot-large-font-win"}, [] { return seeded(19); },
                     largeFontTour});
     list.push_back({"fatal", {"fatal-error"}, [] { return seeded(18); }, fatalErrorTour});
