@@ -1,11 +1,16 @@
 // Every screen state of the real game, reached as a player reaches it, is legible: each shown
 // text lies inside its own box and window and on the stage, over no other text and under nothing
 // that hides it.
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "LayoutCheck.h"
 #include "ScreenTours.h"
 #include "SessionPlay.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
 
 namespace vt {
 
@@ -52,6 +57,55 @@ TEST(LevelRise, ItsWordsComeInOnTheirPanel) {
     const auto shown = description();
     ASSERT_TRUE(shown) << "at " << at << " ms";
     EXPECT_GT(shareOnItsPicture(*shown), 0.95) << "at " << at << " ms the words lie off their panel";
+  }
+}
+
+// The columns of the stage where a text changes the picture by more than a faint glow: its drawn
+// letters, their bevel and outline included.
+std::pair<int, int> drawnColumns(GameSession& session, const TextField& text) {
+  const auto draw = [&] {
+    cairo_surface_t* surface = session.host().renderStage();
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(Host::STAGE_WIDTH * Host::STAGE_HEIGHT));
+    for (int y = 0; y < Host::STAGE_HEIGHT; ++y)
+      std::memcpy(&pixels[static_cast<std::size_t>(y * Host::STAGE_WIDTH)], data + y * stride, Host::STAGE_WIDTH * 4);
+    return pixels;
+  };
+  const auto with = draw();
+  const_cast<TextField&>(text).setVisible(false);
+  const auto without = draw();
+  const_cast<TextField&>(text).setVisible(true);
+  constexpr int CHANGE = 100;
+  int left = Host::STAGE_WIDTH, right = -1;
+  for (std::size_t i = 0; i < with.size(); ++i)
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(static_cast<int>((with[i] >> shift) & 0xFF) - static_cast<int>((without[i] >> shift) & 0xFF)) > CHANGE) {
+        const int x = static_cast<int>(i % Host::STAGE_WIDTH);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+  return {left, right};
+}
+
+// "5 OF A KIND" reads as four words once they have grown to their size: between each word and the
+// next lies a word's space of the heavy face (a third of the size, about half the letters' height),
+// the same after "5" as between the others.
+TEST(FiveOfAKind, TheWordsStandAWordSpaceApart) {
+  using namespace play;
+  GameSession session({.seed = 11});
+  startGame(session);
+  spin(session, stopsShowing({CLOVER, CLOVER, CLOVER, CLOVER, CLOVER}, 1));
+  ASSERT_TRUE(session.runUntil([&] { return session.showsText("KIND"); }, 20000)) << "no five of a kind";
+  session.runFor(1000);
+  std::vector<std::pair<std::pair<int, int>, double>> words;
+  for (const char* word : {"5", "OF", "A", "KIND"})
+    for (const auto& text : session.shownTexts())
+      if (text.text == word) words.push_back({drawnColumns(session, *text.field), inkOnStage(text).height});
+  ASSERT_EQ(words.size(), 4u);
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const int gap = words[i + 1].first.first - words[i].first.second - 1;
+    EXPECT_GE(gap, 0.45 * words[i].second) << "after word " << i + 1 << ": " << gap << " px";
   }
 }
 
