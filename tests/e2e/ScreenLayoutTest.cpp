@@ -4,8 +4,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "DrawnPicture.h"
 #include "LayoutCheck.h"
 #include "ScreenTours.h"
 #include "SessionPlay.h"
@@ -106,6 +108,30 @@ TEST(FiveOfAKind, TheWordsStandAWordSpaceApart) {
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
     const int gap = words[i + 1].first.first - words[i].first.second - 1;
     EXPECT_GE(gap, 0.45 * words[i].second) << "after word " << i + 1 << ": " << gap << " px";
+  }
+}
+
+// The captions of the 'ZUV OVOD URO' figures, all three shown once Turbo has made the picks: on one
+// row, apart from each other, each text in the middle of its face, between its rims.
+TEST(PickCaptions, StandOnOneRowEachInTheMiddleOfItsFace) {
+  const auto& tours = screenTours();
+  const auto tour = std::find_if(tours.begin(), tours.end(), [](const ScreenTour& t) { return t.name == "pickturbo"; });
+  ASSERT_NE(tour, tours.end());
+  GameSession session(tour->options());
+  std::vector<std::pair<Rectangle, Rectangle>> captions;  // the face's drawn box and the text's ink
+  tour->play(session, [&](const std::string&) {
+    for (const auto& text : session.shownTexts())
+      if (text.text.find("Bad Luck") == 0 || text.text.find('X') == 0)
+        captions.push_back({drawnPicture(pictureOf(*text.field)).box, inkOnStage(text)});
+  });
+  ASSERT_EQ(captions.size(), 3u);
+  std::sort(captions.begin(), captions.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const auto& [face, ink] = captions[i];
+    EXPECT_EQ(face.y, captions[0].first.y) << "caption " << i << " stands at another height";
+    if (i > 0) EXPECT_GE(face.x - captions[i - 1].first.right(), 3) << "caption " << i << " touches the one before";
+    EXPECT_LE(std::abs((ink.y - face.y) - (face.bottom() - ink.bottom())), 2)
+        << "caption " << i << ": " << ink.y - face.y << " px above its text, " << face.bottom() - ink.bottom() << " below";
   }
 }
 

@@ -216,6 +216,24 @@ void pickTour(GameSession& s, const StateVisit& at) {
   at("pick-back");
 }
 
+// The pick bonus played by Turbo: the figures are picked one after another by themselves, each
+// caption shown once its pick's turn has ended, the three at once at the end.
+void pickTurboTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  spin(s, stopsShowing({BONUS, BONUS, BONUS, ANY, ANY}, 1));
+  waitForGame(s, "SubAdvancedPick2", 20000);
+  s.runFor(6500);
+  s.click(TURBO.x, TURBO.y);
+  SessionPlayer player(s);
+  const auto captionsShown = [&] {
+    int shown = 0;
+    for (const auto& caption : player.bonus()->captionWindows()) shown += s.shown(*caption) && caption->alpha() == 1;
+    return shown;
+  };
+  visitWhen(s, at, "pick-turbo", [&] { return pickMaths(s)->gameOver() && captionsShown() == 3; }, 0, 60000);
+  waitForSlotIdle(s);
+}
+
 void gambleTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   // The gamble toggle, off at the start, then switched on.
@@ -342,6 +360,7 @@ const std::vector<ScreenTour>& screenTours() {
                     {"pick-notice", "pick-intro", "pick-lose", "pick-first", "pick-end", "pick-back"},
                     [] { return seeded(15); },
                     pickTour});
+    list.push_back({"pickturbo", {"pick-turbo"}, [] { return seeded(26); }, pickTurboTour});
     list.push_back({"gamble",
                     {"slot-gamble-off", "slot-gamble-on", "gamble-start", "gamble-win", "gamble-loss", "gamble-end"},
                     [] { return seeded(16); },

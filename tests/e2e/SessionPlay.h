@@ -18,6 +18,8 @@ namespace play {
 // Where the player touches the screens (stage coordinates, the middle of each control).
 inline constexpr Point SPIN{758, 535}, MAP_HELP{70, 520}, GAMBLE{900, 100}, MAX_BET{540, 473}, FREE_BONUS{227, 536};
 inline constexpr Point MORE_HELP{72, 520}, NEXT_PAGE{870, 524};
+// The 'ZUV OVOD URO' bonus's Turbo button, which plays the picks by itself.
+inline constexpr Point TURBO{910, 515};
 // The four characters of 'ZUV OVOD URO' and the four cards of 'DOUBLE OR NOTHING'.
 inline constexpr std::array<Point, 4> FIGURES{{{114, 360}, {262, 360}, {667, 370}, {801, 370}}};
 inline constexpr std::array<Point, 4> CARDS{{{138, 276}, {366, 275}, {594, 274}, {825, 271}}};

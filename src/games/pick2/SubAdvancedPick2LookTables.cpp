@@ -38,7 +38,9 @@ const SubAdvancedPick2Look::WindowRow CREDITS{"Credits", {0, 0}, {0, 0}, {0, 0}}
 const SubAdvancedPick2Look::WindowRow WINNINGS{"WinningsWindow", {3, 6}, {130, 26}, {817, 33}};
 const SubAdvancedPick2Look::WindowRow GAME_LEVEL{"GameLevelWindow", {0, 0}, {0, 0}, {0, 0}};
 const SubAdvancedPick2Look::WindowRow PICKS_LEFT{"PicksLeft", {3, 6}, {0, 0}, {20, 33}};
-const SubAdvancedPick2Look::WindowRow CAPTION{"PickCaptionGraphic", {2, 3}, {0, 0}, {0, 0}};
+// A caption's text 1 px below the face's top, not 3: a line of the 20 px face then stands in the
+// middle of the 28 px drawn face instead of on its bottom rim.
+const SubAdvancedPick2Look::WindowRow CAPTION{"PickCaptionGraphic", {2, 1}, {0, 0}, {0, 0}};
 
 // Where item n stands, and where its win and lose pictures move to.
 struct ItemPlaces {
