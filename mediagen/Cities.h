@@ -12,9 +12,4 @@ struct City {
 // Levels 1 to 20, in level order (index 0 is level 1).
 extern const City CITIES[20];
 
-// The help hub's page covers the map above y 70 and from y 470 down (its title band and footer):
-// a city's name keeps between them.
-constexpr int HUB_MAP_TOP = 70;
-constexpr int HUB_MAP_BOTTOM = 470;
-
 }  // namespace vt::media

@@ -50,13 +50,13 @@ constexpr LookRow ROWS[] = {
     // Meter windows: at least their text area plus offset.
     {"MainSlots", "GameLevelWindow", 72, 330, L::LevelMeter, "LEVEL", 0xD4A017,
      "at (39,67); transparent over the bar slot x 18-53, y 13-315"},
-    {"MainSlots", "CreditWindow", 146, 44, L::Meter, "CREDIT", 0xD4A017, "at (137,439); text 140 wide at (3,16)"},
+    {"MainSlots", "CreditWindow", 146, 44, L::Meter, "CREDIT", 0xD4A017, "at (137,439); text 126 wide at (20,16)"},
     {"MainSlots", "FreeSpinMessageWindow", 420, 30, L::Meter, "", 0xD4A017,
      "at (271,416), status line; drawn in x 296-666 about its centre, clear of the credit meter (to x 283) and "
      "the win meter (from x 668) whose tops it would cover", {25, 0, 370, 30}},
     {"MainSlots", "LineWindow", 60, 32, L::Meter, "", 0xD4A017, "at (420,471), between lines and max bet"},
     {"MainSlots", "WinWindow", 421, 44, L::Meter, "", 0xFF3B3B, "banner 421x44, text 384x21 at (18,2)"},
-    {"MainSlots", "FixedWinWindow", 142, 44, L::Meter, "WIN", 0xD4A017, "at (668,440); text 136 wide at (3,16)"},
+    {"MainSlots", "FixedWinWindow", 142, 44, L::Meter, "WIN", 0xD4A017, "at (668,440); text 124 wide at (18,16)"},
     {"MainSlots", "ProgressiveWindow", 130, 60, L::Meter, "JACKPOT", 0xFF3B3B,
      "at (820,-12); text 108 at (14,26), its ink down to y 40; drawn from the stage's top edge (its row 12), "
      "caption above the amount, down to y 41, where the max-bet notice begins", {0, 12, 130, 42}},

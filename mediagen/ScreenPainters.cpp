@@ -137,6 +137,11 @@ void paintReelFrame(Canvas& c, const PaintJob& job) {
   }
 }
 
+// The help hub's page covers the map above y 70 and from y 470 down (its title band and footer):
+// a city's name keeps between them.
+constexpr int HUB_MAP_TOP = 70;
+constexpr int HUB_MAP_BOTTOM = 470;
+
 void paintCarrier(Canvas& c, const PaintJob& job) {
   Colour colour = Colour::hex(job.row.colour);
   if (std::string(job.row.caption) == "hub") {
