@@ -70,7 +70,10 @@ constexpr LookRow ROWS[] = {
      "placed at the pay-line table's corner; shape from the pay table; 9 px line, 34 px spacing"},
     // Foreground effect slots: sizes from the effect table.
     {"MainSlots", "Foreground0", 481, 57, L::Panel, "GOOD LUCK!", 0x7A3FC8, "481x57 at (221,1), game start"},
-    {"MainSlots", "Foreground1", 481, 57, L::Panel, "3 SCATTERS WIN FREE SPINS", 0xC8322F, "481x57 at (221,1)"},
+    {"MainSlots", "Foreground1", 481, 57, L::Panel, "3 SCATTERS WIN FREE SPINS", 0xC8322F,
+     "481x57 at (221,1), over the game's banner: drawn 401 wide about its middle, so that widened to 120 % as it "
+     "fades out it fills the banner (x 221-702) and its words stay on it",
+     {40, 0, 401, 57}},
     {"MainSlots", "Foreground2", 263, 418, L::Figure, "GOOD LUCK", 0xE08A00,
      "263x418 waiting beyond the left edge; it slides 96 px into view, so it is drawn in its right 90 px",
      {171, 0, 90, 418}},

@@ -13,6 +13,7 @@
 #include "SessionPlay.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
+#include "widgets/DrawnArea.h"
 
 namespace vt {
 
@@ -109,6 +110,38 @@ TEST(FiveOfAKind, TheWordsStandAWordSpaceApart) {
     const int gap = words[i + 1].first.first - words[i].first.second - 1;
     EXPECT_GE(gap, 0.45 * words[i].second) << "after word " << i + 1 << ": " << gap << " px";
   }
+}
+
+// The idle scatter banner holds over the game's banner for 2000 ms and then widens as it fades
+// out: from its first frame to well into the fade it shows in every frame, with no frame between
+// the two stages that flashes the game's banner under it; widened, it stays on the game's banner.
+TEST(IdleBanner, ShowsInEveryFrameFromItsHoldIntoItsFadeAndStaysOnTheGamesBanner) {
+  using namespace play;
+  GameSession session({.seed = 24});
+  startGame(session);
+  ASSERT_TRUE(session.runUntil([&] { return showsScatterBanner(session); }, 30000)) << "no scatter banner";
+  const DisplayObject* under = shownPicture(session, "MainSlots", "Foreground0");
+  ASSERT_NE(under, nullptr) << "no game's banner";
+  const auto drawnOnStage = [](const DisplayObject& picture) {
+    return picture.concatenatedMatrix().apply(drawnArea(picture));
+  };
+  const Rectangle bar = drawnOnStage(*under);
+  const Millis start = session.now();
+  std::vector<Millis> missing, past;
+  for (Millis at = 0; at <= 3900; at += 5) {
+    session.runFor(5);
+    const DisplayObject* banner = shownPicture(session, "MainSlots", "Foreground1");
+    if (!banner) {
+      if (at <= 2500) missing.push_back(session.now() - start);
+      continue;
+    }
+    const Rectangle drawn = drawnOnStage(*banner);
+    if (drawn.x < bar.x - 1 || drawn.right() > bar.right() + 1) past.push_back(session.now() - start);
+  }
+  EXPECT_TRUE(missing.empty()) << "not shown " << missing.size() << " times, first " << missing.front()
+                               << " ms after it came";
+  EXPECT_TRUE(past.empty()) << "past the game's banner (x " << bar.x << " to " << bar.right() << ") " << past.size()
+                            << " times, first " << past.front() << " ms after it came";
 }
 
 // The captions of the 'ZUV OVOD URO' figures, all three shown once Turbo has made the picks: on one

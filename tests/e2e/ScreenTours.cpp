@@ -105,6 +105,14 @@ void levelTour(GameSession& s, const StateVisit& at) {
   waitForSlotIdle(s);
 }
 
+// The scatter banner over the game's banner while the machine waits for the player: held, then
+// widening as it fades out.
+void idleTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  visitWhen(s, at, "slot-idle-scatters", [&] { return showsScatterBanner(s); }, 1000, 30000);
+  visitAfter(s, at, "slot-idle-scatters-widening", 2000);
+}
+
 // The top level with a balance far above its stakes: MAX BET gives the largest stake and total bet.
 void highStakeTour(GameSession& s, const StateVisit& at) {
   startGame(s);
@@ -332,6 +340,7 @@ const std::vector<ScreenTour>& screenTours() {
                      "huge-win", "big-win"},
                     [] { return seeded(11); },
                     slotTour});
+    list.push_back({"idle", {"slot-idle-scatters", "slot-idle-scatters-widening"}, [] { return seeded(24); }, idleTour});
     list.push_back({"level",
                     {"level-up-start", "level-up", "journey-map", "slot-max-bet", "jackpot-win"},
                     [] { return seeded(12, {{"balance", 34950}}); },
@@ -392,6 +401,11 @@ std::vector<IntendedOverlap> intendedOverlaps(const std::string& state) {
   if (state == "pick-notice") return {{"", "", "the bonus notice covers the whole slot screen"}};
   if (state == "huge-win" || state == "jackpot-win" || state == "free-spins-end")
     return {{"", "", "the coin shower of a large win falls over the whole screen"}};
+  if (state == "slot-idle-scatters")
+    return {{"GOOD LUCK!", "", "the scatter banner is shown over the game's banner"}};
+  if (state == "slot-idle-scatters-widening")
+    return {{"3 SCATTERS WIN FREE SPINS", "GOOD LUCK!", "the scatter banner widens and fades out over the game's banner"},
+            {"GOOD LUCK!", "", "the scatter banner fades out over the game's banner"}};
   if (state == "gamble-end")
     return {{"Bad Luck", "Bad Luck", "the result window is drawn over the cards, the turned card's caption among them"},
             {"If you get", "", "the result window covers the gamble screen"},

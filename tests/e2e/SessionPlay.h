@@ -39,6 +39,10 @@ std::vector<int> stopsShowing(std::array<int, 5> symbols, int row = 1, int strip
 const std::vector<int>& losingStops();
 
 bool showsJourneyMap(const DisplayObject& object);
+// The object that shows the catalogue's picture `name` of `game` now (drawn at all), or null.
+const DisplayObject* shownPicture(GameSession& s, const std::string& game, const std::string& name);
+// Whether the slot screen shows its idle banner "3 SCATTERS WIN FREE SPINS" over the game's banner.
+bool showsScatterBanner(GameSession& s);
 // Plays on until the slot screen has come and settled.
 void startGame(GameSession& s);
 bool slotIdle(GameSession& s);
