@@ -112,6 +112,22 @@ TEST(FiveOfAKind, TheWordsStandAWordSpaceApart) {
   }
 }
 
+// The words of the rises to levels 10 and 20 read as the translation file writes them: one blank
+// before the level's number, the maximum bet with its thousands grouped.
+TEST(LevelRise, TheWordsOfLevels10And20ReadRight) {
+  const std::pair<const char*, const char*> rises[] = {{"levelup10", "YOU ARE ON LEVEL 10\n"},
+                                                       {"levelup20", "YOUR MAXIMUM BET IS\n$1,000,000 PER LINE."}};
+  for (const auto& [name, words] : rises) {
+    const auto& tours = screenTours();
+    const auto tour = std::find_if(tours.begin(), tours.end(), [&](const ScreenTour& t) { return t.name == name; });
+    ASSERT_NE(tour, tours.end()) << name;
+    GameSession session(tour->options());
+    bool shown = false;
+    tour->play(session, [&](const std::string&) { shown = session.showsText(words); });
+    EXPECT_TRUE(shown) << name << " does not show \"" << words << "\"";
+  }
+}
+
 // The idle scatter banner holds over the game's banner for 2000 ms and then widens as it fades
 // out: from its first frame to well into the fade it shows in every frame, with no frame between
 // the two stages that flashes the game's banner under it; widened, it stays on the game's banner.

@@ -113,6 +113,14 @@ void idleTour(GameSession& s, const StateVisit& at) {
   visitAfter(s, at, "slot-idle-scatters-widening", 2000);
 }
 
+// A level rise from the balance just below the level's threshold, its words once their panel has
+// come.
+void levelRiseTour(GameSession& s, const StateVisit& at, const std::string& state) {
+  startGame(s);
+  spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, ANY}, 1));
+  visitWhenShown(s, at, state, "CONGRATULATIONS", 1500);
+}
+
 // The top level with a balance far above its stakes: MAX BET gives the largest stake and total bet.
 void highStakeTour(GameSession& s, const StateVisit& at) {
   startGame(s);
@@ -345,6 +353,13 @@ const std::vector<ScreenTour>& screenTours() {
                     {"level-up-start", "level-up", "journey-map", "slot-max-bet", "jackpot-win"},
                     [] { return seeded(12, {{"balance", 34950}}); },
                     levelTour});
+    // The rises to levels 10 and 20, whose words are written apart from the others'.
+    for (const auto& [level, balance] : std::vector<std::pair<int, double>>{{10, 19999950}, {20, 99999999950}}) {
+      const std::string state = "level-up-" + std::to_string(level);
+      list.push_back({"levelup" + std::to_string(level), {state},
+                      [level, balance] { return seeded(25, {{"balance", balance}, {"gameLevel", level - 1}}); },
+                      [state](GameSession& s, const StateVisit& at) { levelRiseTour(s, at, state); }});
+    }
     list.push_back({"highstake", {"slot-high-stake"},
                     [] { return seeded(20, {{"balance", 123456789012}, {"gameLevel", 20}}); }, highStakeTour});
     list.push_back({"toplevel",
