@@ -134,7 +134,9 @@ TEST(PickCaptions, StandOnOneRowEachInTheMiddleOfItsFace) {
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const auto& [face, ink] = captions[i];
     EXPECT_EQ(face.y, captions[0].first.y) << "caption " << i << " stands at another height";
-    if (i > 0) EXPECT_GE(face.x - captions[i - 1].first.right(), 3) << "caption " << i << " touches the one before";
+    if (i > 0) {
+      EXPECT_GE(face.x - captions[i - 1].first.right(), 3) << "caption " << i << " touches the one before";
+    }
     EXPECT_LE(std::abs((ink.y - face.y) - (face.bottom() - ink.bottom())), 2)
         << "caption " << i << ": " << ink.y - face.y << " px above its text, " << face.bottom() - ink.bottom() << " below";
   }

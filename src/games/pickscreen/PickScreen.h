@@ -86,7 +86,7 @@ class PickScreen : public GameBase {
     // Where set, the screen's captions stand on one row with their tops at this y, each centred
     // under its item's resting picture; otherwise each is centred on its item's picture of the
     // moment.
-    std::optional<double> captionRow;
+    std::optional<double> captionRow{};
     MusicSwitches music{};
     GunSwitches gun{};
   };
