@@ -81,7 +81,10 @@ constexpr LookRow ROWS[] = {
      "placed at the pay-line table's corner; shape from the pay table; 9 px line, 34 px spacing"},
     // Foreground effect slots: sizes from the effect table.
     {"MainSlots", "Foreground0", 481, 57, L::Panel, "GOOD LUCK!", 0x7A3FC8, "481x57 at (221,1), game start"},
-    {"MainSlots", "Foreground1", 481, 57, L::Panel, "3 SCATTERS WIN FREE SPINS", 0xC8322F, "481x57 at (221,1)"},
+    {"MainSlots", "Foreground1", 481, 57, L::Panel, "3 SCATTERS WIN FREE SPINS", 0xC8322F,
+     "481x57 at (221,1), over the game's banner: drawn 401 wide about its middle, so that widened to 120 % as it "
+     "fades out it fills the banner (x 221-702) and its words stay on it",
+     {40, 0, 401, 57}},
     {"MainSlots", "Foreground2", 263, 418, L::Figure, "GOOD LUCK", 0xE08A00,
      "263x418 waiting beyond the left edge; it slides 96 px into view, so it is drawn in its right 90 px",
      {171, 0, 90, 418}},
@@ -145,8 +148,8 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick2", "RevealBtn", 64, 52, L::Button, "", 0x9FB6CD,
      "at (879,491); the game writes a red \"T\" on it; ends above the \"Turbo\" caption at y 544"},
     {"SubAdvancedPick2", "altRevealBtn", 64, 52, L::Button, "", 0x9FB6CD, "pressed face"},
-    {"SubAdvancedPick2", "WinningsWindow", 110, 33, L::Meter, "", 0xD4A017,
-     "at (817,33); text at (12,6), its ink down to y 61: 33 high keeps it clear of the rim"},
+    {"SubAdvancedPick2", "WinningsWindow", 136, 33, L::Meter, "", 0xD4A017,
+     "at (817,33), under the 140 px \"BONUS WIN\" panel; text 130 wide at (3,6), its ink down to y 61: 33 high keeps it clear of the rim"},
     {"SubAdvancedPick2", "PicksLeft", 60, 32, L::Meter, "", 0xD4A017, "at (20,33); text at (3,6)"},
     {"SubAdvancedPick2", "PickCaptionGraphic", 120, 30, L::Panel, "", 0x6B4A2B, "holds \"X7\" or \"Bad Luck\""},
     {"SubAdvancedPick2", "FinalWinWindow", 624, 394, L::Panel, "", 0xB5651D, "text 520x290 at (50,150)"},

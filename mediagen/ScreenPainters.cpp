@@ -137,13 +137,20 @@ void paintReelFrame(Canvas& c, const PaintJob& job) {
   }
 }
 
+// The help hub's page covers the map above y 70 and from y 470 down (its title band and footer):
+// a city's name keeps between them.
+constexpr int HUB_MAP_TOP = 70;
+constexpr int HUB_MAP_BOTTOM = 470;
+
 void paintCarrier(Canvas& c, const PaintJob& job) {
   Colour colour = Colour::hex(job.row.colour);
   if (std::string(job.row.caption) == "hub") {
     // The hub's page: a title band and a footer, the middle left open for the journey map.
     Colour base = colour;
-    c.panel(-10, -10, c.width() + 20, 80, 16, base.lighter(0.2), base.darker(0.3), Colour::hex(0xD4A017), 3);
-    c.panel(-10, 470, c.width() + 20, 120, 16, base.lighter(0.1), base.darker(0.5), Colour::hex(0xD4A017), 3);
+    c.panel(-10, -10, c.width() + 20, HUB_MAP_TOP + 10, 16, base.lighter(0.2), base.darker(0.3),
+            Colour::hex(0xD4A017), 3);
+    c.panel(-10, HUB_MAP_BOTTOM, c.width() + 20, c.height() - HUB_MAP_BOTTOM + 10, 16, base.lighter(0.1),
+            base.darker(0.5), Colour::hex(0xD4A017), 3);
     return;
   }
   // Mostly transparent: a few sparkles and a soft vignette so the text drawn on it stands out. A
@@ -192,8 +199,30 @@ void paintWorldMap(Canvas& c, const PaintJob& job) {
   c.text("THE JOURNEY", 0, 520, c.width(), 50, 30, Colour::hex(0xFFFFFF, 0.35), Align::Centre, true);
 }
 
+// A city's name stands under its point, below the pin that stands on the point. Where it would
+// come within a few pixels of the hub's footer, it stands beside the point, level with it: on the
+// side away from the route to the next city, or on the other side where that one has too little
+// room before the map's edge.
+void cityLabel(Canvas& c, const City& city, const City& next) {
+  constexpr double WIDTH = 180, HEIGHT = 28, BELOW = 18, BESIDE = 24, EDGE = 4, CLEAR = 6, ROOM = 120;
+  const Colour white = Colour::hex(0xFFFFFF), outline = Colour::hex(0x000000, 0.8);
+  if (city.y + BELOW + HEIGHT <= HUB_MAP_BOTTOM - CLEAR) {
+    const double x = std::min(std::max(city.x - WIDTH / 2, EDGE), c.width() - WIDTH - EDGE);
+    c.text(city.name, x, city.y + BELOW, WIDTH, HEIGHT, 20, white, Align::Centre, true, outline, 4);
+    return;
+  }
+  const double leftRoom = city.x - BESIDE - EDGE, rightRoom = c.width() - EDGE - city.x - BESIDE;
+  bool left = next.x >= city.x;
+  if ((left ? leftRoom : rightRoom) < ROOM) left = !left;
+  const double width = std::min(WIDTH, left ? leftRoom : rightRoom);
+  const double x = left ? city.x - BESIDE - width : city.x + BESIDE;
+  c.text(city.name, x, city.y - HEIGHT / 2, width, HEIGHT, 20, white, left ? Align::Right : Align::Left, true,
+         outline, 4);
+}
+
 void paintCityMark(Canvas& c, const PaintJob& job) {
-  const City& city = CITIES[(job.number - 1 + 20) % 20];
+  const int index = (job.number - 1 + 20) % 20;
+  const City& city = CITIES[index];
   Colour colour = Colour::hex(job.row.colour);
   c.radialGlow(city.x, city.y, 46, colour.withAlpha(0.55));
   c.setColour(colour);
@@ -203,9 +232,7 @@ void paintCityMark(Canvas& c, const PaintJob& job) {
   c.setColour(colour.lighter(0.6));
   cairo_arc(c.cr(), city.x, city.y, 6, 0, 2 * PI);
   cairo_fill(c.cr());
-  double labelX = std::min(std::max(city.x - 90.0, 4.0), c.width() - 184.0);
-  c.text(city.name, labelX, city.y + 18, 180, 28, 20, Colour::hex(0xFFFFFF), Align::Centre, true,
-         Colour::hex(0x000000, 0.8), 4);
+  cityLabel(c, city, CITIES[std::min(index + 1, 19)]);
 }
 
 }  // namespace vt::media

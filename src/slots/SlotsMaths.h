@@ -107,6 +107,8 @@ class SlotsMaths : public GameMaths {
   Money largestStake() override;
   // A bound on one spin's win at a total bet, a jackpot aside.
   Money largestWin(Money totalBet) override;
+  // The most free spins one award gives.
+  int largestAward() const;
   // With the total bet handed on, one some level can place; otherwise a win a spin can make.
   bool handsOnStake(Money stake) override;
   // Draws the stops of a spin: the spin cycle's draw without its wait and event.
@@ -290,8 +292,6 @@ class SlotsMaths : public GameMaths {
   bool stakeOfSomeLevel(double stake);
   int mostLinesOfAnyLevel();
   int largestSeriesMultiplier();
-  // The most free spins one award gives.
-  int largestAward() const;
   // Figures of the pay table that every evaluation reads.
   void readPaytableFigures();
   // The live bonus ids' records and the line free spins by run (part of readPaytableFigures).

@@ -103,6 +103,8 @@ class SuperPickItem : public Container {
 
   int State() const { return _itemState; }
   const Rectangle& Pos() const { return _pos; }
+  // Where the item's idle picture stands at rest: its start place and its size.
+  Rectangle restingPlace() const { return {_idleStartPos.x, _idleStartPos.y, defaultSize().x, defaultSize().y}; }
   int itemNum() const { return _itemNum; }
   const std::optional<MouseEvent>& mouseClickedEvent() const { return _mouseClickedEvent; }
   const std::optional<MString>& itemMessage() const { return _itemMessage; }

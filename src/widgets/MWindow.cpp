@@ -87,18 +87,21 @@ void MWindow::placeTextBox(const WindowSettings& settings, bool center) {
     _widthLimit = static_cast<int>(size.x);
     if (size.y > 0) _textBox->setHeight(size.y);
   }
+  // A long value must not run out of the drawn part of the face (clear of the face's rim): the
+  // room there, about the text's centre or from its left edge, bounds the text's width as well as
+  // the text area does, and a window without a text area of its own is fitted to it alone.
+  const Rectangle drawn = drawnArea(*_background).inflated(-DRAWN_RIM, -DRAWN_RIM);
+  if (!drawn.isEmpty()) {
+    const double left = _textBox->x(), middle = left + _textBox->width() / 2;
+    const double room = center ? 2 * std::min(middle - drawn.x, drawn.right() - middle) : drawn.right() - left;
+    if (room > 0) _widthLimit = _widthLimit > 0 ? std::min(_widthLimit, static_cast<int>(room)) : static_cast<int>(room);
+  }
   // A required minimum above the record's size must not carry the text out of its window: not out
-  // of its text area, nor out of the drawn part of its face (clear of the face's rim).
+  // of its text area, nor below the drawn part of its face.
   if (_defaultFontSize > _designedFontSize) {
     if (_widthLimit <= 0) _widthLimit = static_cast<int>(_background->width());
     _heightLimit = static_cast<int>(size.y > 0 ? size.y : _background->height() - _defaultTextY);
-    const Rectangle drawn = drawnArea(*_background).inflated(-DRAWN_RIM, -DRAWN_RIM);
-    if (!drawn.isEmpty()) {
-      const double left = _textBox->x(), middle = left + _textBox->width() / 2;
-      const double room = center ? 2 * std::min(middle - drawn.x, drawn.right() - middle) : drawn.right() - left;
-      _widthLimit = std::min(_widthLimit, static_cast<int>(room));
-      _heightLimit = std::min(_heightLimit, static_cast<int>(drawn.bottom() - _defaultTextY));
-    }
+    if (!drawn.isEmpty()) _heightLimit = std::min(_heightLimit, static_cast<int>(drawn.bottom() - _defaultTextY));
   }
   _textBox->field().setAutoSize(center ? AutoSize::Center : AutoSize::Left);
   _textBox->field().setSelectable(false);

@@ -19,7 +19,9 @@ namespace vt {
 
 // A picture with one line of styled text on it, showing a money amount, a number or a short
 // text. Rising amounts count up on a step timer; the window can blink; a width limit shrinks a
-// long text one point at a time (never below 3 points) and keeps it centred on its line. A text
+// long text one point at a time (never below 3 points) and keeps it centred on its line. The
+// limit is the text area's width where the record gives one, and never more than the room the
+// drawn part of the face leaves clear of its rim, so a long value stays on the face. A text
 // that a required minimum font size raises above the record's size is still held inside the
 // window: shrunk to its text area (or its picture) and centred on the line of the record's size.
 class MWindow : public Container {

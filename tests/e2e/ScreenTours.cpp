@@ -3,9 +3,13 @@
 #include <stdexcept>
 
 #include "SessionPlay.h"
+#include "SessionPlayer.h"
 #include "app/game/GameBase.h"
 #include "app/log/Loging.h"
 #include "app/strings/RequiredFont.h"
+#include "games/mainslots/MainSlots.h"
+#include "games/pick2/SubAdvancedPick2.h"
+#include "games/pick3/SubAdvancedPick3.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -101,11 +105,81 @@ void levelTour(GameSession& s, const StateVisit& at) {
   waitForSlotIdle(s);
 }
 
+// The scatter banner over the game's banner while the machine waits for the player: held, then
+// widening as it fades out.
+void idleTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  visitWhen(s, at, "slot-idle-scatters", [&] { return showsScatterBanner(s); }, 1000, 30000);
+  visitAfter(s, at, "slot-idle-scatters-widening", 2000);
+}
+
+// A level rise from the balance just below the level's threshold, its words once their panel has
+// come.
+void levelRiseTour(GameSession& s, const StateVisit& at, const std::string& state) {
+  startGame(s);
+  spin(s, stopsShowing({SEVEN, SEVEN, SEVEN, SEVEN, ANY}, 1));
+  visitWhenShown(s, at, state, "CONGRATULATIONS", 1500);
+}
+
 // The top level with a balance far above its stakes: MAX BET gives the largest stake and total bet.
 void highStakeTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   s.click(MAX_BET.x, MAX_BET.y);
   visitAfter(s, at, "slot-high-stake", 500);
+}
+
+// A touch on the first card or figure still face down whose value is the best of those left, once
+// the screen takes it; false when none is left.
+bool pickBest(GameSession& s, const std::vector<SuperPickItemPtr>& items, std::int32_t atLeast) {
+  auto* maths = pickMaths(s);
+  require(maths != nullptr, "a pick game's maths");
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::int32_t value = maths->itemValue(static_cast<std::int32_t>(i), false);
+    if (items[i]->State() != SuperPickItem::STATE_IS_IDLE || value < atLeast) continue;
+    if (!best || value > maths->itemValue(static_cast<std::int32_t>(*best), false)) best = i;
+  }
+  if (!best) return false;
+  const auto clicked = maths->clicked();
+  require(s.runUntil([&] { return s.clickOn(*items[*best]) && maths->clicked() > clicked; }, 20000, 250),
+          "a pick of item " + std::to_string(*best));
+  return true;
+}
+
+// The top level with a balance far above its stakes, at MAX BET with the gamble on. A win of
+// $217,000,000.00 is doubled on every winning card the gamble deals and collected; then the gamble
+// and the slot screen show the largest round win the maths allow (the largest spin at the largest
+// total bet, won on the spin that brings the largest free-spin award and on each of its spins,
+// doubled on every card), which no deal of the strips reaches; then, the gamble off, the pick bonus
+// is won on its three best figures, the most it can pay.
+void topLevelTour(GameSession& s, const StateVisit& at) {
+  SessionPlayer player(s);
+  startGame(s);
+  s.click(MAX_BET.x, MAX_BET.y);
+  s.runFor(500);
+  s.click(GAMBLE.x, GAMBLE.y);
+  spin(s, stopsShowing({WILD, WILD, WILD, WILD, SEVEN}, 0));
+  waitForGame(s, "SubAdvancedPick3", 20000);
+  s.runFor(7000);
+  while (!pickMaths(s)->gameOver() && pickBest(s, player.gamble()->items(), 1)) s.runFor(2500);
+  at("top-gamble-win");
+  auto& slots = *s.slots()->slotsMaths();
+  const Money series = slots.largestWin(slots.largestStake()) * (1 + slots.largestAward());
+  const Money largest = series + pickMaths(s)->largestWin(series);
+  player.gamble()->winningsWindow()->setAmount(largest);
+  visitAfter(s, at, "top-largest-gamble", 100);
+  require(pickMaths(s)->gameOver() || s.runUntil([&] { return player.collect(); }, 20000, 250), "the collect");
+  waitForSlotIdle(s);
+  at("top-level-win");
+  for (const auto& window : {s.slots()->fixedWinWindow(), s.slots()->creditWindow()}) window->setAmount(largest);
+  visitAfter(s, at, "top-largest-win", 100);
+  s.click(GAMBLE.x, GAMBLE.y);  // off: the bonus's win comes straight back
+  spin(s, stopsShowing({BONUS, BONUS, BONUS, ANY, ANY}, 1));
+  waitForGame(s, "SubAdvancedPick2", 20000);
+  s.runFor(6500);
+  while (pickMaths(s)->picksLeft() && pickBest(s, player.bonus()->items(), 0)) s.runFor(6000);
+  visitAfter(s, at, "top-pick-end", 3000);
+  waitForSlotIdle(s);
 }
 
 // A balance below the total bet: SPIN and AUTO PLAY cannot start play.
@@ -169,6 +243,24 @@ void pickTour(GameSession& s, const StateVisit& at) {
   at("pick-back");
 }
 
+// The pick bonus played by Turbo: the figures are picked one after another by themselves, each
+// caption shown once its pick's turn has ended, the three at once at the end.
+void pickTurboTour(GameSession& s, const StateVisit& at) {
+  startGame(s);
+  spin(s, stopsShowing({BONUS, BONUS, BONUS, ANY, ANY}, 1));
+  waitForGame(s, "SubAdvancedPick2", 20000);
+  s.runFor(6500);
+  s.click(TURBO.x, TURBO.y);
+  SessionPlayer player(s);
+  const auto captionsShown = [&] {
+    int shown = 0;
+    for (const auto& caption : player.bonus()->captionWindows()) shown += s.shown(*caption) && caption->alpha() == 1;
+    return shown;
+  };
+  visitWhen(s, at, "pick-turbo", [&] { return pickMaths(s)->gameOver() && captionsShown() == 3; }, 0, 60000);
+  waitForSlotIdle(s);
+}
+
 void gambleTour(GameSession& s, const StateVisit& at) {
   startGame(s);
   // The gamble toggle, off at the start, then switched on.
@@ -207,6 +299,14 @@ void helpTour(GameSession& s, const StateVisit& at) {
     s.runFor(1500);
     at(names[page]);
   }
+}
+
+// The help hub with the journey map of the session's level.
+void hubTour(GameSession& s, const StateVisit& at, const std::string& state) {
+  startGame(s);
+  s.click(MAP_HELP.x, MAP_HELP.y);
+  waitForGame(s, "SubSimpleScreen13", 5000);
+  visitAfter(s, at, state, 1500);
 }
 
 // The slot screen with the largest required minimum font size the settings allow, kept for the
@@ -259,12 +359,23 @@ const std::vector<ScreenTour>& screenTours() {
                      "huge-win", "big-win"},
                     [] { return seeded(11); },
                     slotTour});
+    list.push_back({"idle", {"slot-idle-scatters", "slot-idle-scatters-widening"}, [] { return seeded(24); }, idleTour});
     list.push_back({"level",
                     {"level-up-start", "level-up", "journey-map", "slot-max-bet", "jackpot-win"},
                     [] { return seeded(12, {{"balance", 34950}}); },
                     levelTour});
+    // The rises to levels 10 and 20, whose words are written apart from the others'.
+    for (const auto& [level, balance] : std::vector<std::pair<int, double>>{{10, 19999950}, {20, 99999999950}}) {
+      const std::string state = "level-up-" + std::to_string(level);
+      list.push_back({"levelup" + std::to_string(level), {state},
+                      [level, balance] { return seeded(25, {{"balance", balance}, {"gameLevel", level - 1}}); },
+                      [state](GameSession& s, const StateVisit& at) { levelRiseTour(s, at, state); }});
+    }
     list.push_back({"highstake", {"slot-high-stake"},
                     [] { return seeded(20, {{"balance", 123456789012}, {"gameLevel", 20}}); }, highStakeTour});
+    list.push_back({"toplevel",
+                    {"top-gamble-win", "top-largest-gamble", "top-level-win", "top-largest-win", "top-pick-end"},
+                    [] { return seeded(22, {{"balance", 1000000000000}, {"gameLevel", 20}}); }, topLevelTour});
     list.push_back({"shortofcredit", {"slot-short-of-credit"}, [] { return seeded(21, {{"balance", 50}}); },
                     shortOfCreditTour});
     list.push_back({"freespins",
@@ -286,6 +397,7 @@ const std::vector<ScreenTour>& screenTours() {
                     {"pick-notice", "pick-intro", "pick-lose", "pick-first", "pick-end", "pick-back"},
                     [] { return seeded(15); },
                     pickTour});
+    list.push_back({"pickturbo", {"pick-turbo"}, [] { return seeded(26); }, pickTurboTour});
     list.push_back({"gamble",
                     {"slot-gamble-off", "slot-gamble-on", "gamble-start", "gamble-win", "gamble-loss", "gamble-end"},
                     [] { return seeded(16); },
@@ -295,6 +407,15 @@ const std::vector<ScreenTour>& screenTours() {
                      "help-double-or-nothing", "help-jackpot", "win-lines"},
                     [] { return seeded(17); },
                     helpTour});
+    // The hub at the levels whose city stands near the page's title band (Moscow) or its footer
+    // (Buenos Aires, Cape Town, Sydney), each with the balance that brings the level.
+    for (const auto& [level, balance] : std::vector<std::pair<int, double>>{
+             {4, 100000}, {5, 250000}, {10, 20000000}, {13, 200000000}}) {
+      const std::string state = "hub-level-" + std::to_string(level);
+      list.push_back({"hublevel" + std::to_string(level), {state},
+                      [level, balance] { return seeded(23, {{"balance", balance}, {"gameLevel", level}}); },
+                      [state](GameSession& s, const StateVisit& at) { hubTour(s, at, state); }});
+    }
     list.push_back({"largefont", {"slot-large-font", "slot-large-font-win"}, [] { return seeded(19); },
                     largeFontTour});
     list.push_back({"fatal", {"fatal-error"}, [] { return seeded(18); }, fatalErrorTour});
@@ -308,6 +429,11 @@ std::vector<IntendedOverlap> intendedOverlaps(const std::string& state) {
   if (state == "pick-notice") return {{"", "", "the bonus notice covers the whole slot screen"}};
   if (state == "huge-win" || state == "jackpot-win" || state == "free-spins-end")
     return {{"", "", "the coin shower of a large win falls over the whole screen"}};
+  if (state == "slot-idle-scatters")
+    return {{"GOOD LUCK!", "", "the scatter banner is shown over the game's banner"}};
+  if (state == "slot-idle-scatters-widening")
+    return {{"3 SCATTERS WIN FREE SPINS", "GOOD LUCK!", "the scatter banner widens and fades out over the game's banner"},
+            {"GOOD LUCK!", "", "the scatter banner fades out over the game's banner"}};
   if (state == "gamble-end")
     return {{"Bad Luck", "Bad Luck", "the result window is drawn over the cards, the turned card's caption among them"},
             {"If you get", "", "the result window covers the gamble screen"},

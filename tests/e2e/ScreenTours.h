@@ -24,10 +24,11 @@ struct ScreenTour {
 
 // Every screen state of the game, over a few tours: the splash; the slot screen idle, spinning,
 // in each phase of a win, a big and a huge win, five of a kind, a jackpot win, free spins from
-// their start to their end, five of a kind among free spins, a level rise from its first moment, the free coins, the largest
-// stakes of the top level and a balance short of the total bet; the 'ZUV OVOD URO' and 'DOUBLE OR
-// NOTHING' bonus games; the hub, the story, every help page, the win lines and the journey map;
-// the fatal-error panel.
+// their start to their end, a level rise from its first moment and the rises to levels 10 and 20,
+// the scatter banner while the machine waits, the free coins, the largest stakes and wins of the
+// top level, a balance short of the total bet, five of a kind among free spins; the 'ZUV OVOD URO'
+// (also played by Turbo) and 'DOUBLE OR NOTHING' bonus games; the hub (also at the levels whose city stands near its
+// panels), the story, every help page, the win lines and the journey map; the fatal-error panel.
 const std::vector<ScreenTour>& screenTours();
 
 

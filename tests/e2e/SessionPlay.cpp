@@ -4,7 +4,10 @@
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/game/GameBase.h"
+#include "assets/AssetEmbbeded.h"
 #include "journey/JourneyMap.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "machine/MainSlotsPayTable.h"
 #include "slots/ParSheet.h"
 #include "slots/ReelCells.h"
@@ -84,6 +87,26 @@ const std::vector<int>& losingStops() {
   }();
   return stops;
 }
+
+const DisplayObject* shownPicture(GameSession& s, const std::string& game, const std::string& name) {
+  // The screen's copy of the picture is known by its pixels along its middle row.
+  const auto asset = s.main()->assets()->getBitmap(game, name);
+  if (!asset || !asset->bitmapData()) return nullptr;
+  const BitmapData& pixels = *asset->bitmapData();
+  const auto same = [&](const BitmapData& other) {
+    if (other.width() != pixels.width() || other.height() != pixels.height()) return false;
+    for (int x = 0; x < pixels.width(); x += 8)
+      if (other.getPixel32(x, pixels.height() / 2) != pixels.getPixel32(x, pixels.height() / 2)) return false;
+    return true;
+  };
+  const auto shown = s.shownObjects([&](const DisplayObject& object) {
+    const auto* picture = dynamic_cast<const Bitmap*>(&object);
+    return picture && picture->bitmapData() && same(*picture->bitmapData());
+  });
+  return shown.empty() ? nullptr : shown.front();
+}
+
+bool showsScatterBanner(GameSession& s) { return shownPicture(s, "MainSlots", "Foreground1") != nullptr; }
 
 bool showsJourneyMap(const DisplayObject& object) {
   if (dynamic_cast<const JourneyMap*>(&object)) return true;

@@ -18,6 +18,8 @@ namespace play {
 // Where the player touches the screens (stage coordinates, the middle of each control).
 inline constexpr Point SPIN{758, 535}, MAP_HELP{70, 520}, GAMBLE{900, 100}, MAX_BET{540, 473}, FREE_BONUS{227, 536};
 inline constexpr Point MORE_HELP{72, 520}, NEXT_PAGE{870, 524};
+// The 'ZUV OVOD URO' bonus's Turbo button, which plays the picks by itself.
+inline constexpr Point TURBO{910, 515};
 // The four characters of 'ZUV OVOD URO' and the four cards of 'DOUBLE OR NOTHING'.
 inline constexpr std::array<Point, 4> FIGURES{{{114, 360}, {262, 360}, {667, 370}, {801, 370}}};
 inline constexpr std::array<Point, 4> CARDS{{{138, 276}, {366, 275}, {594, 274}, {825, 271}}};
@@ -37,6 +39,10 @@ std::vector<int> stopsShowing(std::array<int, 5> symbols, int row = 1, int strip
 const std::vector<int>& losingStops();
 
 bool showsJourneyMap(const DisplayObject& object);
+// The object that shows the catalogue's picture `name` of `game` now (drawn at all), or null.
+const DisplayObject* shownPicture(GameSession& s, const std::string& game, const std::string& name);
+// Whether the slot screen shows its idle banner "3 SCATTERS WIN FREE SPINS" over the game's banner.
+bool showsScatterBanner(GameSession& s);
 // Plays on until the slot screen has come and settled.
 void startGame(GameSession& s);
 bool slotIdle(GameSession& s);

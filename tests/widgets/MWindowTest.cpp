@@ -220,6 +220,30 @@ TEST_F(MWindowTest, WidthLimitShrinksALongAmountAndTheNextValueStartsAfresh) {
   EXPECT_EQ(box.y(), defaultY);
 }
 
+// A face drawn from x 10 to 130 of its 140 px: a long amount keeps 3 px clear of the drawn part's
+// rim, whether the text area runs past that part or the window has none, centred or not.
+TEST_F(MWindowTest, ALongValueStaysOnTheDrawnPartOfItsFace) {
+  struct Case {
+    double xOffset;
+    Point area;
+    bool centred;
+  };
+  for (const Case& c : {Case{18, {122, 0}, true}, Case{0, {}, true}, Case{12, {}, false}, Case{12, {200, 0}, false}}) {
+    auto face = std::make_shared<BitmapData>(140, 40, true, 0x00000000);
+    face->fillRect({10, 0, 120, 40}, 0xFF202020);
+    WindowSettings record = settings(c.area);
+    record.set("asset", std::make_shared<Bitmap>(face));
+    record.set("xOffset", c.xOffset);
+    MWindow window(record, nullptr, c.centred);
+    window.setAmount(Money(123456789012.0));
+    const auto& box = static_cast<M2TextField&>(*window.getChildAt(1));
+    const Rectangle ink = box.field().concatenatedMatrix().apply(box.field().inkBounds());
+    EXPECT_GE(ink.x, 13 - 1) << "offset " << c.xOffset << ", area " << c.area.x;
+    EXPECT_LE(ink.right(), 127 + 1) << "offset " << c.xOffset << ", area " << c.area.x;
+    EXPECT_GE(box.defaultTextFormat().size, 8) << "shrunk no further than the face needs";
+  }
+}
+
 TEST_F(MWindowTest, ClearStopsCountingAndEmptiesTheWindow) {
   MWindow window(settings());
   window.setAmount(Money(1000), 50, 10);

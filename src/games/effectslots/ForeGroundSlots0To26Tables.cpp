@@ -55,7 +55,9 @@ std::vector<EffectSlotSettings> foreGroundSlots0To26() {
           .visibleAtRest = false,
           .repeat = 20000,
           .delay = 13000,
-          .chain = {panAtStart(rec("delay_SF ", 2000, 5, "", "", "reset ", {221, 1}, {0, 0}, banner, RED)),
+          // No reset after the hold, which changes nothing to undo: on this picture, hidden at rest, a
+          // reset stage would hide it for a frame or two and flash the banner under it.
+          .chain = {panAtStart(rec("delay_SF ", 2000, 5, "", "", "", {221, 1}, {0, 0}, banner, RED)),
                     rec("burstX ", 2000, 20, "", "glow ", "reset ", {221, 1}, {0, 0}, banner, RED),
                     rec("glowModulate ", 2000, 20, "", "", "reset ", {221, 1}, {0, 0}, banner, RED)}};
   const Point off{-265, 78}, in{-169, 78}, flag{263, 418};

@@ -115,14 +115,16 @@ std::vector<EffectSlotSettings> foreGroundSlots27To69() {
   at(42) = hidden(316, 86, RUN,
                   {panAtStart(rec("delay_SF ", 2750, 0, "", "autoPlaySWF ", "reset ", {316, 86}, ORIGIN, {134, 32}, MAGENTA))},
                   250);
-  // At 100 px, not the record's 120: the words stand at fixed places 90, 165 and 95 px apart, and
-  // in the heavy face at 120 px "OF" reaches "A" and the others stand a letter's gap apart, so the
-  // four words read as one ("5OFAKIND"); at 100 px a word's space lies between each.
+  // At 100 px, not the record's 120, and placed anew: at the places 150, 240, 405 and 500 the
+  // heavy face at 120 px runs "OF" into "A" and the others a letter's gap apart ("5OFAKIND"), and
+  // at 100 px their glowing letters still stand only 25 px apart, which the round "5" beside the
+  // round "O" closes up to the eye ("5OF A KIND"). Here each word stands a word's space (36 px of
+  // drawn letter) from the next, the four centred over the reels.
   constexpr int WORD_SIZE = 100;
-  at(43) = word("5", WORD_SIZE, 150, 200, RUN, wordChain(750), 250);
-  at(44) = word("OF", WORD_SIZE, 240, 200, RUN, wordChain(500), 500);
-  at(45) = word("A", WORD_SIZE, 405, 200, RUN, wordChain(250), 750);
-  at(46) = word("KIND", WORD_SIZE, 500, 200, RUN, wordChain(0), 1000);
+  at(43) = word("5", WORD_SIZE, 153, 200, RUN, wordChain(750), 250);
+  at(44) = word("OF", WORD_SIZE, 255, 200, RUN, wordChain(500), 500);
+  at(45) = word("A", WORD_SIZE, 433, 200, RUN, wordChain(250), 750);
+  at(46) = word("KIND", WORD_SIZE, 541, 200, RUN, wordChain(0), 1000);
 
   // Level rise: description, number, the clip over the dimmed screen, then the journey map.
   const int LEVEL = T::LEVEL_CHANGE;

@@ -30,14 +30,17 @@ const std::vector<MainSlotsLayout::ButtonRow>& MainSlotsLayout::slotButtons() {
 const std::vector<MainSlotsLayout::WindowRow>& MainSlotsLayout::meterWindows() {
   static const std::vector<WindowRow> rows = {
       {K::Autoplay, "AutoPlayWindow", 12, 6, 0xAAFFAA, 14, 16, 16, 3, 0xCEFFCE, 0x00E800, 873, 460},
-      {K::Credit, "CreditWindow", 20, 16, 0xF5C623, 21, 126, 0, 1, 0x7F7F7F, 0xE8E8E8, 137, 439},
+      // The balance and the win stand on the whole width of their faces (146 and 142 px, less 3 px
+      // of rim each side), centred on them: the top level's largest win, $1,572,480,000,000.00,
+      // reads at 13 px there, where the 124 px area from x 18 put it over the face's right rim.
+      {K::Credit, "CreditWindow", 3, 16, 0xF5C623, 21, 140, 0, 1, 0x7F7F7F, 0xE8E8E8, 137, 439},
       {K::Message, "MessageWindow", 0, 2, 0xE10000, 21, 0, 0, 1, 0xA80000, 0xFF6A6A, 309, 418},
       {K::Lines, "LineWindow", 0, 2, 0xAAFFAA, 21, 0, 0, 1, 0x7F7F7F, 0xE8E8E8, 420, 471},
       // 100 px wide, not 65: the top level's stake of $1,000,000.00 shrunk into 65 px would stand 9 px
       // high; the "+" face beside it is drawn from x 472.
       {K::Stake, "BetPerLine", 0, 3, 0xAAFFAA, 21, 100, 28, 1, 0x7F7F7F, 0xE8E8E8, 368, 534},
       {K::TotalBet, "TotalBetWindow", 0, 3, 0xAAFFAA, 21, 96, 28, 1, 0x7F7F7F, 0xE8E8E8, 521, 534},
-      {K::FixedWin, "FixedWinWindow", 18, 16, 0xF5C623, 21, 124, 0, 0, 0xFFFFFF, 0x000000, 668, 440, false, true},
+      {K::FixedWin, "FixedWinWindow", 3, 16, 0xF5C623, 21, 136, 0, 0, 0xFFFFFF, 0x000000, 668, 440, false, true},
       {K::Level, "GameLevelWindow", 0, 0, 0x7F7F7F, 1, 0, 0, 0, 0xFFFFFF, 0x000000, 39, 67},
       {K::FreeSpinsBar, "FreeSpinsBarWindow", 0, 0, 0x7F7F7F, 21, 0, 0, 0, 0xFFFFFF, 0x000000, 0, 0, true, false, false},
       {K::Progressive, "ProgressiveWindow", 14, 26, 0xF5C623, 21, 108, 0, 3, 0xFBE8A4, 0x9E7C07, 820, -12, false},

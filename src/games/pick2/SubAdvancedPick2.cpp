@@ -17,8 +17,10 @@ namespace {
 using Look = SubAdvancedPick2Look;
 constexpr int WINDOW_STEP_MS = 50;
 constexpr int STAKE_STEPS = 10;
-// A caption window stands centred on its item, moved left and down by these.
-constexpr double CAPTION_SHIFT_X = -45, CAPTION_SHIFT_Y = 15;
+// The captions stand on one row under the figures, each centred under its figure: placed by the
+// picture of the moment (the win and lose pictures differ in size, the figures stand at two
+// heights), they came at three heights and the two on the right touched.
+constexpr double CAPTION_ROW_Y = 500;
 
 PickScreen::Rules zuvRules() {
   using Z = SubAdvancedPick2;
@@ -32,7 +34,7 @@ PickScreen::Rules zuvRules() {
           .restartForegroundsOnReturn = true,
           .result = {&PickTexts::AMOUNT, true},
           .captionColour = Z::CAPTION_COLOUR,
-          .captionShift = {CAPTION_SHIFT_X, CAPTION_SHIFT_Y},
+          .captionRow = CAPTION_ROW_Y,
           .music = {.stopOnSelection = true, .restartAfterTurn = true}};
 }
 

@@ -32,10 +32,15 @@ const FontFxSettings FS2{{"Spacing", -4},         {"Thickness", 0},       {"Drop
                          {"InnerOutLineColor", 0xFFB000}};
 
 const SubAdvancedPick2Look::WindowRow CREDITS{"Credits", {0, 0}, {0, 0}, {0, 0}};
-const SubAdvancedPick2Look::WindowRow WINNINGS{"WinningsWindow", {12, 6}, {98, 26}, {817, 33}};
+// The bonus win stands on the whole width of its face, 136 px under the 140 px "BONUS WIN" panel,
+// less 3 px of rim each side: the top level's largest, $216,000,000.00, reads at 17 px there, where
+// 98 px shrank it to 11 px.
+const SubAdvancedPick2Look::WindowRow WINNINGS{"WinningsWindow", {3, 6}, {130, 26}, {817, 33}};
 const SubAdvancedPick2Look::WindowRow GAME_LEVEL{"GameLevelWindow", {0, 0}, {0, 0}, {0, 0}};
 const SubAdvancedPick2Look::WindowRow PICKS_LEFT{"PicksLeft", {3, 6}, {0, 0}, {20, 33}};
-const SubAdvancedPick2Look::WindowRow CAPTION{"PickCaptionGraphic", {2, 3}, {0, 0}, {0, 0}};
+// A caption's text 1 px below the face's top, not 3: a line of the 20 px face then stands in the
+// middle of the 28 px drawn face instead of on its bottom rim.
+const SubAdvancedPick2Look::WindowRow CAPTION{"PickCaptionGraphic", {2, 1}, {0, 0}, {0, 0}};
 
 // Where item n stands, and where its win and lose pictures move to.
 struct ItemPlaces {

@@ -24,8 +24,10 @@ WindowSettings windowRecord(const DisplayObjectPtr& asset, Point textOffset, Poi
 
 }  // namespace
 
+// The amount stands on the whole width of the face drawn from x 2 to 178, less 3 px of rim each
+// side: 120 px would shrink the top level's largest win below a readable size.
 WindowSettings SubAdvancedPick3Tables::bonusWinWindow(const DisplayObjectPtr& asset) {
-  return windowRecord(asset, {30, 56}, {120, 0}, 0xF5C623, 26, {0, 0xFFFFFF, 0x000000});
+  return windowRecord(asset, {5, 56}, {170, 0}, 0xF5C623, 26, {0, 0xFFFFFF, 0x000000});
 }
 
 WindowSettings SubAdvancedPick3Tables::finalWinWindow(const DisplayObjectPtr& asset) {

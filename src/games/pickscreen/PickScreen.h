@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,12 @@ class PickScreen : public GameBase {
     bool restartForegroundsOnReturn = false;
     // How the final-win window words the result.
     PickTexts::ResultLook result{&PickTexts::AMOUNT, true};
-    // A caption window's text colour when its item's turn ends, and how far the window stands from
-    // the centre of its item.
+    // A caption window's text colour when its item's turn ends.
     std::uint32_t captionColour = 0xFFFFFF;
-    Point captionShift{};
+    // Where set, the screen's captions stand on one row with their tops at this y, each centred
+    // under its item's resting picture; otherwise each is centred on its item's picture of the
+    // moment.
+    std::optional<double> captionRow{};
     MusicSwitches music{};
     GunSwitches gun{};
   };

@@ -7,9 +7,9 @@ MWindowPtr PickScreen::placeCaption(SuperPickItem& picked, std::uint32_t colour)
   const int n = picked.itemNum();
   const MWindowPtr window = _captions.window(n);
   if (!window) return nullptr;
-  const Point centre = PickCaptionWindows::centredOn(picked.Pos(), *window);
-  PickCaptionWindows::dress(*window, {centre.x + _rules.captionShift.x, centre.y + _rules.captionShift.y},
-                            picked.itemMessage().value_or(MString()), colour);
+  Point at = PickCaptionWindows::centredOn(_rules.captionRow ? picked.restingPlace() : picked.Pos(), *window);
+  if (_rules.captionRow) at.y = *_rules.captionRow;
+  PickCaptionWindows::dress(*window, at, picked.itemMessage().value_or(MString()), colour);
   standCaption(window, n);
   return window;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "app/flow/LiveAppMaths.h"
 #include "app/strings/STable.h"
@@ -168,16 +169,24 @@ TEST_F(ReadAppStringsTest, StartUpGoesOnAfterGoodAndBadFilesAlike) {
   }
 }
 
+// Each level's words are found under the key the game looks up, and read right: the level's
+// number after a single blank, no doubled blank anywhere, every amount with its thousands grouped
+// in threes ("$1,000,000", not "$1000,000").
 TEST_F(ReadAppStringsTest, ShippedFileHoldsTheLevelTexts) {
   // The build copies the translation file next to the binaries.
   load("Vantrello-translations-ENG.xml");
   ASSERT_EQ(events, std::vector<std::string>{"App strings loaded"});
   const LiveAppMaths app(100);
   const auto keys = STable::getInternalKeylist();
+  const std::regex amount(R"(\$[0-9,]+)"), grouped(R"(\$[0-9]{1,3}(,[0-9]{3})*)");
   for (std::size_t level = 2; level < app.gameLevelDescriptions().size(); ++level) {
-    const std::string& text = app.gameLevelDescriptions()[level].string();
-    EXPECT_NE(std::find(keys.begin(), keys.end(), text), keys.end()) << "level " << level;
-    EXPECT_EQ(STable::translate(text), text) << "the shipped translation is English";
+    const std::string& key = app.gameLevelDescriptions()[level].string();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "level " << level;
+    const std::string shown = STable::translate(key);
+    EXPECT_NE(shown.find("YOU ARE ON LEVEL " + std::to_string(level) + "\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("  "), std::string::npos) << shown;
+    for (auto it = std::sregex_iterator(shown.begin(), shown.end(), amount); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(std::regex_match(it->str(), grouped)) << it->str() << " in the words of level " << level;
   }
 }
 

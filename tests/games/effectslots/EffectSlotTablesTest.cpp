@@ -29,7 +29,7 @@ struct Timing {
 // Lengths worked out from the effect accounts (a duration of 0 plays 1000 ms; an after text adds a
 // 1 ms stage), repeats and delays from the repeat-and-delay list of the chained slots.
 const Timing TIMINGS[] = {
-    {true, 1, 1000000500, 0, 0},       {false, 0, 1001, 0, 0},          {false, 1, 6003, 20000, 13000},
+    {true, 1, 1000000500, 0, 0},       {false, 0, 1001, 0, 0},          {false, 1, 6002, 20000, 13000},
     {false, 2, 2750, 40000, 17000},    {false, 3, 10000000000000, 0, 0}, {false, 4, 4001, 30000, 15000},
     {false, 5, 1051, 0, 0},            {false, 6, 801, 0, 0},           {false, 7, 1001, 0, 0},
     {false, 8, 1000000501, 0, 0},      {false, 10, 10000000499, 0, 0},  {false, 11, 2451, 0, 0},
