@@ -31,8 +31,8 @@ TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
   cairo_surface_destroy(png);
 }
 
-// A screenshot the system refuses to write (here the disk is full) fails the run, and the log names
-// the file and the system's reason.
+// A screenshot the system refuses to write (here the disk is full) fails the run, and the player is
+// told the file and the system's reason.
 TEST(RunGame, AFailedScriptStepFailsTheRun) {
   const auto dir = std::filesystem::temp_directory_path() / ("vt-run-fail-" + std::to_string(::getpid()));
   const auto parsed = parseCommandLine(
@@ -40,7 +40,7 @@ TEST(RunGame, AFailedScriptStepFailsTheRun) {
   ASSERT_EQ(parsed.error, "");
   const LogCapture logs;
   EXPECT_EQ(runGame(parsed.options), 1);
-  EXPECT_TRUE(logs.contains("The screenshot \"/dev/full\" cannot be written: " + std::string(std::strerror(ENOSPC))));
+  EXPECT_TRUE(logs.contains("vantrello: the screenshot \"/dev/full\" cannot be written: " + std::string(std::strerror(ENOSPC))));
   std::filesystem::remove_all(dir);
 }
 
