@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -43,6 +44,10 @@ class GameProcess {
   GameProcess(const std::vector<std::string>& args, const Output& out, const Output& err, Environment changes = {},
               const std::filesystem::path& binary = VANTRELLO_BINARY, bool ownGroup = false) {
     changes.emplace("SDL_AUDIODRIVER", "dummy");
+    // The leak check's list of the suppressions it used (the sanitized build) is not the game's
+    // output; a leak it finds is still reported.
+    if (const char* lsan = std::getenv("LSAN_OPTIONS"); lsan && *lsan)
+      changes.emplace("LSAN_OPTIONS", std::string(lsan) + ":print_suppressions=0");
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
       const std::string text = *entry;
