@@ -168,6 +168,8 @@ TEST(HeadlessHost, RunEndsWhenTheGameExitsOrTheBackKeyIsLeftToItsDefault) {
 // Ctrl-C, SIGTERM and SIGHUP (the terminal closed) end a run as the end of its time does, with the
 // game's exit notice, and the run's status says which signal it was (as a shell reports it).
 TEST(HeadlessHost, AStopSignalEndsTheRunWithTheGamesExitNotice) {
+  // The game leaves alone a signal ignored at its start: a test run under `nohup` ignores SIGHUP.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     const StopSignals stopSignals;
