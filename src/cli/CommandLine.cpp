@@ -72,18 +72,27 @@ struct Flag {
 
 bool setTrue(bool& option) { return option = true; }
 
-// A screenshot goes into a folder that is there already: a mistyped folder shows before the run
-// instead of failing the run at its end.
+// Whether a folder the line names is there; `why` says so when it is not. A mistyped folder then
+// shows before the run instead of in its trace (a media folder) or at its end (a screenshot's).
+bool folderThere(const std::filesystem::path& folder, const std::string& option, std::string& why) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return true;
+  why = "there is no folder '" + shown(folder.string()) + "' for '" + option + "'";
+  return false;
+}
+
+// A screenshot goes into a folder that is there already.
 bool readScreenshot(CommandLine& o, const std::string& v, std::string& why) {
   CommandLine::Screenshot shot;
   if (!splitAt(v, shot.file, shot.at)) return false;
-  const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
-  std::error_code error;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    why = "there is no folder '" + shown(folder.string()) + "' for '--screenshot " + shown(v) + "'";
-    return false;
-  }
+  if (!folderThere(std::filesystem::path(shot.file).parent_path(), "--screenshot " + shown(v), why)) return false;
   o.screenshots.push_back(shot);
+  return true;
+}
+
+bool readMediaDir(CommandLine& o, const std::string& v, std::string& why) {
+  if (v.empty() || !folderThere(v, "--media-dir " + shown(v), why)) return false;
+  o.mediaDir = v;
   return true;
 }
 
@@ -139,11 +148,9 @@ const std::map<std::string, Flag>& flags() {
       {"--data-dir", {true, [](CommandLine& o, const std::string& v, std::string&) {
                         o.dataDir = v;
                         return !v.empty();
-                      }, "DIR", "where the saved game and logs live"}},
-      {"--media-dir", {true, [](CommandLine& o, const std::string& v, std::string&) {
-                         o.mediaDir = v;
-                         return !v.empty();
-                       }, "DIR", "pictures and sounds here replace the built-in ones by name"}},
+                      }, "DIR", "the saved game's folder (by default $XDG_DATA_HOME/vantrello,\n"
+                                "or ~/.local/share/vantrello when XDG_DATA_HOME is not set)"}},
+      {"--media-dir", {true, readMediaDir, "DIR", "pictures and sounds here replace the built-in ones by name"}},
   };
   return table;
 }
@@ -221,12 +228,19 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageText() {
   std::string text = "Usage: vantrello [options]\n\nOptions:\n";
+  constexpr std::size_t HELP_COLUMN = 26;
   for (const auto& [name, flag] : flags()) {
     std::string left = "  " + name + (flag.takesValue ? std::string(" ") + flag.valueName : "");
-    if (left.size() < 26) left.resize(26, ' ');
-    text += left + flag.help + "\n";
+    if (left.size() < HELP_COLUMN) left.resize(HELP_COLUMN, ' ');
+    // A help text of two lines goes on under its first.
+    std::string help = flag.help;
+    for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+      help.insert(at + 1, HELP_COLUMN, ' ');
+    text += left + help + "\n";
   }
-  return text;
+  return text +
+         "\nThe game's trace goes to standard output. What you must read (a refusal, a failure, what is\n"
+         "not saved) goes to standard error, each line beginning \"vantrello: \".\n";
 }
 
 }  // namespace vt

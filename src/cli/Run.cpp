@@ -1,12 +1,13 @@
 #include "cli/Run.h"
 
-#include <cstdio>
+#include <csignal>
 #include <memory>
 
 #include "app/events/FatalErrorEvent.h"
 #include "app/log/Loging.h"
 #include "assets/MediaFolder.h"
 #include "cli/GameStart.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/host/ErrorBox.h"
 #include "platform/host/ExitStatus.h"
@@ -25,11 +26,15 @@ HostScript scriptOf(const CommandLine& options) {
 }
 
 // Whether the game reported a failure it could not go on from during the run (it then shows its
-// error panel until the run ends).
+// error panel until the run ends). The first such failure is told to the person, since the run
+// ends with status 1 because of it; the trace has every failure.
 class FailureWatch {
  public:
   FailureWatch()
-      : _token(Loging::errorReporter().addEventListener(FatalErrorEvent::FATAL_ERROR, [this](Event&) { _failed = true; })) {}
+      : _token(Loging::errorReporter().addEventListener(FatalErrorEvent::FATAL_ERROR, [this](Event& event) {
+          if (!_failed) tell("the game cannot go on: " + event.as<FatalErrorEvent>().message());
+          _failed = true;
+        })) {}
   ~FailureWatch() { Loging::errorReporter().removeListener(_token); }
   FailureWatch(const FailureWatch&) = delete;
   FailureWatch& operator=(const FailureWatch&) = delete;
@@ -49,7 +54,7 @@ class FailureWatch {
 bool claimed(const CommandLine& options, DataFolderClaim& data) {
   data = claimGameFolder(options);
   if (!data.refused()) return true;
-  std::fprintf(stderr, "%s\n", data.refusal.c_str());
+  log(data.refusal);
   if (!options.headless) showErrorBox("Vantrello", data.refusal.substr(data.refusal.find(' ') + 1));
   return false;
 }
@@ -67,8 +72,7 @@ int play(const CommandLine& options) {
   std::string error;
   auto host = WindowHost::open(error);
   if (!host) {
-    std::fprintf(stderr, "vantrello: no display available (%s); run with --headless to play without a window\n",
-                 error.c_str());
+    tell("no display available (" + error + "); run with --headless to play without a window");
     return ExitStatus::NO_DISPLAY;
   }
   if (!claimed(options, data)) return ExitStatus::DATA_FOLDER_IN_USE;
@@ -81,10 +85,21 @@ int play(const CommandLine& options) {
 int runGame(const CommandLine& options) {
   if (options.seed) Random::setShared(std::make_shared<SeededRandom>(*options.seed));
   if (!options.mediaDir.empty()) MediaFolder::setOverrideFolder(options.mediaDir);
-  const StopSignals stopSignals;
-  const int status = play(options);
+  // A closed pipe on the trace or on standard error ends only that output (see log), never the
+  // game: the write fails with EPIPE instead of the signal ending the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  int status = ExitStatus::OK;
+  int stoppedBy = 0;
+  {
+    const StopSignals stopSignals;
+    status = play(options);
+    stoppedBy = StopSignals::received();
+  }
   // The host is gone; the sound device closes last, and SDL with it.
   AudioDevice::close();
+  // A run that a signal stopped, cleanly ended now, ends by that signal, so that the caller (a
+  // shell loop around the game, say) sees that it was stopped.
+  if (stoppedBy) StopSignals::endProcessBy(stoppedBy);
   return status;
 }
 

@@ -11,7 +11,7 @@ namespace {
 TEST(CommandLineTest, EveryOptionIsRead) {
   const auto parsed = parseCommandLine({"--headless", "--run-ms", "60000", "--screenshot", "a.png@1500",
                                         "--screenshot=b@c.png@2000", "--click", "480,300@7000", "--key", "S@100",
-                                        "--seed", "7", "--data-dir", "/tmp/d", "--media-dir=/tmp/m", "--real-time"});
+                                        "--seed", "7", "--data-dir", "/tmp/d", "--media-dir=/tmp", "--real-time"});
   ASSERT_EQ(parsed.error, "");
   const CommandLine& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -29,7 +29,7 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_EQ(o.keys[0].key, "S");
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.dataDir, "/tmp/d");
-  EXPECT_EQ(o.mediaDir, "/tmp/m");
+  EXPECT_EQ(o.mediaDir, "/tmp");
 }
 
 TEST(CommandLineTest, MistakesAreReportedInOneLine) {
@@ -77,6 +77,11 @@ TEST(CommandLineTest, EveryScriptStepIsCheckedWithTheRestOfTheLine) {
                                                              "'--screenshot /nonexistent-folder/shot.png@10'"},
       {{"--screenshot", "/dev/null/shot.png@10"}, "there is no folder '/dev/null'"},
       {{"--screenshot", "/tmp/shot.png@10", "--screenshot", "shot.png@20"}, ""},
+      // So must a media folder: the media it was to replace would play without a word.
+      {{"--media-dir", "/nonexistent-folder"}, "there is no folder '/nonexistent-folder' for '--media-dir "
+                                               "/nonexistent-folder'"},
+      {{"--media-dir", "/dev/null"}, "there is no folder '/dev/null'"},
+      {{"--media-dir", "/tmp"}, ""},
       // The virtual clock would race through game time without an end.
       {{"--headless"}, "a headless run needs an end: add --run-ms N"},
       {{"--headless", "--real-time"}, ""},
@@ -101,11 +106,19 @@ TEST(CommandLineTest, ShortHelpIsHelp) {
   EXPECT_NE(usageText().find("-h"), std::string::npos);
 }
 
-TEST(CommandLineTest, HelpListsEveryOption) {
+// The help lists every option, says where the saved game is without --data-dir and where the
+// trace and the player's lines go, and keeps each line to a terminal's width.
+TEST(CommandLineTest, HelpListsEveryOptionAndWhereThingsGo) {
   const std::string help = usageText();
   for (const char* flag : {"--headless", "--run-ms", "--screenshot", "--click", "--key", "--seed", "--data-dir",
                            "--media-dir", "--version", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
+  for (const char* said : {"$XDG_DATA_HOME/vantrello", "~/.local/share/vantrello", "trace goes to standard output",
+                           "standard error", "\"vantrello: \""})
+    EXPECT_NE(help.find(said), std::string::npos) << said;
+  EXPECT_EQ(help.find("logs live"), std::string::npos) << "the data folder holds no log";
+  for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 100u) << help.substr(start, end - start);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../platform/store/TempFolder.h"
 #include "cli/CommandLine.h"
 #include "cli/Run.h"
 #include "platform/core/Log.h"
@@ -15,10 +16,8 @@ namespace vt {
 namespace {
 
 TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vt-run-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test::TempFolder dir;
   const auto shot = dir / "stage.png";
-  std::filesystem::remove(shot);
   const auto parsed = parseCommandLine({"--headless", "--run-ms", "2000", "--screenshot", shot.string() + "@1500",
                                         "--click", "480,288@100", "--key", "S@200", "--seed", "3",
                                         "--data-dir", (dir / "data").string()});
@@ -31,17 +30,16 @@ TEST(RunGame, HeadlessRunWritesItsScreenshotsAndEndsOnTime) {
   cairo_surface_destroy(png);
 }
 
-// A screenshot the system refuses to write (here the disk is full) fails the run, and the log names
-// the file and the system's reason.
+// A screenshot the system refuses to write (here the disk is full) fails the run, and the player is
+// told the file and the system's reason.
 TEST(RunGame, AFailedScriptStepFailsTheRun) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vt-run-fail-" + std::to_string(::getpid()));
+  const test::TempFolder dir;
   const auto parsed = parseCommandLine(
-      {"--headless", "--run-ms", "100", "--screenshot", "/dev/full@10", "--data-dir", dir.string()});
+      {"--headless", "--run-ms", "100", "--screenshot", "/dev/full@10", "--data-dir", (dir / "data").string()});
   ASSERT_EQ(parsed.error, "");
   const LogCapture logs;
   EXPECT_EQ(runGame(parsed.options), 1);
-  EXPECT_TRUE(logs.contains("The screenshot \"/dev/full\" cannot be written: " + std::string(std::strerror(ENOSPC))));
-  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(logs.contains("vantrello: the screenshot \"/dev/full\" cannot be written: " + std::string(std::strerror(ENOSPC))));
 }
 
 }  // namespace

@@ -28,13 +28,15 @@ struct RunResult {
   std::string log;
 };
 
-// Runs the game binary headless with the given arguments, its log (standard error) kept in
-// `logFile`; `before` is shell text run first in the same shell (a limit set with ulimit, say).
+// Runs the game binary headless with the given arguments, its trace (standard output) and its
+// lines for the player (standard error) kept together in `logFile` in the order written, as a
+// terminal shows them; `before` is shell text run first in the same shell (a limit set with ulimit,
+// say).
 inline RunResult runGameLoggingTo(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
                                   const std::string& before = {}) {
   const std::string run = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec '") + VANTRELLO_BINARY +
-                          "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >/dev/null 2>'" +
-                          logFile.string() + "'";
+                          "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >'" +
+                          logFile.string() + "' 2>&1";
   const std::string command = "bash -c \"" + before + (before.empty() ? "" : "; ") + run + "\"";
   RunResult result;
   const int raw = std::system(command.c_str());

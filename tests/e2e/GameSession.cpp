@@ -373,7 +373,8 @@ std::optional<Point> GameSession::touchPoint(const DisplayObject& target) const 
 std::vector<std::string> GameSession::errorLines() const {
   std::vector<std::string> errors;
   for (const auto& line : *_log)
-    if (line.starts_with(Loging::FAIL_MARK) || line.starts_with("Error") || line.find("ERROR") != std::string::npos)
+    if (line.starts_with(Loging::FAIL_MARK) || line.starts_with(TOLD_PREFIX) || line.starts_with("Error") ||
+        line.find("ERROR") != std::string::npos)
       errors.push_back(line);
   return errors;
 }

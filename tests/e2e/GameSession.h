@@ -173,9 +173,9 @@ class GameSession {
   // The analytics events written so far, in order.
   const std::vector<AnalyticsEvent>& analytics() const;
   std::vector<AnalyticsEvent> analytics(const std::string& name) const;
-  // The log lines of the session (what the program writes to its standard error).
+  // The log lines of the session (what the program writes to its standard output and error).
   const std::vector<std::string>& logLines() const { return *_log; }
-  // The log lines that report a failure (the fatal-error mark, or an error).
+  // The log lines that report a failure (the fatal-error mark, a line for the player, or an error).
   std::vector<std::string> errorLines() const;
 
  private:

@@ -91,6 +91,19 @@ TEST(HeadlessRunTest, APressOnSpinPlaysOneRoundThatTheFlowBooksAndTheStoreKeeps)
   EXPECT_NE(*store.get("balance"), 20000) << "the round's stake and win were kept";
 }
 
+// A scripted letter presses the key that bears it, as in the window: "s" and "S" alike turn the
+// sound off, and the store keeps it off.
+TEST(HeadlessRunTest, AScriptedLetterIsTheKeyThatBearsIt) {
+  for (const char* key : {"s", "S"}) {
+    SCOPED_TRACE(key);
+    SessionFolder folder;
+    const auto run = runGame(folder.path(), std::string("--run-ms 9000 --key ") + key + "@8500", "key.log");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("Current Sound level = 0"), std::string::npos) << run.log;
+    EXPECT_EQ(storedIn(folder.path(), "volume"), 0);
+  }
+}
+
 // A media folder replaces files by name, one by one; a file it holds that cannot be used is
 // reported and play goes on, and the run ends clean (the sanitized build reports any leak at exit).
 TEST(HeadlessRunTest, AMediaFolderReplacesSingleFilesAndABrokenOneIsOnlyReported) {

@@ -1,6 +1,7 @@
 // The command line is whatever a player or a script types: every argument list ends in a one-line
 // error, or in options the game can run with (times it can count to and within the run, clicks on
-// the stage, keys it knows, screenshots into folders that are there, an end for a headless run).
+// the stage, keys it knows, screenshots and a media folder into folders that are there, an end for
+// a headless run).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,6 +82,9 @@ std::string soundness(const CommandLine& options) {
     std::error_code error;
     if (!folder.empty() && !std::filesystem::is_directory(folder, error)) return "a screenshot into no folder";
   }
+  std::error_code error;
+  if (!options.mediaDir.empty() && !std::filesystem::is_directory(options.mediaDir, error))
+    return "a media folder that is not there";
   for (const auto& click : options.clicks)
     if (!(click.x >= 0 && click.x < 960 && click.y >= 0 && click.y < 576) || !inRun(click.at))
       return "a click off the stage or the run";
@@ -96,7 +100,7 @@ TEST(Fuzz, CommandLine) {
   FuzzPlan plan;
   plan.name = "command-line";
   plan.seeds = {"--headless\n--run-ms\n60000\n--screenshot\na.png@1500\n--click=480,300@7000\n--key\nS@100",
-                "--seed=7\n--data-dir\n/tmp/d\n--media-dir=/tmp/m\n--real-time", "--help", "--version\n--frobnicate"};
+                "--seed=7\n--data-dir\n/tmp/d\n--media-dir=/tmp\n--real-time", "--help", "--version\n--frobnicate"};
   plan.dictionary = FLAGS;
   plan.dictionary.insert(plan.dictionary.end(), VALUES.begin(), VALUES.end());
   plan.dictionary.push_back(std::string(1, SEPARATOR));

@@ -15,7 +15,7 @@ using test::TableFile;
 using test::TableRow;
 
 const TableFile& tables() {
-  static const TableFile file(std::filesystem::path(__FILE__).parent_path() / "data" / "machine-tables.txt");
+  static const TableFile file(std::filesystem::path(VT_TEST_SOURCE_DIR) / "data" / "machine-tables.txt");
   return file;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "machine/MainSlotsPayTable.h"
@@ -30,10 +31,28 @@ void printSet(const char* name, const std::vector<vt::ParSheetFigures>& bands, c
   row("P(jackpot run)", [](const auto& f) { return f.jackpotRun; }, -1);
 }
 
+
+const char* const USAGE =
+    "Usage: par_sheet\n\n"
+    "Prints the machine's exact par sheet: every stop combination of the normal and the free-spin strip\n"
+    "set on 9, 12, 15 and 18 lines, on up to 8 threads (about a second in the optimised build), and\n"
+    "the return of a paid spin.\n\n"
+    "Options:\n"
+    "  -h, --help    show this help\n";
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace vt;
+  // The sheet takes no options: help is answered, anything else refused before the enumeration.
+  if (argc > 1) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+      std::fputs(USAGE, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    std::fprintf(stderr, "par_sheet: unknown option '%s' (see --help)\n", argv[1]);
+    return 2;
+  }
   const auto table = PayTable::create<MainSlotsPayTable>();
   const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   const int bandsLines[] = {9, 12, 15, 18};

@@ -6,6 +6,7 @@
 
 #include "app/log/Loging.h"
 #include "app/money/Money.h"
+#include "platform/core/Log.h"
 #include "platform/text/NumberText.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -109,7 +110,7 @@ bool DataStore::write(const std::string& keyName) {
     failed(keyName, error);
     return false;
   }
-  if (_failing && _store->persists()) Loging::log("Saving works again: the game's values are written to the device");
+  if (_failing && _store->persists()) tell("Saving works again: the game's values are written to the device");
   _failing = false;
   return true;
 }
@@ -146,13 +147,14 @@ double DataStore::refused(const std::string& keyName, double value, const std::s
   return NONE;
 }
 
-// Said once when saving starts to fail; the values stay pending and go out with the next write.
+// Told the player once when saving starts to fail; the values stay pending and go out with the
+// next write.
 void DataStore::failed(const std::string& keyName, const std::exception& error) {
   if (_failing) return;
   _failing = true;
   const auto* storeError = dynamic_cast<const StoreError*>(&error);
   const std::string name = storeError ? storeError->name() : "Error";
-  Loging::log("Error trying to save: " + keyName + " " + name + " , " + error.what() +
+  tell("Error trying to save: " + keyName + " " + name + " , " + error.what() +
               " (the game plays on; further failures are not reported until saving works again)");
 }
 

@@ -123,7 +123,7 @@ cairo_surface_t* Host::renderStage() {
 bool Host::writeScreenshot(const std::string& file) {
   const std::string why = writePngFile(screenshotSurface(), file);
   if (why.empty()) return true;
-  log("The screenshot \"" + file + "\" cannot be written: " + why);
+  tell("the screenshot \"" + file + "\" cannot be written: " + why);
   return false;
 }
 

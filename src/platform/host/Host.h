@@ -66,7 +66,7 @@ class Host {
   cairo_surface_t* renderStage();
   // The part of that surface the last renderStage() painted: empty when nothing visible changed.
   const Region& changedRegion() const { return _repainter.changed(); }
-  // Writes the stage as a PNG (see screenshotSurface); false with a logged reason when it cannot.
+  // Writes the stage as a PNG (see screenshotSurface); false when it cannot, the reason told.
   bool writeScreenshot(const std::string& file);
 
  protected:

@@ -9,28 +9,28 @@ namespace {
 bool isLower(std::int32_t c) { return c >= 'a' && c <= 'z'; }
 bool isPrintable(std::int32_t c) { return c > ' ' && c < 0x7F; }
 
+// A key that is a printable character: a letter as its upper case, whichever case it came in.
+std::optional<KeyCodes> characterKey(std::int32_t c) {
+  if (isLower(c)) c = c - 'a' + 'A';
+  if (!isPrintable(c)) return std::nullopt;
+  return KeyCodes{static_cast<unsigned>(c), static_cast<unsigned>(c)};
+}
+
 }  // namespace
 
 std::optional<KeyCodes> keyCodesForSdlKey(std::int32_t sdlKey) {
   for (const auto& key : namedKeys()) {
     if (key.sdlKey == sdlKey) return key.codes;
   }
-  if (isLower(sdlKey)) {
-    const auto upper = static_cast<unsigned>(sdlKey - 'a' + 'A');
-    return KeyCodes{upper, upper};
-  }
-  if (isPrintable(sdlKey)) return KeyCodes{static_cast<unsigned>(sdlKey), static_cast<unsigned>(sdlKey)};
-  return std::nullopt;
+  return characterKey(sdlKey);
 }
 
 std::optional<KeyCodes> keyCodesForName(std::string_view name) {
   for (const auto& key : namedKeys()) {
     if (key.name == name) return key.codes;
   }
-  if (name.size() != 1 || !isPrintable(static_cast<unsigned char>(name[0]))) return std::nullopt;
-  const auto c = static_cast<unsigned char>(name[0]);
-  const unsigned keyCode = isLower(c) ? c - 'a' + 'A' : c;
-  return KeyCodes{c, keyCode};
+  if (name.size() != 1) return std::nullopt;
+  return characterKey(static_cast<unsigned char>(name[0]));
 }
 
 std::string keyNameChoices() {

@@ -20,8 +20,9 @@ inline constexpr unsigned BACK_KEY_CODE = 0x01000016;
 // held, since the game's keys are "S" and "V"; keys the game has no use for give none.
 std::optional<KeyCodes> keyCodesForSdlKey(std::int32_t sdlKey);
 
-// A key named on the command line: one character as it is ("S", "s", "7"), or a name such as
-// "Back", "Escape", "Enter" or "Space".
+// A key named on the command line: one character ("S", "7"; a letter counts as the key that
+// bears it, so "s" gives what "S" and the window's S key give), or a name such as "Back", "Escape",
+// "Enter" or "Space".
 std::optional<KeyCodes> keyCodesForName(std::string_view name);
 // What keyCodesForName takes, in words: "one character, or one of Back, Escape, ...".
 std::string keyNameChoices();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/host/X11Errors.h"
 #include "platform/system/SdlLibrary.h"
 
 namespace vt {
@@ -55,15 +56,28 @@ bool invisibleDriverUnasked() {
   return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// Why no display could be used, in the player's terms: the displays the environment names could
+// not be opened, or it names none.
+std::string displaysNotOpened() {
+  std::vector<std::string> named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* display = std::getenv(variable); display && *display)
+      named.push_back(std::string("'") + display + "' named by " + variable);
+  if (named.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  if (named.size() == 1) return "the display " + named[0] + " cannot be opened";
+  return "neither the display " + named[0] + " nor " + named[1] + " can be opened";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int stageWidth, int stageHeight, std::string& error) {
+  X11Errors::watch();
   if (!startSdlSubsystem(SDL_INIT_VIDEO)) {
-    error = SDL_GetError();
+    error = std::string(SDL_GetError()) + ": " + displaysNotOpened();
     return nullptr;
   }
   if (invisibleDriverUnasked()) {
-    error = std::string("SDL found only its invisible \"") + SDL_GetCurrentVideoDriver() + "\" video driver";
+    error = displaysNotOpened();
     stopSdlSubsystem(SDL_INIT_VIDEO);
     return nullptr;
   }
@@ -264,6 +278,14 @@ void SdlWindow::pumpEvents(int timeoutMs, const WindowEvents& events) {
   SDL_Event event;
   if (timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs)) handle(event, events);
   while (SDL_PollEvent(&event)) handle(event, events);
+  // The X server refused a request (the window was destroyed from outside, say): the window is
+  // lost, and the run ends as a closed window's does.
+  if (_lost) return;
+  if (const std::string error = X11Errors::first(); !error.empty()) {
+    _lost = true;
+    log("The window is lost (X error: " + error + "); the game ends as when the window is closed");
+    if (events.close) events.close();
+  }
 }
 
 void SdlWindow::pointerAt(PointerAction action, double windowX, double windowY, const WindowEvents& events) {

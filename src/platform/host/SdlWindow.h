@@ -41,8 +41,9 @@ class SdlWindow {
   static inline const char* TITLE = "Vantrello";
 
   // Opens the window for a stage of the given size; null when there is no display, with the
-  // reason in `error`. SDL's invisible drivers ("offscreen", "dummy"), which it falls back to
-  // without a display, count as no display unless SDL_VIDEODRIVER asks for one.
+  // reason in `error` (the display DISPLAY or WAYLAND_DISPLAY names that could not be opened, or
+  // that neither names one). SDL's invisible drivers ("offscreen", "dummy"), which it falls back
+  // to without a display, count as no display unless SDL_VIDEODRIVER asks for one.
   static std::unique_ptr<SdlWindow> open(int stageWidth, int stageHeight, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -69,7 +70,8 @@ class SdlWindow {
   std::uint32_t shownColour(int x, int y) const;
   // Whether frames are scaled by an accelerated renderer, or drawn in software.
   bool accelerated() const { return _accelerated; }
-  // Hands every waiting event to `events`, first waiting up to `timeoutMs` for one (0: none).
+  // Hands every waiting event to `events`, first waiting up to `timeoutMs` for one (0: none). A
+  // window the display lost (an X error: destroyed from outside) is reported once, as a close.
   void pumpEvents(int timeoutMs, const WindowEvents& events);
   void setScreensaverAllowed(bool allowed);
 
@@ -112,6 +114,7 @@ class SdlWindow {
   bool _straight = false;      // frames go straight onto the window surface
   bool _redrawAll = true;      // the window shows nothing of the last frame (new, exposed, resized, failed)
   bool _failing = false;       // the last frame failed: its failure is logged already
+  bool _lost = false;          // the display lost the window: its close is reported already
   std::uint32_t _frameFormat = 0;  // set when the window opens
 };
 

@@ -9,6 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace vt {
 
@@ -22,6 +28,7 @@ std::atomic<int> gReceived{0};  // the first signal noted
 // The self-pipe: the handler writes a byte, and a host waiting on the read end wakes.
 int gWake[2] = {-1, -1};
 struct sigaction gPrevious[std::size(SIGNALS)];
+bool gCaught[std::size(SIGNALS)];  // the handler is installed for that signal
 
 static_assert(std::atomic<int>::is_always_lock_free, "the handler writes the flag");
 
@@ -47,11 +54,16 @@ void install() {
   action.sa_handler = noteStop;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a wait the signal interrupts returns
-  for (std::size_t i = 0; i < std::size(SIGNALS); ++i) sigaction(SIGNALS[i], &action, &gPrevious[i]);
+  for (std::size_t i = 0; i < std::size(SIGNALS); ++i) {
+    sigaction(SIGNALS[i], nullptr, &gPrevious[i]);
+    gCaught[i] = gPrevious[i].sa_handler != SIG_IGN;
+    if (gCaught[i]) sigaction(SIGNALS[i], &action, nullptr);
+  }
 }
 
 void uninstall() {
-  for (std::size_t i = 0; i < std::size(SIGNALS); ++i) sigaction(SIGNALS[i], &gPrevious[i], nullptr);
+  for (std::size_t i = 0; i < std::size(SIGNALS); ++i)
+    if (gCaught[i]) sigaction(SIGNALS[i], &gPrevious[i], nullptr);
   for (int& end : gWake) {
     if (end >= 0) ::close(end);
     end = -1;
@@ -80,6 +92,21 @@ void StopSignals::waitFor(Millis ms) {
     pollfd wake{gWake[0], POLLIN, 0};
     ::poll(&wake, 1, static_cast<int>(std::min<long long>(left, 1000)));
   }
+}
+
+void StopSignals::endProcessBy(int signal) {
+  std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+  std::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  // Not reached for the stop signals, whose default action ends the process.
+  std::_Exit(ExitStatus::SIGNALLED_BASE + signal);
 }
 
 }  // namespace vt

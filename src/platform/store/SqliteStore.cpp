@@ -153,8 +153,8 @@ void SqliteStore::checkTable(const char* name, const char* create) {
 void SqliteStore::setBrokenFileAside(const std::string& reason) {
   try {
     const auto aside = moveAside(_file, JOURNAL_SUFFIXES);
-    log("store: " + _file.string() + " could not be read (" + reason + "); moved aside to " + aside.string() +
-        " and starting with an empty store");
+    tell("store: " + _file.string() + " could not be read (" + reason + "); moved aside to " + aside.string() +
+         " and starting with an empty store");
     open();
   } catch (const std::exception& error) {
     _db.reset();
@@ -164,7 +164,7 @@ void SqliteStore::setBrokenFileAside(const std::string& reason) {
 
 void SqliteStore::reportUnavailable(const std::string& what, const std::string& why) {
   _openError = why;
-  log("store: " + _file.string() + ": " + what + ": " + why + "; values will not be saved");
+  tell("store: " + _file.string() + ": " + what + ": " + why + "; values will not be saved");
 }
 
 // Most commits set nothing aside: the statements are made only for those that do.

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include "platform/system/AlsaMessages.h"
+
 namespace vt {
 
 bool startSdlSubsystem(std::uint32_t flags) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (flags & SDL_INIT_AUDIO) traceAlsaMessages();
   return SDL_InitSubSystem(flags) == 0;
 }
 

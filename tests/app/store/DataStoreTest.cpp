@@ -53,7 +53,7 @@ TEST(DataStoreTest, FailedWritesAreLoggedOnceAndAnswerNaN) {
   EXPECT_TRUE(std::isnan(store.saveValue_If_Greater("maxWin", 100)));
   EXPECT_FALSE(store.saveValues({{"balance", 200}, {"roundOwes", 0}}));
   ASSERT_EQ(logs.lines().size(), 1u);
-  EXPECT_EQ(logs.lines()[0].rfind("Error trying to save: balance StoreError , ", 0), 0u) << logs.lines()[0];
+  EXPECT_EQ(logs.lines()[0].rfind("vantrello: Error trying to save: balance StoreError , ", 0), 0u) << logs.lines()[0];
   EXPECT_NE(logs.lines()[0].find("disk full"), std::string::npos);
   memory->setFlushFailure(std::nullopt);
   EXPECT_EQ(store.saveValue("volume", 1), 1);

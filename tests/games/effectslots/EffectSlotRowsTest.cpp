@@ -21,7 +21,7 @@ using test::TableRow;
 using Fields = std::map<std::string, std::string>;
 
 const TableFile& tables() {
-  static const TableFile file(std::filesystem::path(__FILE__).parent_path() / "data" / "effect-slots.txt");
+  static const TableFile file(std::filesystem::path(VT_TEST_SOURCE_DIR) / "effectslots" / "data" / "effect-slots.txt");
   return file;
 }
 

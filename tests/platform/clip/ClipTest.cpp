@@ -9,6 +9,7 @@
 
 #include "../sound/RecordingMixer.h"
 #include "../sound/ToneFile.h"
+#include "../store/TempFolder.h"
 #include "platform/clip/ClipLoader.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Container.h"
@@ -25,7 +26,7 @@ constexpr std::uint32_t FRAME_COLOURS[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0
 class ClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("vt-clip-" + std::to_string(::getpid())) / "clips";
+    folder = root / "clips";
     fs::create_directories(folder);
     writeSheet(folder / "Sheet.png", 2, 2);
     fs::copy_file(test::writeToneFile("wav", 200), folder / "Sound.wav", fs::copy_options::overwrite_existing);
@@ -86,6 +87,7 @@ class ClipTest : public ::testing::Test {
 
   VirtualScheduler sched;
   SilentSoundMixer mixer;
+  test::TempFolder root;  // the folder's parent, removed after the test
   fs::path folder;
   std::unique_ptr<ClipLoader> loader;
   std::vector<std::string> events;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "../store/TempFolder.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -119,9 +118,7 @@ TEST(BitmapData, SharedCopiesSplitOnTheFirstWriteAndOutliveEachOther) {
 }
 
 TEST(BitmapData, LoadsPngAndJpegAndReportsBadFiles) {
-  // Unique per process: other checkouts may run these tests at the same time.
-  const auto dir = std::filesystem::temp_directory_path() / ("vt_bitmapdata_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const test::TempFolder dir;
   BitmapData source(3, 2, true, 0x80336699);
   const std::string png = (dir / "p.png").string();
   ASSERT_EQ(cairo_surface_write_to_png(source.surface(), png.c_str()), CAIRO_STATUS_SUCCESS);
@@ -159,7 +156,6 @@ TEST(BitmapData, LoadsPngAndJpegAndReportsBadFiles) {
   }
   EXPECT_EQ(BitmapData::load((dir / "missing.png").string(), &error), nullptr);
   EXPECT_NE(error.find("missing.png"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../store/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/display/Container.h"
 #include "platform/display/MouseEvent.h"
@@ -37,10 +38,10 @@ struct TestButton {
   std::vector<std::vector<double>> clicks;
 };
 
+// A file in a temporary folder of the test program's own, removed when it ends.
 fs::path tempFile(const std::string& name) {
-  auto dir = fs::temp_directory_path() / ("vt-headless-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir / name;
+  static const test::TempFolder folder;
+  return folder / name;
 }
 
 TEST(HeadlessHost, ScreenshotIsTheStageAsA960x576Png) {
@@ -168,6 +169,8 @@ TEST(HeadlessHost, RunEndsWhenTheGameExitsOrTheBackKeyIsLeftToItsDefault) {
 // Ctrl-C, SIGTERM and SIGHUP (the terminal closed) end a run as the end of its time does, with the
 // game's exit notice, and the run's status says which signal it was (as a shell reports it).
 TEST(HeadlessHost, AStopSignalEndsTheRunWithTheGamesExitNotice) {
+  // The game leaves alone a signal ignored at its start: a test run under `nohup` ignores SIGHUP.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     const StopSignals stopSignals;

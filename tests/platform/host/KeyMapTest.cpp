@@ -2,6 +2,8 @@
 
 #include <SDL_keycode.h>
 
+#include <string>
+
 #include "platform/host/KeyMap.h"
 
 namespace vt {
@@ -22,9 +24,12 @@ TEST(KeyMap, SdlKeysGiveTheCodesTheGameExpects) {
   for (const auto& [key, codes] : cases) EXPECT_EQ(keyCodesForSdlKey(key), codes) << key;
 }
 
-TEST(KeyMap, CommandLineNamesKeepTheirCase) {
+// A letter names the key that bears it: "s" is the window's S key, which toggles the sound.
+TEST(KeyMap, CommandLineNamesGiveWhatTheWindowsKeysGive) {
+  for (const char letter : {'s', 'S', 'v', 'z'})
+    EXPECT_EQ(keyCodesForName(std::string(1, letter)), keyCodesForSdlKey(SDLK_a + (letter | 0x20) - 'a')) << letter;
   const std::pair<const char*, std::optional<KeyCodes>> cases[] = {
-      {"S", KeyCodes{83, 83}},   {"s", KeyCodes{115, 83}}, {"V", KeyCodes{86, 86}},
+      {"S", KeyCodes{83, 83}},   {"s", KeyCodes{83, 83}}, {"V", KeyCodes{86, 86}}, {"7", KeyCodes{'7', '7'}},
       {"Back", KeyCodes{0, BACK_KEY_CODE}}, {"Escape", KeyCodes{0, BACK_KEY_CODE}},
       {"Space", KeyCodes{32, 32}}, {"", std::nullopt},     {"SV", std::nullopt},  {"\x01", std::nullopt},
   };

@@ -40,6 +40,34 @@ TEST(StopSignalsDeathTest, ASignalIsNotedOnceAndASecondOneStopsTheProcess) {
       },
       ::testing::KilledBySignal(SIGINT), "")
       << "the handlers found before are back once the last StopSignals is gone";
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_IGN);  // as `nohup` starts a program
+        const StopSignals stopSignals;
+        std::raise(SIGHUP);
+        std::exit(StopSignals::received() == 0 && std::signal(SIGHUP, SIG_IGN) == SIG_IGN ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "")
+      << "a signal ignored at the start stays ignored, and is not noted";
+}
+
+// After the run's clean end the process ends by the signal that stopped it, with its default action,
+// even where the program had blocked or caught it: the caller sees a process the signal stopped.
+TEST(StopSignalsDeathTest, TheProcessEndsByTheSignalThatStoppedTheRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          std::signal(signal, [](int) {});
+          sigset_t blocked;
+          sigemptyset(&blocked);
+          sigaddset(&blocked, signal);
+          sigprocmask(SIG_BLOCK, &blocked, nullptr);
+          StopSignals::endProcessBy(signal);
+        },
+        ::testing::KilledBySignal(signal), "")
+        << signal;
+  }
 }
 
 // A wait on the real clock ends when a signal arrives, whichever thread the system hands it to.

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "../store/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
@@ -321,7 +320,8 @@ TEST(Pixels, StageRendersASceneToPng) {
   stage.addChild(badge);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 576);
   stage.render(surface);
-  const auto file = std::filesystem::temp_directory_path() / ("vt_stage_scene_" + std::to_string(getpid()) + ".png");
+  const test::TempFolder folder;
+  const auto file = folder / "scene.png";
   ASSERT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(surface);
   auto shot = BitmapData::load(file.string());
@@ -330,7 +330,6 @@ TEST(Pixels, StageRendersASceneToPng) {
   EXPECT_EQ(shot->getPixel32(600, 100), 0xFF000000u) << "the stage is black";
   EXPECT_EQ(shot->getPixel32(720, 288), 0xFFFFFFFFu);
   EXPECT_EQ(shot->getPixel32(720, 200), 0xFF000000u);
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "ToneFile.h"
 
+#include "../store/TempFolder.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 namespace vt::test {
@@ -17,9 +18,9 @@ std::filesystem::path writeToneFile(const std::string& format, int lengthMs, int
       {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
       {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
   };
-  auto dir = std::filesystem::temp_directory_path() / ("vt-tone-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  auto path = dir / ("tone" + std::to_string(lengthMs) + "." + format);
+  // The files stay for the whole test program; their folder goes at its end.
+  static const TempFolder folder;
+  auto path = folder / ("tone" + std::to_string(lengthMs) + "." + format);
 
   SF_INFO info{};
   info.samplerate = rate;

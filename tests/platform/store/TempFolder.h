@@ -1,24 +1,26 @@
 #pragma once
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace vt::test {
 
 // A fresh empty folder under the system's temporary folder, removed with everything in it when
-// the test ends.
+// the test ends. mkdtemp makes it under a name nobody holds: a folder an earlier run left, or one
+// of another user (which a normal user cannot write into), is never taken for it.
 class TempFolder {
  public:
   TempFolder() {
-    static std::atomic<int> counter{0};
-    _path = std::filesystem::temp_directory_path() /
-            ("vt-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+      throw std::runtime_error("no temporary folder can be made: " + std::string(std::strerror(errno)));
+    _path = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;
