@@ -76,9 +76,10 @@ void drawClipFrame(Canvas& c, const ClipRow& row, int frame, double x, double y)
       c.panel(left, top, width, height, 30, colour.lighter(0.3), colour.darker(0.4), Colour::hex(0xFFD24A), 4);
       c.text("LEVEL UP!", left + 30, top + 8, width - 60, 66, 52, Colour::hex(0xFFFFFF), Align::Centre, true,
              colour.darker(0.7), 5);
-      // Stars twinkle on the rim, at the corners and the middles of the sides, clear of the texts.
-      for (int i = 0; i < 8; ++i) {
-        const double across[] = {0, 0.5, 1, 1, 1, 0.5, 0, 0}, down[] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
+      // Stars twinkle on the rim, at the corners and the middles of the sides but the lower one,
+      // which the last line of a four-line description comes down to: clear of the texts.
+      for (int i = 0; i < 7; ++i) {
+        const double across[] = {0, 0.5, 1, 1, 1, 0, 0}, down[] = {0, 0, 0, 0.5, 1, 1, 0.5};
         const double size = 9 + 5 * ((i + frame) % 2);
         c.setColour(Colour::hex(0xFFF2B0, 0.9));
         c.star(left + across[i] * width, top + down[i] * height, size, size / 3, 4);

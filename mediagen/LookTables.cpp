@@ -148,8 +148,9 @@ constexpr LookRow ROWS[] = {
     {"SubAdvancedPick2", "RevealBtn", 64, 52, L::Button, "", 0x9FB6CD,
      "at (879,491); the game writes a red \"T\" on it; ends above the \"Turbo\" caption at y 544"},
     {"SubAdvancedPick2", "altRevealBtn", 64, 52, L::Button, "", 0x9FB6CD, "pressed face"},
-    {"SubAdvancedPick2", "WinningsWindow", 136, 33, L::Meter, "", 0xD4A017,
-     "at (817,33), under the 140 px \"BONUS WIN\" panel; text 130 wide at (3,6), its ink down to y 61: 33 high keeps it clear of the rim"},
+    {"SubAdvancedPick2", "WinningsWindow", 136, 35, L::Meter, "", 0xD4A017,
+     "at (817,33), under the 140 px \"BONUS WIN\" panel; text 130 wide at (3,6), its ink down to y 63 where "
+     "commas reach below the line: 35 high keeps it clear of the rim"},
     {"SubAdvancedPick2", "PicksLeft", 60, 32, L::Meter, "", 0xD4A017, "at (20,33); text at (3,6)"},
     {"SubAdvancedPick2", "PickCaptionGraphic", 120, 30, L::Panel, "", 0x6B4A2B, "holds \"X7\" or \"Bad Luck\""},
     {"SubAdvancedPick2", "FinalWinWindow", 624, 394, L::Panel, "", 0xB5651D, "text 520x290 at (50,150)"},

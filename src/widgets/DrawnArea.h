@@ -12,6 +12,12 @@ class DisplayObject;
 // drawn.
 Rectangle drawnArea(const DisplayObject& picture);
 
+// The columns of a picture drawn on every one of its drawn rows from `top` to `bottom` (in the
+// picture's own coordinates): where a face with rounded corners is drawn across the whole band, so
+// that a line of text in those rows stays off its corners. A picture that is not a single bitmap
+// counts with its drawn part. Empty when no row of the band is drawn.
+Rectangle drawnBand(const DisplayObject& picture, double top, double bottom);
+
 // How far a text raised to a required minimum size keeps inside a picture's drawn part: clear of
 // the rim a window's face has round its edge (up to 2 px) by a margin of 2 px.
 inline constexpr double DRAWN_RIM = 4;

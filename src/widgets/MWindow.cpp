@@ -89,11 +89,14 @@ void MWindow::placeTextBox(const WindowSettings& settings, bool center) {
   }
   // A long value must not run out of the drawn part of the face (clear of the face's rim): the
   // room there, about the text's centre or from its left edge, bounds the text's width as well as
-  // the text area does, and a window without a text area of its own is fitted to it alone.
+  // the text area does, and a window without a text area of its own is fitted to it alone. The
+  // room is what the face draws on every row from the text down to its lower rim, so that a text
+  // keeps off a rounded face's corners.
   const Rectangle drawn = drawnArea(*_background).inflated(-DRAWN_RIM, -DRAWN_RIM);
-  if (!drawn.isEmpty()) {
+  const Rectangle band = drawnBand(*_background, _textBox->y(), drawn.bottom()).inflated(-DRAWN_RIM, 0);
+  if (!drawn.isEmpty() && !band.isEmpty()) {
     const double left = _textBox->x(), middle = left + _textBox->width() / 2;
-    const double room = center ? 2 * std::min(middle - drawn.x, drawn.right() - middle) : drawn.right() - left;
+    const double room = center ? 2 * std::min(middle - band.x, band.right() - middle) : band.right() - left;
     if (room > 0) _widthLimit = _widthLimit > 0 ? std::min(_widthLimit, static_cast<int>(room)) : static_cast<int>(room);
   }
   // A required minimum above the record's size must not carry the text out of its window: not out

@@ -26,15 +26,16 @@ struct Played {
 
 // A headless run of 9 s (the slot screen is up after about 8) with a screenshot at its end.
 Played play(const fs::path& folder, const std::vector<std::string>& more) {
-  const fs::path shot = folder / "screen.png", log = folder / "game.log";
+  // The refusals are lines of the game's trace, on its standard output.
+  const fs::path shot = folder / "screen.png", trace = folder / "game.out";
   std::vector<std::string> args = {"--headless", "--run-ms", "9000", "--seed", "3", "--data-dir", folder.string(),
                                    "--screenshot", shot.string() + "@8800"};
   args.insert(args.end(), more.begin(), more.end());
-  GameProcess game(args, folder / "game.out", log);
+  GameProcess game(args, trace, folder / "game.err");
   Played run;
   run.status = game.exitWithin(std::chrono::seconds(240));
   run.peakKilobytes = game.peakKilobytes().value_or(0);
-  run.log = readAll(log);
+  run.log = readAll(trace);
   run.screen = readAll(shot);
   return run;
 }
