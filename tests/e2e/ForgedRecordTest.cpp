@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/StoredNaN.h"
 #include "GameSession.h"
+#include "SessionPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/text/NumberText.h"
 
 namespace vt {
 namespace {
@@ -221,6 +224,32 @@ TEST(ForgedRecord, ADamagedBalanceIsKeptAsideAsTheStoreHeldIt) {
     EXPECT_EQ(fresh.linesWith(c.said), 1u);
     EXPECT_EQ(setAside(folder.path()), (std::map<std::string, std::string>{{"balance", c.kept}}));
     EXPECT_EQ(storedIn(folder.path(), "balance"), 20000);
+  }
+}
+
+// A NaN stored as a REAL passes SQLite's checks and reads back as NULL: the value is said, kept
+// aside when its key is written again (as the text 'NULL'), and the game saves and plays on.
+TEST(ForgedRecord, ANaNIsKeptAsideAndPlayGoesOn) {
+  for (const char* key : {"balance", "lastBonusTime"}) {
+    SCOPED_TRACE(key);
+    SessionFolder folder;
+    Record values = {{"balance", numberText(BALANCE)}};
+    values[key] = numberText(test::NAN_MARKER);
+    storeLiterals(folder.path(), values);
+    test::overwriteWithNaN(folder.path() / SqliteStore::FILE_NAME, test::NAN_MARKER);
+    {
+      GameSession session({.dataFolder = folder.path(), .echoLog = false});
+      SessionPlayer player(session);
+      ASSERT_TRUE(player.waitForSlots());
+      ASSERT_TRUE(player.playRound()) << "Spin takes touches";
+      session.runFor(1000);
+      EXPECT_EQ(session.stored("balance"), player.balance().value()) << "the round is saved";
+      EXPECT_EQ(session.stored("roundOwes"), 0);
+      std::size_t failed = 0;
+      for (const auto& line : session.logLines()) failed += line.find("Error trying to save") != std::string::npos;
+      EXPECT_EQ(failed, 0u);
+    }
+    EXPECT_EQ(setAside(folder.path()), (std::map<std::string, std::string>{{key, "'NULL'"}}));
   }
 }
 

@@ -51,12 +51,14 @@ std::map<std::string, std::string> madeBy(const TableShape& table) {
   return columnsOf(scratch.handle(), table.name);
 }
 
-// A value set aside, with the time it was: as the game gives it, or as the store holds it now.
+// A value set aside, with the time it was: as the game gives it, or as the store holds it now. A
+// text or bytes are kept as they are; a NaN, which SQLite reads back as NULL, is kept as the text
+// 'NULL' (the column takes no NULL, and the replacement written with it must go through).
 const char* const KEEP_VALUE =
     "INSERT INTO set_aside (at, key, value, reason) VALUES (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), ?1, ?2, ?3)";
 const char* const KEEP_AS_HELD =
-    "INSERT INTO set_aside (at, key, value, reason) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), key, value, ?2 "
-    "FROM store_values WHERE key = ?1";
+    "INSERT INTO set_aside (at, key, value, reason) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), key, "
+    "ifnull(value, 'NULL'), ?2 FROM store_values WHERE key = ?1";
 
 // The log is folded into the file every this many pages (a few dozen flushes), and cut back to
 // this size after, so that it stays small beside a store of a few keys.

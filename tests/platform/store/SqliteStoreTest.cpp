@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "StoredNaN.h"
 #include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/paths/FolderLock.h"
@@ -13,6 +14,7 @@
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/SqliteVfsProbe.h"
+#include "platform/text/NumberText.h"
 
 namespace vt {
 namespace {
@@ -331,18 +333,23 @@ TEST(SqliteStoreTest, ValuesSetAsideAreKeptApartInTheSameTransaction) {
   EXPECT_FALSE(rows.step()) << "a key that held nothing is not kept";
 }
 
-// A value the file holds that is not a number (text, bytes) is said and left out, and kept as the
-// file held it once its key is written again, in the same transaction as what replaces it.
+// A value the file holds that is not a number (text, bytes, a NaN that SQLite reads as NULL) is
+// said and left out, and kept as the file held it once its key is written again, in the same
+// transaction as what replaces it.
 TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain) {
+  const std::string nan = numberText(test::NAN_MARKER);
   const struct {
-    const char* literal;
+    std::string literal;
     const char* kept;  // as SQLite quotes it
     const char* type;
+    const char* held;  // what the key not written again reads as
   } cases[] = {
-      {"'abc'", "'abc'", "text"},
-      {"'NaN'", "'NaN'", "text"},
-      {"x'00ff'", "X'00FF'", "blob"},
-      {"'1; DROP TABLE store_values;--'", "'1; DROP TABLE store_values;--'", "text"},
+      {"'abc'", "'abc'", "text", "'abc'"},
+      {"'NaN'", "'NaN'", "text", "'NaN'"},
+      {"x'00ff'", "X'00FF'", "blob", "X'00FF'"},
+      {"'1; DROP TABLE store_values;--'", "'1; DROP TABLE store_values;--'", "text", "'1; DROP TABLE store_values;--'"},
+      // Overwritten with a NaN once written, which SQLite reads as NULL.
+      {nan, "'NULL'", "text", "NULL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -354,6 +361,7 @@ TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain
       for (const char* key : {"balance", "untouched"})
         db.execute(("INSERT INTO store_values VALUES ('" + std::string(key) + "', " + c.literal + ")").c_str());
     }
+    if (c.literal == nan) test::overwriteWithNaN(file, test::NAN_MARKER);
     SqliteVfsProbe probe;
     {
       LogCapture captured;
@@ -379,7 +387,7 @@ TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain
     EXPECT_EQ(held.text(1), "20000.0");
     ASSERT_TRUE(held.step());
     EXPECT_EQ(held.text(0), "untouched");
-    EXPECT_EQ(held.text(1), c.kept);
+    EXPECT_EQ(held.text(1), c.held);
   }
 }
 
