@@ -7,7 +7,6 @@
 #include "app/log/Loging.h"
 #include "app/money/Money.h"
 #include "platform/text/NumberText.h"
-#include "platform/store/KeyValueStore.h"
 
 namespace vt {
 
@@ -20,10 +19,12 @@ DataStore::Batch::Batch(DataStore* data, Kind kind) : _data(data) {
   if (++_data->_batches == 1 && kind == Kind::Decision) _data->_batchBefore.emplace();
 }
 
+// A decision's batch is synced to the device; any other is not waited for.
 DataStore::Batch::~Batch() {
   if (!_data || --_data->_batches > 0) return;
   const std::optional<Values> before = std::exchange(_data->_batchBefore, std::nullopt);
-  if (!_data->write(_data->_batchKey) && before) _data->putBack(*before);
+  const auto sync = before ? KeyValueStore::Sync::Now : KeyValueStore::Sync::Deferred;
+  if (!_data->write(_data->_batchKey, sync) && before) _data->putBack(*before);
   _data->_batchKey.clear();
 }
 
@@ -53,7 +54,7 @@ bool DataStore::saveDecision(const Values& values) {
   if (values.empty()) return true;
   const Values before = held(values);
   if (!put(values)) return false;
-  if (write(values.front().first)) return true;
+  if (write(values.front().first, KeyValueStore::Sync::Now)) return true;
   putBack(before);
   return false;
 }
@@ -101,10 +102,10 @@ bool DataStore::put(const Values& values) {
   }
 }
 
-bool DataStore::write(const std::string& keyName) {
+bool DataStore::write(const std::string& keyName, KeyValueStore::Sync sync) {
   if (_batches > 0) return true;
   try {
-    _store->flush();
+    _store->flush(sync);
   } catch (const std::exception& error) {
     failed(keyName, error);
     return false;

@@ -60,9 +60,10 @@ const char* const KEEP_AS_HELD =
     "INSERT INTO set_aside (at, key, value, reason) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), key, "
     "ifnull(value, 'NULL'), ?2 FROM store_values WHERE key = ?1";
 
-// The log is folded into the file every this many pages (a few dozen flushes), and cut back to
-// this size after, so that it stays small beside a store of a few keys.
-constexpr int CHECKPOINT_PAGES = 64;
+// The log is folded into the file every this many pages (each commit adds a page or two), and cut
+// back to this size after, so that it stays small beside a store of a few keys. A folding syncs
+// the log and the file: every hundred commits or so, a sync more.
+constexpr int CHECKPOINT_PAGES = 128;
 constexpr int JOURNAL_LIMIT_BYTES = 256 * 1024;
 
 }  // namespace
@@ -135,6 +136,7 @@ void SqliteStore::setDurability() {
     log("store: SQLite keeps the journal mode \"" + mode + "\" for " + _file.string() +
         " instead of write-ahead logging; every flush is still synced");
   _db->execute("PRAGMA synchronous=FULL");
+  _sync = Sync::Now;
   // 2 is FULL; an older library that answered otherwise would lose the last flushes in a power cut.
   if (const std::string level = answer("PRAGMA synchronous"); level != "2")
     log("store: SQLite answers the synchronous level " + level + " instead of FULL (2) for " + _file.string());
@@ -179,14 +181,27 @@ void SqliteStore::keepAside(const std::vector<SetAsideValue>& setAside) {
   }
 }
 
-void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) {
+// FULL syncs the log at the commit; NORMAL leaves it to the next FULL commit or the next folding
+// of the log, which both sync it whole: the commits reach the device in the order they were made.
+void SqliteStore::syncCommits(Sync sync) {
+  if (sync == _sync) return;
+  _db->execute(sync == Sync::Now ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  _sync = sync;
+}
+
+void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) {
   if (_db && changes.empty() && setAside.empty()) return;
   if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
   try {
+    syncCommits(sync);
     _db->transaction([&] {
       // What is set aside first: a value the store refused is kept before its key is written again.
       if (!setAside.empty()) keepAside(setAside);
-      SqliteStatement put(_db->handle(), "INSERT OR REPLACE INTO store_values (key, value) VALUES (?1, ?2)");
+      // A key written again keeps its row: only the page that holds its value changes, not the
+      // key's index as well, so a commit adds one page to the log rather than two.
+      SqliteStatement put(_db->handle(),
+                          "INSERT INTO store_values (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
+                          "value = excluded.value");
       SqliteStatement erase(_db->handle(), "DELETE FROM store_values WHERE key = ?1");
       for (const auto& [key, value] : changes) {
         if (value) put.bind(1, key).bind(2, *value).run();

@@ -13,8 +13,11 @@ class SqliteDatabase;
 
 // The game's persisted store: one SQLite file in the data folder holding one table of
 // (key, number), and a table of the values set aside. flush() is one transaction, written ahead
-// to a log that is synced at every commit, so a kill or a power cut leaves the values of the last
-// completed flush, never half of one.
+// to a log, so a kill leaves the values of the last completed flush, never half of one. A flush
+// synced to the device (Sync::Now) syncs the log at its commit, and with it every commit before
+// it, so a power cut leaves them too; a deferred one (Sync::Deferred) is written to the log
+// without waiting for the device, and a power cut before the next synced commit may lose it (and
+// only it and the other deferred commits after the last synced one).
 //
 // The connection holds the file for itself from its first read to its close (SQLite's exclusive
 // locking mode): one copy of the game owns the store, so the log's index lives in this process's
@@ -45,13 +48,15 @@ class SqliteStore final : public KeyValueStore {
   bool persists() const override { return writable(); }
 
  protected:
-  void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) override;
+  void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) override;
 
  private:
   void open();
   // The first column of the first row SQLite answers to fixed SQL text.
   std::string answer(const char* sql);
   void setDurability();
+  // Sets how the next commit reaches the device, when that changes.
+  void syncCommits(Sync sync);
   // Refuses a table in another shape than the one the game makes.
   void checkTable(const char* name, const char* create);
   void setBrokenFileAside(const std::string& reason);
@@ -65,6 +70,8 @@ class SqliteStore final : public KeyValueStore {
   FileClaim _claim;
   std::unique_ptr<SqliteDatabase> _db;
   std::string _openError;
+  // How commits reach the device now: synced as they are made, from the start.
+  Sync _sync = Sync::Now;
 };
 
 }  // namespace vt

@@ -274,6 +274,34 @@ TEST(SqliteStoreTest, TheOpenStoreHoldsItsFileAloneAndMapsNoSharedIndex) {
   EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 80) << "closed, the file is anyone's again";
 }
 
+// A flush committed without a sync outlives a kill; a power cut takes it (and only it) until a
+// later synced flush, which syncs it as well.
+TEST(SqliteStoreTest, ADeferredFlushOutlivesAKillAndAPowerCutOnceALaterFlushIsSynced) {
+  test::TempFolder folder, killed, cutBefore, cutAfter;
+  SqliteVfsProbe probe;
+  probe.followPowerCuts();
+  const auto balanceIn = [](const std::filesystem::path& at) { return SqliteStore(at).get("balance"); };
+  {
+    SqliteStore store(folder.path());
+    store.set("balance", 19910);
+    store.flush(KeyValueStore::Sync::Now);
+    probe.resetCounts();
+    store.set("balance", 20160);
+    store.flush(KeyValueStore::Sync::Deferred);
+    EXPECT_EQ(probe.counts().commits, 1);
+    EXPECT_EQ(probe.counts().syncs, 0) << "not waited for";
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+      std::filesystem::copy(file.path(), killed / file.path().filename().string());
+    SqliteVfsProbe::writeImage(probe.powerCutNow(), cutBefore.path());
+    store.set("volume", 1);
+    store.flush(KeyValueStore::Sync::Now);
+    SqliteVfsProbe::writeImage(probe.powerCutNow(), cutAfter.path());
+  }
+  EXPECT_EQ(balanceIn(killed.path()), 20160);
+  EXPECT_EQ(balanceIn(cutBefore.path()), 19910) << "the synced flush before it";
+  EXPECT_EQ(balanceIn(cutAfter.path()), 20160);
+}
+
 // A committed flush outlives a kill and a power cut: the store writes ahead to a log, and every
 // commit syncs it to the device.
 TEST(SqliteStoreTest, EachFlushIsOneTransactionSyncedToTheDevice) {
