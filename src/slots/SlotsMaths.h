@@ -55,6 +55,11 @@ class SlotsMaths : public GameMaths {
   const PayTablePtr& currentPaytable() const { return _paytable; }
   Money startingWin() const { return Money::zero; }
 
+  // The drawn stops decide the spin: its win (see decideWin) and what the series owes after it.
+  // A draw is a decision even when it decides the win decided before (a free spin that wins
+  // nothing after another): its record is written all the same.
+  void decideDraw(Money win, std::optional<Money> jackpotAfter, std::string result);
+
   // --- evaluation ------------------------------------------------------------------------------
   // The result lives in this object and is refilled by the next call (copy it to keep it).
   const CalcWinResult& calcWin(bool dontUpdateFreeSpinValues = false);
@@ -68,7 +73,11 @@ class SlotsMaths : public GameMaths {
   // Starts the series on its strip set (the sticky set once sticky symbols are laid, else the
   // free-spin set).
   void startFreeSpins();
+  // Takes one spin of the series for the draw that follows.
   void doFreeSpin();
+  // The free spin drawn was not taken (the store did not keep its record): the round goes back to
+  // `before`, and the spin back into the series, as if it had not been drawn.
+  void callOffFreeSpin(const RoundState& before);
   void endFreeSpins();
   bool inFreeSpin() const override { return _inFreeSpin; }
   std::int32_t freeSpins() const override { return _freeSpins; }

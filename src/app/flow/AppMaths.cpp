@@ -44,11 +44,14 @@ void AppMaths::load() {
     _pollTimer = std::make_unique<Timer>(pollInterval(), 0);
     _pollTimer->addEventListener(Timer::TIMER, [this](Event&) { pollEvent(); }, {this, "poll"});
   }
-  DataStore::Batch batch(_data);
-  loadMaths(Money::zero, {});
-  Event complete(COMPLETE);
-  dispatchEvent(complete);
-  _currentMaths->raiseStatusEvents();
+  {
+    DataStore::Batch batch(_data);
+    loadMaths(Money::zero, {});
+    Event complete(COMPLETE);
+    dispatchEvent(complete);
+    _currentMaths->raiseStatusEvents();
+  }
+  if (_data && followSaving()) _currentMaths->raiseStatusEvents();
   _pollTimer->start();
 }
 
@@ -89,8 +92,16 @@ void AppMaths::unhockEvents(GameMaths& maths) { maths.removeListenersOf(this); }
 
 // The end of a game is one write: the credit, what the shell keeps after the switch, and the record
 // of a bonus game that begins (its stake and its deal), so that it comes back as it was dealt.
+// Once it is written (or not), the next game's maths knows whether the store keeps its record.
 void AppMaths::gameFinished(Event& event) {
-  DataStore::Batch batch(_data);
+  {
+    DataStore::Batch batch(_data);
+    finishGame(event);
+  }
+  if (_data) followSaving();
+}
+
+void AppMaths::finishGame(Event& event) {
   const auto& e = event.as<GameFinishedEvent>();
   const std::string& result = e.results();
   if (result == "BigWin") _lastResultWasBigWin = true;

@@ -136,6 +136,7 @@ class AppMaths : public EventDispatcher {
   void hockEvents(GameMaths& maths);
   void unhockEvents(GameMaths& maths);
   void gameFinished(Event& event);
+  void finishGame(Event& event);
   void balanceChanged(Event& event);
   void loadMaths(Money bonus, const std::any& resultsTable);
   // A new maths for `game` with its name set and the jackpots in order.

@@ -202,6 +202,8 @@ void MainSlots::backBetweenRounds(bool byTimer) {
                                                                         : C::AUTOPLAY_DELAY);
     _autoPlayTimer->start();
   }
+  // The round's booking may not have been saved: Spin shows whether the next spin may start.
+  showSpinState();
   if (maths.hasHolds())
     _buttonMng->pendingHolds();
   else
