@@ -83,16 +83,22 @@ class SlotsMaths : public GameMaths {
   std::int32_t freeSpins() const override { return _freeSpins; }
   bool freeSpinModeActive() const override { return _freeSpinModeActive; }
   int lastFreeSpins() const { return _lastFreeSpinsWon; }
+  // What the series has won so far: the spin that awarded it, each free spin, the jackpots and
+  // bonus games won in it.
   Money freeSpinWin() const { return _freeSpinWin; }
+  // A bonus game won in the series paid `win`: it counts in the series' win.
+  void addBonusToSeries(Money win) { _freeSpinWin = _freeSpinWin + win; }
   int freeSpinsWinMultiplier() const { return _freeSpinsWinMultiplier; }
   bool freeSpinsWinMultiplierChanged() const;
   int freeSpinsScatterMultiplier() const { return _freeSpinsScatterMultiplier; }
 
   // --- free spins still owed ------------------------------------------------------------------
   // The record of a series' free spins not yet drawn (those an undrawn award adds included), and
-  // its terms: stake per line, lines, win multiplier, strip set and game level. Taken back, it
-  // makes the maths start by itself inside the series (autoStart), on those terms.
+  // its terms: stake per line, lines, win multiplier, strip set and game level, with what the
+  // series has won so far (what a drawn spin decides included). Taken back, it makes the maths
+  // start by itself inside the series (autoStart), on those terms and with that win.
   static inline const std::string OWED_FREE_SPINS = "freeSpins";
+  static inline const std::string OWED_SERIES_WIN = "seriesWin";
   static inline const std::string OWED_STAKE = "stake";
   static inline const std::string OWED_LINES = "lines";
   static inline const std::string OWED_MULTIPLIER = "multiplier";
@@ -347,6 +353,7 @@ class SlotsMaths : public GameMaths {
   bool _drawSettled = true;
   int _awardOnSettling = 0;
   int _multiplierOnSettling = 1;
+  Money _seriesWinOnSettling;
   // The strip set a resumed series is played on, and whether the maths took one back.
   std::optional<int> _owedStripSet;
   bool _startsByItself = false;

@@ -126,6 +126,9 @@ std::string SlotsMaths::refusedOwedPlay(const RecordField& field) {
   bool reachable = multiplier == base;
   for (double m = base * 2.0; doubles && m <= MAX_OWED_MULTIPLIER; m *= 2) reachable = reachable || multiplier == m;
   if (!reachable) return "the multiplier " + std::to_string(multiplier) + " cannot be reached at level " + std::to_string(at);
+  // What the series has won so far: an amount (none in a record of an earlier version).
+  if (const double won = field(OWED_SERIES_WIN); !std::isnan(won) && !whole(won, 0, Money::MAX_EXACT_CENTS))
+    return "the series' win " + std::to_string(won) + " is not an amount of money";
   // The free-spin set, or the sticky set on a machine with sticky symbols.
   const bool sticky = !_paytable->getStickySyms().empty() && stripSet == _paytable->stickyReelId();
   if (stripSet != _paytable->freeSpinReelId() && !sticky)

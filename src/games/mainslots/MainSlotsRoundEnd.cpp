@@ -86,6 +86,7 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
   Money adjustment = Money::zero;
   if (_bonusPlayed && maths.freeSpinModeActive()) {
     adjustment = finalWin - _lastWin->amount;
+    maths.addBonusToSeries(adjustment);
     _analytics->logEvent("Bonus Game Win", {{"bonusWin", cents(finalWin)}, {"totalBet", cents(maths.totalBet())}});
   }
   // The running win of a free-spin series grows by the parts the reels present; a jackpot is
