@@ -237,6 +237,14 @@ void AppMaths::balanceChanged(Event& event) {
   dispatchEvent(*event.clone());
 }
 
+void AppMaths::putBackLevel(const LevelState& before) {
+  _currentGameLevel = before.current;
+  _lastGameLevel = before.last;
+  if (!_currentMaths) return;
+  _currentMaths->setLastGameLevel(_lastGameLevel);
+  gameLevelSet();
+}
+
 void AppMaths::resetGameLevel(double balance) {
   std::int32_t level = 0;
   while (level < maxNumOfGameLevels()) {

@@ -99,6 +99,14 @@ class AppMaths : public EventDispatcher {
   void translationsLoad();
   void roundOver();
   void gameLevelSet(bool useLevelFromGame = false);
+  // The level as the balance has brought it, to be put back with a balance that the store did not
+  // take (a refused free-coin credit): a level change goes with the balance that brings it.
+  struct LevelState {
+    std::int32_t current = 1;
+    std::int32_t last = 1;
+  };
+  LevelState levelState() const { return {_currentGameLevel, _lastGameLevel}; }
+  void putBackLevel(const LevelState& before);
   void forcePoll() { pollEvent(); }
   void dispose();
 
