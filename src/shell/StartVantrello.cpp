@@ -36,7 +36,8 @@ ShellServices programServices(const DataFolderClaim& data) {
     // The claim covers the store's file as well, also one the store makes (a new one, or one
     // in the place of a file set aside).
     services.store = std::make_shared<SqliteStore>(
-        data.folder, [lock = data.lock](const std::filesystem::path& file) { return lock->extendTo(file); });
+        data.folder, [lock = data.lock](const std::filesystem::path& file) { return lock->extendTo(file); },
+        [lock = data.lock](const std::filesystem::path& file) { lock->release(file); });
     services.analytics = std::make_shared<FileAnalytics>(data.folder);
   } else {
     services.store = std::make_shared<MemoryStore>();

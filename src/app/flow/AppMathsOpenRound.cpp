@@ -115,7 +115,7 @@ void AppMaths::settleOpenRound() {
   // its picks had decided: the screen makes those picks again and its report books the whole win.
   const double decided = _data->readValue(ROUND_OWES_KEY);
   if (std::isnan(decided) || decided == 0 || resume.bonusBegun) return;
-  const double settled = std::clamp(_startingBalance + decided, 0.0, Money::MAX_EXACT_CENTS);
+  const double settled = GameMaths::withinTheLargest(Money(std::max(_startingBalance + decided, 0.0))).value();
   Loging::log("The round left open by the last run had decided " + numberText(decided) + "; the balance is now " +
               numberText(settled));
   StoreValues written = {{ROUND_OWES_KEY, 0}, {BALANCE_KEY, settled}};

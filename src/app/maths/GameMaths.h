@@ -30,6 +30,9 @@ class GameMaths : public EventDispatcher {
   ~GameMaths() override = default;
 
   // --- balance ---------------------------------------------------------------------------------
+  // The balance never passes the largest amount the store reads back (money held to the cent): a
+  // credit that would is cut there, with a line in the log.
+  static Money withinTheLargest(Money balance);
   Money balance() const { return _round.balance; }
   void addWin(Money win);
   void removeStake(Money stake);

@@ -137,6 +137,17 @@ std::string FolderLock::extendTo(const std::filesystem::path& file) {
   return {};
 }
 
+void FolderLock::release(const std::filesystem::path& file) {
+  struct stat identity{};
+  if (stat(file.c_str(), &identity) != 0) return;
+  const auto held = std::find_if(_held.begin(), _held.end(), [&](const Held& h) {
+    return h.device == identity.st_dev && h.inode == identity.st_ino;
+  });
+  if (held == _held.end()) return;
+  close(held->fd);
+  _held.erase(held);
+}
+
 FolderLock::~FolderLock() {
   for (const Held& held : _held) close(held.fd);
 }

@@ -47,6 +47,9 @@ class FolderLock {
   // holds it now (or already did), else why not (another process holds it). A file that cannot be
   // opened or locked here for another reason is left to whoever opens it next, who will say why.
   std::string extendTo(const std::filesystem::path& file);
+  // Lets go of a file this claim covers (one about to be moved aside): the claim keeps no
+  // descriptor of it. A file it does not cover is left alone.
+  void release(const std::filesystem::path& file);
 
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -68,8 +68,8 @@ constexpr int JOURNAL_LIMIT_BYTES = 256 * 1024;
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim)
-    : _file(folder / FILE_NAME), _claim(std::move(claim)) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim, FileRelease release)
+    : _file(folder / FILE_NAME), _claim(std::move(claim)), _release(std::move(release)) {
   if (std::string why = DataFolder::create(folder); !why.empty()) {
     reportUnavailable("cannot open it", why);
     return;
@@ -156,6 +156,7 @@ void SqliteStore::checkTable(const char* name, const char* create) {
 
 void SqliteStore::setBrokenFileAside(const std::string& reason) {
   try {
+    if (_release) _release(_file);
     const auto aside = moveAside(_file, JOURNAL_SUFFIXES);
     log("store: " + _file.string() + " could not be read (" + reason + "); moved aside to " + aside.string() +
         " and starting with an empty store");

@@ -37,9 +37,11 @@ class SqliteStore final : public KeyValueStore {
   // open; any other says why it may not (another copy of the game holds it), and the store then
   // keeps nothing.
   using FileClaim = std::function<std::string(const std::filesystem::path& file)>;
+  // Told of a file before the store moves it aside: whoever claimed it lets go of it.
+  using FileRelease = std::function<void(const std::filesystem::path& file)>;
 
   // Opens (or creates) the file in folder, creating the folder when it is missing.
-  explicit SqliteStore(const std::filesystem::path& folder, FileClaim claim = {});
+  explicit SqliteStore(const std::filesystem::path& folder, FileClaim claim = {}, FileRelease release = {});
   ~SqliteStore() override;
 
   const std::filesystem::path& file() const { return _file; }
@@ -68,6 +70,7 @@ class SqliteStore final : public KeyValueStore {
 
   std::filesystem::path _file;
   FileClaim _claim;
+  FileRelease _release;
   std::unique_ptr<SqliteDatabase> _db;
   std::string _openError;
   // How commits reach the device now: synced as they are made, from the start.

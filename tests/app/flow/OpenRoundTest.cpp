@@ -151,6 +151,15 @@ TEST_F(ResumeTest, AJackpotsPoolIsBookedOnceWithItsRecordCleared) {
   EXPECT_EQ(device->commits(), 1);
 }
 
+// A win that would take the balance past the most the store keeps to the cent is held there, and
+// said, at a start as in play.
+TEST_F(ResumeTest, AWinPastTheLargestBalanceIsHeldAndSaid) {
+  auto device = std::make_shared<MemoryStore>(
+      std::map<std::string, double>{{"balance", Money::MAX_EXACT_CENTS - 100}, {"roundOwes", 250}});
+  EXPECT_EQ(settledStart(device), Money::MAX_EXACT_CENTS);
+  EXPECT_TRUE(logs.contains("is more than can be kept to the cent; it is held at 9007199254740992"));
+}
+
 // Until the booking is written the device holds what the last run left: a kill then (or after a
 // write the device refused) leaves the next start to book it, once.
 TEST_F(ResumeTest, ABookingThatIsNotWrittenIsLeftToTheNextStart) {

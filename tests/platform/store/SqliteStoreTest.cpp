@@ -128,6 +128,14 @@ TEST(SqliteStoreTest, TheGamesOwnTablesAreReadWhateverTheLetterCaseOfTheirTypes)
   EXPECT_FALSE(captured.contains("moved aside"));
 }
 
+// Whether a descriptor of this process is open on the file.
+bool processHolds(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ignored))
+    if (std::filesystem::equivalent(std::filesystem::read_symlink(fd.path(), ignored), file, ignored)) return true;
+  return false;
+}
+
 // The data folder's claim covers the store's file (SQLite's own locks are of another kind and
 // work beside it), also the new file made in the place of one set aside: a second folder linking
 // to it is refused.
@@ -143,9 +151,12 @@ TEST(SqliteStoreTest, TheStoreWorksUnderTheFoldersClaimWhichCoversEachFileItOpen
     auto claim = FolderLock::take(mine, {SqliteStore::FILE_NAME});
     ASSERT_EQ(claim.outcome, FolderLock::Outcome::Taken);
     LogCapture quiet;
-    SqliteStore store(mine, [&](const std::filesystem::path& f) { return claim.lock->extendTo(f); });
+    SqliteStore store(mine, [&](const std::filesystem::path& f) { return claim.lock->extendTo(f); },
+                      [&](const std::filesystem::path& f) { claim.lock->release(f); });
     ASSERT_TRUE(store.writable());
-    EXPECT_EQ(setAside(mine).size(), 1u);
+    ASSERT_EQ(setAside(mine).size(), 1u);
+    EXPECT_FALSE(processHolds(setAside(mine).front())) << "the file set aside is let go of";
+    EXPECT_TRUE(processHolds(file));
     for (int round = 1; round <= 80; ++round) {
       store.set("balance", round);
       store.flush();
