@@ -87,6 +87,14 @@ DataFolderClaim claimDataFolder(const std::string& dataDir) {
                       "; only one copy may play on a data folder: close the other one, or give this one "
                       "another folder with --data-dir";
       break;
+    // A saved game in a folder that cannot be written is read (the store says so); without one
+    // there is nothing to read and nothing can be kept.
+    case FolderLock::Outcome::ReadOnly:
+      if (std::filesystem::exists(claim.folder / SqliteStore::FILE_NAME)) {
+        claim.lock = std::move(taken.lock);
+        break;
+      }
+      [[fallthrough]];
     case FolderLock::Outcome::Unusable:
       log("vantrello: the data folder " + claim.folder.string() + " cannot be used (" + taken.reason +
           "); nothing will be kept this run");

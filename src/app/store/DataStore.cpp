@@ -28,8 +28,10 @@ DataStore::Batch::~Batch() {
   _data->_batchKey.clear();
 }
 
-// A store that never reaches a device has said so when it opened: its failed writes are no news.
-DataStore::DataStore(std::shared_ptr<KeyValueStore> store) : _store(std::move(store)), _failing(!_store->persists()) {}
+// A store that never reaches a device, or that cannot be written, has said so when it opened:
+// its failed writes are no news, and saving fails from the start.
+DataStore::DataStore(std::shared_ptr<KeyValueStore> store)
+    : _store(std::move(store)), _failing(!_store->persists() || !_store->whyNotWritten().empty()) {}
 
 double DataStore::saveValue(const std::string& keyName, double value) {
   if (!put({{keyName, value}}) || !write(keyName)) return NONE;

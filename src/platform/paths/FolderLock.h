@@ -26,13 +26,14 @@ class FolderLock {
 
   enum class Outcome {
     Taken,          // this process owns the folder now
+    ReadOnly,       // this process owns it, but nothing can be written in it (a read-only folder)
     HeldElsewhere,  // another process owns it
     Unusable,       // the folder cannot be made, opened or locked: nothing can be kept in it
   };
   struct Claim {
     Outcome outcome = Outcome::Unusable;
-    std::unique_ptr<FolderLock> lock;  // set when taken
-    // Why not, in the system's words, when unusable.
+    std::unique_ptr<FolderLock> lock;  // set when taken, read-only or not
+    // Why not, or why nothing can be written, in the system's words.
     std::string reason;
     // The process holding it, when held elsewhere and its number could be read.
     std::optional<long> holder;

@@ -65,6 +65,9 @@ class KeyValueStore {
   // False when nothing reaches a device that outlives the run (a file that could not be
   // opened, say): every flush then fails, and the owner may say so once instead of each time.
   virtual bool persists() const { return true; }
+  // Why every flush fails though the values were read from the device (one that can be read but
+  // not written); empty otherwise. The owner may say so once instead of at each flush.
+  virtual std::string whyNotWritten() const { return {}; }
 
  protected:
   // A change to write: a value, or none for a removed key.

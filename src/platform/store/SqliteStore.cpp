@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/paths/DataFolder.h"
 #include "platform/store/FileAside.h"
+#include "platform/store/PrivateCopy.h"
 #include "platform/store/SqliteDatabase.h"
 
 namespace vt {
@@ -74,6 +75,10 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim, F
     reportUnavailable("cannot open it", why);
     return;
   }
+  if (const std::string why = whyReadOnly(); !why.empty() && std::filesystem::exists(_file)) {
+    readWithoutWriting(why);
+    return;
+  }
   try {
     open();
   } catch (const SqliteError& error) {
@@ -85,22 +90,72 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim, F
 
 SqliteStore::~SqliteStore() = default;
 
-void SqliteStore::open() {
-  std::error_code ignored;
-  const bool foundEmpty = std::filesystem::is_regular_file(_file, ignored) && std::filesystem::file_size(_file, ignored) == 0;
+std::string SqliteStore::whyReadOnly() const {
+  if (std::string folder = DataFolder::whyReadOnly(_file.parent_path()); !folder.empty()) return folder;
+  return DataFolder::whyReadOnly(_file);
+}
+
+void SqliteStore::claimFile() {
   if (_claim)
     if (const std::string why = _claim(_file); !why.empty()) throw SqliteError(SQLITE_BUSY, why);
+}
+
+void SqliteStore::open(bool loadValues) {
+  std::error_code ignored;
+  const bool foundEmpty = std::filesystem::is_regular_file(_file, ignored) && std::filesystem::file_size(_file, ignored) == 0;
+  claimFile();
   _db = std::make_unique<SqliteDatabase>(_file);
+  readChecked(foundEmpty);
+  setDurability();
+  for (const TableShape& table : TABLES) _db->execute(table.create);
+  if (loadValues) load();
+}
+
+// Nothing is taken from a file until all of it has been read.
+void SqliteStore::readChecked(bool foundEmpty) {
   holdExclusively();
-  // Nothing is taken from a file until all of it has been read.
   if (const std::string verdict = answer("PRAGMA quick_check"); verdict != "ok")
     throw SqliteError(SQLITE_CORRUPT, "damaged file: " + verdict);
   for (const TableShape& table : TABLES) checkTable(table.name, table.create);
   // A file of no bytes (and no log that fills it) holds no tables: SQLite takes it for a new one.
   if (foundEmpty && answer("SELECT count(*) FROM sqlite_master") == "0")
     log("store: " + _file.string() + " was empty; a new store begins");
-  setDurability();
-  for (const TableShape& table : TABLES) _db->execute(table.create);
+}
+
+// SQLite writes beside a file to read it (the log's index, the log folded in), so a store that
+// cannot be written is read from a private copy of it and its log: the values are what SQLite
+// would read from them. Every flush then fails, saying why, until the store can be written.
+void SqliteStore::readWithoutWriting(const std::string& why) {
+  try {
+    claimFile();
+    const PrivateCopy copy(_file, {"-journal", "-wal"});
+    _db = std::make_unique<SqliteDatabase>(copy.file());
+    readChecked(false);
+    if (answer("SELECT count(*) FROM sqlite_master WHERE name = 'store_values'") == "1") load();
+    _db.reset();
+    _readOnly = why;
+    log("store: " + _file.string() + " cannot be written (" + why +
+        "); its values are read, and nothing is kept until it can be written");
+  } catch (const std::exception& error) {
+    _db.reset();
+    reportUnavailable("cannot be written (" + why + ") nor read", error.what());
+  }
+}
+
+// Once the store can be written it is opened as usual, and what is pending goes out: the values
+// in memory are the ones read then, as the claim keeps any other copy of the game off the file.
+void SqliteStore::openOnceWritable() {
+  if (!whyReadOnly().empty()) return;
+  try {
+    open(false);
+    _readOnly.clear();
+    log("store: " + _file.string() + " can be written now");
+  } catch (const SqliteError&) {
+    _db.reset();
+  }
+}
+
+void SqliteStore::load() {
   std::map<std::string, double> values;
   SqliteStatement rows(_db->handle(), "SELECT key, value FROM store_values");
   while (rows.step()) {
@@ -191,6 +246,8 @@ void SqliteStore::syncCommits(Sync sync) {
 }
 
 void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) {
+  if (!_readOnly.empty()) openOnceWritable();
+  if (!_readOnly.empty()) throw StoreError("the store file " + _file.string() + " cannot be written: " + _readOnly);
   if (_db && changes.empty() && setAside.empty()) return;
   if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
   try {

@@ -29,7 +29,8 @@ class SqliteDatabase;
 // opened for another reason (no permission, a full disk) is left alone: the game plays on with
 // the values in memory and every flush reports the failure. A value the file holds that is not a
 // number is said and left out; it is kept in the table of values set aside when the key is
-// written again (see KeyValueStore::refuse).
+// written again (see KeyValueStore::refuse). A file that can be read but not written (a read-only
+// folder, file or file system) is read and said, and every flush fails until it can be written.
 class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* FILE_NAME = "Brevanoxscores.sqlite";
@@ -45,15 +46,27 @@ class SqliteStore final : public KeyValueStore {
   ~SqliteStore() override;
 
   const std::filesystem::path& file() const { return _file; }
-  // False when the file could not be opened: nothing reaches the device.
+  // False when the file could not be opened, or can be read but not written.
   bool writable() const { return _db != nullptr; }
-  bool persists() const override { return writable(); }
+  // True also for a store read that cannot be written: its values are the player's.
+  bool persists() const override { return writable() || !_readOnly.empty(); }
+  std::string whyNotWritten() const override { return _readOnly; }
 
  protected:
   void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) override;
 
  private:
-  void open();
+  void open(bool loadValues = true);
+  // Has the claim cover the file before it is opened.
+  void claimFile();
+  // The checks of a file just opened, before anything is taken from it.
+  void readChecked(bool foundEmpty);
+  // Takes the values the open file holds.
+  void load();
+  // Why the file (or its folder) cannot be written; empty when it can.
+  std::string whyReadOnly() const;
+  void readWithoutWriting(const std::string& why);
+  void openOnceWritable();
   // The first column of the first row SQLite answers to fixed SQL text.
   std::string answer(const char* sql);
   void setDurability();
@@ -73,6 +86,8 @@ class SqliteStore final : public KeyValueStore {
   FileRelease _release;
   std::unique_ptr<SqliteDatabase> _db;
   std::string _openError;
+  // Why the store, read, cannot be written; empty when it can (or could not be read).
+  std::string _readOnly;
   // How commits reach the device now: synced as they are made, from the start.
   Sync _sync = Sync::Now;
 };

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "../paths/Unprivileged.h"
 #include "StoredNaN.h"
 #include "TempFolder.h"
 #include "platform/core/Log.h"
@@ -170,6 +171,50 @@ TEST(SqliteStoreTest, TheStoreWorksUnderTheFoldersClaimWhichCoversEachFileItOpen
     EXPECT_TRUE(quiet.contains("in use by another copy of the game"));
   }
   EXPECT_EQ(SqliteStore(mine).get("balance"), 80);
+}
+
+// A store that cannot be written (here a read-only folder, with a log a kill left) is read as
+// SQLite reads it, and said once with the system's reason; every flush fails, saying why, and
+// nothing is made beside it. Once the folder can be written, the next flush writes what is
+// pending. Tried by a user the folder's permissions hold to.
+TEST(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadAndWrittenOnceItCanBe) {
+  test::TempFolder temp;
+  const auto folder = temp / "data";
+  const auto killed = temp / "killed";
+  {
+    SqliteStore store(folder);
+    store.set("balance", 500000);
+    store.flush();
+    store.set("balance", 600000);
+    store.flush();
+    std::filesystem::create_directories(killed);
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+      std::filesystem::copy(file.path(), killed / file.path().filename().string());
+  }
+  ASSERT_TRUE(std::filesystem::exists(killed / (std::string(SqliteStore::FILE_NAME) + "-wal"))) << "a log to read";
+  test::giveToUnprivileged(temp.path());
+  chmod(killed.c_str(), 0555);
+  const int failed = test::asUnprivileged([&] {
+    LogCapture logs;
+    SqliteStore store(killed);
+    if (store.get("balance") != 600000) return 1;
+    if (!logs.contains("cannot be written (" + killed.string() + ": Permission denied); its values are read")) return 2;
+    if (store.whyNotWritten().empty() || !store.persists()) return 3;
+    store.set("balance", 700000);
+    try {
+      store.flush();
+      return 4;
+    } catch (const StoreError& error) {
+      if (std::string(error.what()).find("Permission denied") == std::string::npos) return 5;
+    }
+    if (std::filesystem::exists(killed / (std::string(SqliteStore::FILE_NAME) + "-shm"))) return 6;
+    chmod(killed.c_str(), 0755);
+    store.flush();
+    if (!store.whyNotWritten().empty()) return 7;
+    return 0;
+  });
+  EXPECT_EQ(failed, 0) << "the child's first check that failed";
+  EXPECT_EQ(SqliteStore(killed).get("balance"), 700000) << "written once it could be";
 }
 
 // A file of no bytes is taken for a new store, and said: a store that was there is gone.
