@@ -118,12 +118,18 @@ class SlotsMaths : public GameMaths {
   // A series' terms: a level of the table, lines and a stake per line some level offers, a number
   // of spins one series can owe, a multiplier it can reach, a strip set free spins are played on.
   std::string refusedOwedPlay(const RecordField& field) override;
-  // The largest total bet: the largest stake per line any level offers on its most lines.
+  // The largest total bet: the largest stake per line any level offers on its most lines; at one
+  // level, that level's.
   Money largestStake() override;
-  // A bound on one spin's win at a total bet, a jackpot aside.
+  Money largestStakeAt(std::int32_t level) override;
+  // A bound on one spin's win at a total bet, a jackpot aside: at any level, or at one level.
   Money largestWin(Money totalBet) override;
+  Money largestWinAt(std::int32_t level, Money totalBet) override;
   // With the total bet handed on, one some level can place; otherwise a win a spin can make.
   bool handsOnStake(Money stake) override;
+  Money largestHandedOn(std::int32_t level, Money totalBet) override;
+  // A series is played at its own level, on its stake per line and lines.
+  std::optional<RecordTerms> owedPlayTerms(const RecordField& field) override;
   // Draws the stops of a spin: the spin cycle's draw without its wait and event.
   void drawStops();
 
@@ -139,6 +145,7 @@ class SlotsMaths : public GameMaths {
   // give its own).
   static inline const Money PROGRESSIVE_RESET{50000};
   virtual Money progressiveReset() const { return PROGRESSIVE_RESET; }
+  std::optional<Money> jackpotRestart() const override { return progressiveReset(); }
   void resetProgressive();
   void updateProgressive(Money newValue, std::int32_t updatePeriod, std::int32_t jackpotID) override;
   bool progressiveAvailable() const override;
@@ -304,7 +311,13 @@ class SlotsMaths : public GameMaths {
   auto atLevel(std::int32_t level, const Answer& answer);
   bool stakeOfSomeLevel(double stake);
   int mostLinesOfAnyLevel();
+  // The best a line and the symbols that pay on the screen pay, as multiples of the bet, before
+  // the wild and scatter multipliers.
+  int bestLinePay() const;
+  double bestScreenPays() const;
   int largestSeriesMultiplier();
+  // The largest multiplier a series at the level can reach.
+  int largestSeriesMultiplierAt(std::int32_t level);
   // The most free spins one award gives.
   int largestAward() const;
   // Figures of the pay table that every evaluation reads.

@@ -115,6 +115,10 @@ TEST_F(OwedFreeSpinsTest, TheLargestBetWinAndStakeHandedOn) {
   auto maths = makeMaths(20000, 1);
   EXPECT_EQ(maths->largestStake().value(), 100000000.0 * 18) << "level 20's max bet on 18 lines";
   EXPECT_EQ(maths->largestWin(Money(90)).value(), 90 * (250 + 5 + 5)) << "the best line pay, both scatters";
+  EXPECT_EQ(maths->largestStakeAt(1).value(), 100 * 9) << "level 1's max bet";
+  EXPECT_EQ(maths->largestStakeAt(16).value(), 3000000.0 * 18);
+  EXPECT_EQ(maths->largestWinAt(1, Money(90)).value(), 90 * (250 + 5 + 5)) << "no level multiplies";
+  EXPECT_EQ(maths->largestHandedOn(1, Money(900)).value(), 900) << "the bonus game is played for the total bet";
   EXPECT_TRUE(maths->handsOnStake(Money(90)));
   EXPECT_TRUE(maths->handsOnStake(Money(20000000.0 * 18)));
   EXPECT_FALSE(maths->handsOnStake(Money(95)));

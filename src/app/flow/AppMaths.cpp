@@ -245,13 +245,18 @@ void AppMaths::putBackLevel(const LevelState& before) {
   gameLevelSet();
 }
 
-void AppMaths::resetGameLevel(double balance) {
+std::int32_t AppMaths::levelOf(double balance) const {
   std::int32_t level = 0;
   while (level < maxNumOfGameLevels()) {
     const auto threshold = levelToBalance(level + 1);
     if (!threshold || !(*threshold <= balance)) break;
     ++level;
   }
+  return level;
+}
+
+void AppMaths::resetGameLevel(double balance) {
+  const std::int32_t level = levelOf(balance);
   _currentGameLevel = _lastGameLevel = level;
   _currentMaths->setLastGameLevel(level);
   Loging::log(" Game Level Reset to " + std::to_string(level));
@@ -312,7 +317,7 @@ void AppMaths::updateFakeJackpot() {
   const double totalBet = _currentMaths->slotTotalBet().value_or(Money::zero).value();
   const auto jackpots = _currentMaths->progressiveJackpots();
   for (std::size_t i = 0; i < jackpots.size(); ++i) {
-    const double increment = std::floor(Random::shared().next() * (5000 + 5 * totalBet) + 0.5);
+    const double increment = std::floor(Random::shared().next() * largestDrift(Money(totalBet)).value() + 0.5);
     _currentMaths->updateProgressive(jackpots[i] + Money(increment), pollInterval(),
                                      static_cast<std::int32_t>(i));
   }

@@ -142,9 +142,11 @@ TEST_F(ResumeTest, ABonusOwedButNotBegunComesBackNewAfterTheSpinsWinIsBooked) {
   EXPECT_TRUE(owing()->resumedFields.empty()) << "nothing of it was shown: it is dealt as any bonus game";
 }
 
+// The pool is booked once, and starts again (from the application's first jackpot, as the fake
+// slot maths names none) in the same write.
 TEST_F(ResumeTest, AJackpotsPoolIsBookedOnceWithItsRecordCleared) {
   auto device = std::make_shared<MemoryStore>(std::map<std::string, double>{
-      {"balance", 19100}, {"roundOwes", 123456 + 900}, {"roundJackpot", 123456}, {"progressive", 100000}});
+      {"balance", 19100}, {"roundOwes", 123456 + 900}, {"roundJackpot", 123456}, {"progressive", 123456}});
   EXPECT_EQ(settledStart(device), 19100 + 123456 + 900);
   EXPECT_EQ(device->flushed().at("roundJackpot"), 0);
   EXPECT_EQ(device->flushed().at("progressive"), 100000);
