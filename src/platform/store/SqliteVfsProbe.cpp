@@ -21,6 +21,7 @@ struct ProbeState {
   // While power cuts are followed: the path of each open file, what the device holds of each
   // file, and that after each sync.
   bool followsPowerCuts = false;
+  std::filesystem::path followed;
   std::map<const sqlite3_file*, std::string> paths;
   SqliteVfsProbe::Image durable;
   std::vector<SqliteVfsProbe::Image> afterSyncs;
@@ -134,7 +135,7 @@ int probeOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
                     probeShmUnmap, probeFetch, probeUnfetch};
   probe->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
   probe->base.pMethods = &probe->methods;
-  if (gProbe->followsPowerCuts && name) {
+  if (gProbe->followsPowerCuts && name && std::filesystem::path(name).parent_path() == gProbe->followed) {
     gProbe->paths[file] = name;
     if (!gProbe->durable.contains(name)) gProbe->durable[name] = bytesOf(real);
   }
@@ -198,8 +199,9 @@ void SqliteVfsProbe::failFrom(std::optional<long> n) {
 
 bool SqliteVfsProbe::failed() const { return gProbe->failed; }
 
-void SqliteVfsProbe::followPowerCuts() {
+void SqliteVfsProbe::followPowerCuts(const std::filesystem::path& folder) {
   gProbe->followsPowerCuts = true;
+  gProbe->followed = std::filesystem::absolute(folder).lexically_normal();
   gProbe->durable.clear();
   gProbe->afterSyncs.clear();
 }

@@ -38,10 +38,10 @@ class SqliteVfsProbe {
 
   // The files of a store by path, with their bytes.
   using Image = std::map<std::filesystem::path, std::string>;
-  // From now on, follows each file SQLite opens as the device holds it through a power cut: a
-  // file is taken to be there as it was found (a new one empty), each sync takes the bytes it
-  // holds then, and a file deleted is gone (SQLite's own view of a deletion).
-  void followPowerCuts();
+  // From now on, follows each file SQLite opens in `folder` as the device holds it through a
+  // power cut: a file is taken to be there as it was found (a new one empty), each sync takes the
+  // bytes it holds then, and a file deleted is gone (SQLite's own view of a deletion).
+  void followPowerCuts(const std::filesystem::path& folder);
   // What a power cut now would leave.
   Image powerCutNow() const;
   // What a power cut right after each sync since followPowerCuts would have left, in order.

@@ -335,7 +335,7 @@ TEST(SqliteStoreTest, TheOpenStoreHoldsItsFileAloneAndMapsNoSharedIndex) {
 TEST(SqliteStoreTest, ADeferredFlushOutlivesAKillAndAPowerCutOnceALaterFlushIsSynced) {
   test::TempFolder folder, killed, cutBefore, cutAfter;
   SqliteVfsProbe probe;
-  probe.followPowerCuts();
+  probe.followPowerCuts(folder.path());
   const auto balanceIn = [](const std::filesystem::path& at) { return SqliteStore(at).get("balance"); };
   {
     SqliteStore store(folder.path());
