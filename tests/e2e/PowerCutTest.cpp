@@ -80,57 +80,58 @@ Ledger ledgerOf(const GameSession& session, const SessionPlayer& player) {
   return {player.balance().value(), open ? session.stored("open.MainSlots.freeSpins").value_or(0) : 0};
 }
 
+// A run of the real game from the $200.00 an earlier run left, on a folder whose store the probe
+// follows through power cuts; the states it goes through, from its start on, each as a spin is
+// reported (with a check that a power cut then keeps it).
+struct FollowedRun {
+  explicit FollowedRun(std::uint64_t seed)
+      : session({.seed = seed, .dataFolder = folder.path(), .echoLog = false}), player(session) {
+    play::require(player.waitForSlots(), "the slot screen");
+    states.push_back(ledgerOf(session, player));
+  }
+  void reported() {
+    states.push_back(ledgerOf(session, player));
+    expectShownIsKept(probe.powerCutNow(), states.back());
+  }
+
+  SessionFolder folder;
+  bool stored = (storeIn(folder.path(), {{"balance", 20000}}), true);
+  SqliteVfsProbe probe;
+  bool followed = (probe.followPowerCuts(folder.path()), true);
+  GameSession session;
+  SessionPlayer player;
+  std::vector<Ledger> states;
+};
+
 // Seed 6: the first spin wins $2.50 from $200.00.
 TEST(PowerCut, AtAnySyncThroughTwoRoundsTheNextStartBooksEachCoinOnce) {
-  SessionFolder folder;
-  storeIn(folder.path(), {{"balance", 20000}});
-  SqliteVfsProbe probe;
-  probe.followPowerCuts(folder.path());
-  std::vector<Ledger> states;
-  {
-    GameSession session({.seed = 6, .dataFolder = folder.path(), .echoLog = false});
-    SessionPlayer player(session);
-    ASSERT_TRUE(player.waitForSlots());
-    states.push_back({player.balance().value(), 0});
-    for (int round = 0; round < 2; ++round) {
-      ASSERT_TRUE(player.playRound());
-      states.push_back({player.balance().value(), 0});
-      expectShownIsKept(probe.powerCutNow(), states.back());
-    }
-    session.runFor(2000);
+  FollowedRun run(6);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(run.player.playRound());
+    run.reported();
   }
-  ASSERT_EQ(states.size(), 3u);
-  ASSERT_EQ(states[1].balance, 20160);
-  EXPECT_EQ(checkCuts(distinctCuts(probe), states), 3u) << "every state is reached by some cut";
+  run.session.runFor(2000);
+  ASSERT_EQ(run.states.size(), 3u);
+  ASSERT_EQ(run.states[1].balance, 20160);
+  EXPECT_EQ(checkCuts(distinctCuts(run.probe), run.states), 3u) << "every state is reached by some cut";
 }
 
 // Seed 176's first spin awards ten free spins: each spin's stops are synced before they are shown,
 // its booking is not waited for; a cut anywhere leaves the series with each spin drawn once.
 TEST(PowerCut, AtAnySyncThroughAFreeSpinSeriesEachSpinIsDrawnOnceAndEachWinBookedOnce) {
-  SessionFolder folder;
-  storeIn(folder.path(), {{"balance", 20000}});
-  SqliteVfsProbe probe;
-  probe.followPowerCuts(folder.path());
-  std::vector<Ledger> states;
-  {
-    GameSession session({.seed = 176, .dataFolder = folder.path(), .echoLog = false});
-    SessionPlayer player(session);
-    ASSERT_TRUE(player.waitForSlots());
-    states.push_back({player.balance().value(), 0});
-    ASSERT_TRUE(player.spin());
-    std::size_t reports = 0;
-    ASSERT_TRUE(session.runUntil([&] {
-      if (play::slotReports(session) > reports) {
-        reports = play::slotReports(session);
-        states.push_back(ledgerOf(session, player));
-        expectShownIsKept(probe.powerCutNow(), states.back());
-      }
-      return reports > 1 && session.slotsIdle() && !player.maths().freeSpinModeActive();
-    }, 300000));
-    session.runFor(2000);
-  }
-  ASSERT_EQ(states.size(), 12u) << "the award spin and ten free spins";
-  EXPECT_GE(checkCuts(distinctCuts(probe), states), 10u);
+  FollowedRun run(176);
+  ASSERT_TRUE(run.player.spin());
+  std::size_t reports = 0;
+  ASSERT_TRUE(run.session.runUntil([&] {
+    if (play::slotReports(run.session) > reports) {
+      reports = play::slotReports(run.session);
+      run.reported();
+    }
+    return reports > 1 && run.session.slotsIdle() && !run.player.maths().freeSpinModeActive();
+  }, 300000));
+  run.session.runFor(2000);
+  ASSERT_EQ(run.states.size(), 12u) << "the award spin and ten free spins";
+  EXPECT_GE(checkCuts(distinctCuts(run.probe), run.states), 10u);
 }
 
 }  // namespace
