@@ -248,11 +248,15 @@ void SqliteStore::syncCommits(Sync sync) {
 void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) {
   if (!_readOnly.empty()) openOnceWritable();
   if (!_readOnly.empty()) throw StoreError("the store file " + _file.string() + " cannot be written: " + _readOnly);
-  if (_db && changes.empty() && setAside.empty()) return;
+  if (_db && changes.empty() && setAside.empty() && !_lastFailed) return;
   if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
   try {
     syncCommits(sync);
     _db->transaction([&] {
+      // After a commit that failed, this one must reach the device to tell that saving works: one
+      // of values the file holds already changes no page, and SQLite writes nothing for it. So it
+      // also counts on SQLite's own number in the file's header, which the game does not use.
+      if (_lastFailed) _db->execute(("PRAGMA user_version=" + std::to_string(std::stoll(answer("PRAGMA user_version")) + 1)).c_str());
       // What is set aside first: a value the store refused is kept before its key is written again.
       if (!setAside.empty()) keepAside(setAside);
       // A key written again keeps its row: only the page that holds its value changes, not the
@@ -266,7 +270,9 @@ void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue
         else erase.bind(1, key).run();
       }
     });
+    _lastFailed = false;
   } catch (const SqliteError& error) {
+    _lastFailed = true;
     throw StoreError("writing " + _file.string() + " failed: " + error.what());
   }
 }

@@ -90,6 +90,8 @@ class SqliteStore final : public KeyValueStore {
   std::string _readOnly;
   // How commits reach the device now: synced as they are made, from the start.
   Sync _sync = Sync::Now;
+  // Whether the last commit failed: the next one must then write something.
+  bool _lastFailed = false;
 };
 
 }  // namespace vt

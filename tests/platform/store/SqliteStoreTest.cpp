@@ -358,6 +358,28 @@ TEST(SqliteStoreTest, ADeferredFlushOutlivesAKillAndAPowerCutOnceALaterFlushIsSy
   EXPECT_EQ(balanceIn(cutAfter.path()), 20160);
 }
 
+// A flush of the values the file holds already writes nothing; after a failed flush it still
+// reaches the device, so that a device that fails is not taken for one that works.
+TEST(SqliteStoreTest, AFlushAfterAFailedOneReachesTheDeviceEvenWithTheValuesTheFileHolds) {
+  test::TempFolder folder;
+  SqliteVfsProbe probe;
+  SqliteStore store(folder.path());
+  store.set("balance", 20000);
+  store.flush();
+  probe.failFrom(1);
+  store.set("balance", 19910);
+  EXPECT_THROW(store.flush(), StoreError);
+  store.set("balance", 20000);
+  EXPECT_THROW(store.flush(), StoreError) << "the device still fails";
+  EXPECT_THROW(store.flush(), StoreError) << "with nothing to write as well";
+  probe.failFrom(std::nullopt);
+  probe.resetCounts();
+  store.flush();
+  EXPECT_EQ(probe.counts().commits, 1) << "written once the device works";
+  store.flush();
+  EXPECT_EQ(probe.counts().commits, 1) << "and then nothing to write writes nothing";
+}
+
 // A committed flush outlives a kill and a power cut: the store writes ahead to a log, and every
 // commit syncs it to the device.
 TEST(SqliteStoreTest, EachFlushIsOneTransactionSyncedToTheDevice) {
