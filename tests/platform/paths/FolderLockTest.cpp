@@ -130,7 +130,7 @@ TEST(FolderLockTest, AFileInTheWayOfTheFolderSaysWhy) {
 // A folder nothing can be written in is held all the same (a saved game there can be read), and
 // the claim says why nothing can be written there, in the system's words. Tried by a user the
 // folder's permissions hold to.
-TEST(FolderLockTest, AReadOnlyFolderIsHeldAndSaysWhy) {
+TEST(FolderLockTest, AReadOnlyFolderSaysWhy) {
   test::TempFolder temp;
   const auto readOnly = temp / "read-only";
   std::filesystem::create_directories(readOnly);
