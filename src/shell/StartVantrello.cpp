@@ -36,7 +36,8 @@ ShellServices programServices(const DataFolderClaim& data) {
     // The claim covers the store's file as well, also one the store makes (a new one, or one
     // in the place of a file set aside).
     services.store = std::make_shared<SqliteStore>(
-        data.folder, [lock = data.lock](const std::filesystem::path& file) { return lock->extendTo(file); });
+        data.folder, [lock = data.lock](const std::filesystem::path& file) { return lock->extendTo(file); },
+        [lock = data.lock](const std::filesystem::path& file) { lock->release(file); });
     services.analytics = std::make_shared<FileAnalytics>(data.folder);
   } else {
     services.store = std::make_shared<MemoryStore>();
@@ -86,6 +87,14 @@ DataFolderClaim claimDataFolder(const std::string& dataDir) {
                       "; only one copy may play on a data folder: close the other one, or give this one "
                       "another folder with --data-dir";
       break;
+    // A saved game in a folder that cannot be written is read (the store says so); without one
+    // there is nothing to read and nothing can be kept.
+    case FolderLock::Outcome::ReadOnly:
+      if (std::filesystem::exists(claim.folder / SqliteStore::FILE_NAME)) {
+        claim.lock = std::move(taken.lock);
+        break;
+      }
+      [[fallthrough]];
     case FolderLock::Outcome::Unusable:
       log("vantrello: the data folder " + claim.folder.string() + " cannot be used (" + taken.reason +
           "); nothing will be kept this run");

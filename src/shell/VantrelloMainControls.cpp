@@ -148,6 +148,7 @@ void VantrelloMain::applyFreeBonus() {
   // The credit, its count and its time are one write: a run that ends at any moment keeps all
   // of it or none, and never the coins with the offer still standing.
   const double bonusesBefore = _freeBonus->numFreeBonuses();
+  const AppMaths::LevelState levelBefore = _appMaths->levelState();
   bool applied = false;
   {
     DataStore::Batch batch(_data, DataStore::Kind::Decision);
@@ -155,9 +156,11 @@ void VantrelloMain::applyFreeBonus() {
     _data->saveValue(StoreKeys::BALANCE, maths->balance().value());
     applied = maths->balance() >= newBalance && _freeBonus->creditApplied(true);
   }
-  // A credit the store did not take is not credited: the coins go back and the offer stands.
+  // A credit the store did not take is not credited: the coins go back, the level the coins
+  // brought goes with them, and the offer stands.
   if (_data->savingFails()) {
     Loging::log("The free coins are not credited: the credit could not be saved; the offer stands");
+    _appMaths->putBackLevel(levelBefore);
     maths->serverSetsBalance(oldBalance);
     if (applied) _freeBonus->creditNotKept(credit);
     return;

@@ -185,6 +185,18 @@ int SlotsMaths::seriesStripSet() const {
 
 void SlotsMaths::doFreeSpin() { --_freeSpins; }
 
+void SlotsMaths::callOffFreeSpin(const RoundState& before) {
+  putBackRound(before);
+  ++_freeSpins;
+  _lastFreeSpinsWon = 0;
+  _drawSettled = true;
+  _freeSpinModeActive = true;
+}
+
+void SlotsMaths::decideDraw(Money win, std::optional<Money> jackpotAfter, std::string result) {
+  if (!decideWin(win, jackpotAfter, std::move(result))) owedPlayChanged();
+}
+
 void SlotsMaths::endFreeSpins() {
   _lastSpinWasHiddenSticky = hiddenEnabled() && stickyEnabled();
   _lastSpinWasStickyEnd = stickyEnabled();

@@ -55,6 +55,11 @@ class SlotsMaths : public GameMaths {
   const PayTablePtr& currentPaytable() const { return _paytable; }
   Money startingWin() const { return Money::zero; }
 
+  // The drawn stops decide the spin: its win (see decideWin) and what the series owes after it.
+  // A draw is a decision even when it decides the win decided before (a free spin that wins
+  // nothing after another): its record is written all the same.
+  void decideDraw(Money win, std::optional<Money> jackpotAfter, std::string result);
+
   // --- evaluation ------------------------------------------------------------------------------
   // The result lives in this object and is refilled by the next call (copy it to keep it).
   const CalcWinResult& calcWin(bool dontUpdateFreeSpinValues = false);
@@ -68,22 +73,32 @@ class SlotsMaths : public GameMaths {
   // Starts the series on its strip set (the sticky set once sticky symbols are laid, else the
   // free-spin set).
   void startFreeSpins();
+  // Takes one spin of the series for the draw that follows.
   void doFreeSpin();
+  // The free spin drawn was not taken (the store did not keep its record): the round goes back to
+  // `before`, and the spin back into the series, as if it had not been drawn.
+  void callOffFreeSpin(const RoundState& before);
   void endFreeSpins();
   bool inFreeSpin() const override { return _inFreeSpin; }
   std::int32_t freeSpins() const override { return _freeSpins; }
   bool freeSpinModeActive() const override { return _freeSpinModeActive; }
   int lastFreeSpins() const { return _lastFreeSpinsWon; }
+  // What the series has won so far: the spin that awarded it, each free spin, the jackpots and
+  // bonus games won in it.
   Money freeSpinWin() const { return _freeSpinWin; }
+  // A bonus game won in the series paid `win`: it counts in the series' win.
+  void addBonusToSeries(Money win) { _freeSpinWin = _freeSpinWin + win; }
   int freeSpinsWinMultiplier() const { return _freeSpinsWinMultiplier; }
   bool freeSpinsWinMultiplierChanged() const;
   int freeSpinsScatterMultiplier() const { return _freeSpinsScatterMultiplier; }
 
   // --- free spins still owed ------------------------------------------------------------------
   // The record of a series' free spins not yet drawn (those an undrawn award adds included), and
-  // its terms: stake per line, lines, win multiplier, strip set and game level. Taken back, it
-  // makes the maths start by itself inside the series (autoStart), on those terms.
+  // its terms: stake per line, lines, win multiplier, strip set and game level, with what the
+  // series has won so far (what a drawn spin decides included). Taken back, it makes the maths
+  // start by itself inside the series (autoStart), on those terms and with that win.
   static inline const std::string OWED_FREE_SPINS = "freeSpins";
+  static inline const std::string OWED_SERIES_WIN = "seriesWin";
   static inline const std::string OWED_STAKE = "stake";
   static inline const std::string OWED_LINES = "lines";
   static inline const std::string OWED_MULTIPLIER = "multiplier";
@@ -103,14 +118,20 @@ class SlotsMaths : public GameMaths {
   // A series' terms: a level of the table, lines and a stake per line some level offers, a number
   // of spins one series can owe, a multiplier it can reach, a strip set free spins are played on.
   std::string refusedOwedPlay(const RecordField& field) override;
-  // The largest total bet: the largest stake per line any level offers on its most lines.
+  // The largest total bet: the largest stake per line any level offers on its most lines; at one
+  // level, that level's.
   Money largestStake() override;
-  // A bound on one spin's win at a total bet, a jackpot aside.
+  Money largestStakeAt(std::int32_t level) override;
+  // A bound on one spin's win at a total bet, a jackpot aside: at any level, or at one level.
   Money largestWin(Money totalBet) override;
+  Money largestWinAt(std::int32_t level, Money totalBet) override;
   // The most free spins one award gives.
   int largestAward() const;
   // With the total bet handed on, one some level can place; otherwise a win a spin can make.
   bool handsOnStake(Money stake) override;
+  Money largestHandedOn(std::int32_t level, Money totalBet) override;
+  // A series is played at its own level, on its stake per line and lines.
+  std::optional<RecordTerms> owedPlayTerms(const RecordField& field) override;
   // Draws the stops of a spin: the spin cycle's draw without its wait and event.
   void drawStops();
 
@@ -126,6 +147,7 @@ class SlotsMaths : public GameMaths {
   // give its own).
   static inline const Money PROGRESSIVE_RESET{50000};
   virtual Money progressiveReset() const { return PROGRESSIVE_RESET; }
+  std::optional<Money> jackpotRestart() const override { return progressiveReset(); }
   void resetProgressive();
   void updateProgressive(Money newValue, std::int32_t updatePeriod, std::int32_t jackpotID) override;
   bool progressiveAvailable() const override;
@@ -291,7 +313,13 @@ class SlotsMaths : public GameMaths {
   auto atLevel(std::int32_t level, const Answer& answer);
   bool stakeOfSomeLevel(double stake);
   int mostLinesOfAnyLevel();
+  // The best a line and the symbols that pay on the screen pay, as multiples of the bet, before
+  // the wild and scatter multipliers.
+  int bestLinePay() const;
+  double bestScreenPays() const;
   int largestSeriesMultiplier();
+  // The largest multiplier a series at the level can reach.
+  int largestSeriesMultiplierAt(std::int32_t level);
   // Figures of the pay table that every evaluation reads.
   void readPaytableFigures();
   // The live bonus ids' records and the line free spins by run (part of readPaytableFigures).
@@ -338,6 +366,7 @@ class SlotsMaths : public GameMaths {
   bool _drawSettled = true;
   int _awardOnSettling = 0;
   int _multiplierOnSettling = 1;
+  Money _seriesWinOnSettling;
   // The strip set a resumed series is played on, and whether the maths took one back.
   std::optional<int> _owedStripSet;
   bool _startsByItself = false;

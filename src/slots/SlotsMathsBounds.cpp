@@ -66,6 +66,12 @@ Money SlotsMaths::largestStake() {
   return Money(stake * mostLinesOfAnyLevel());
 }
 
+// A level's stake goes up its ladder no further than its maximum (Bet+ shows off there, and Max Bet
+// sets it), on no more than its lines.
+Money SlotsMaths::largestStakeAt(std::int32_t level) {
+  return atLevel(level, [&] { return maxStake() * maxLines(); });
+}
+
 bool SlotsMaths::handsOnStake(Money stake) {
   if (!stakeToBonus()) return stake.value() >= 0 && stake <= largestWin(largestStake());
   const int lines = mostLinesOfAnyLevel();
@@ -76,36 +82,61 @@ bool SlotsMaths::handsOnStake(Money stake) {
   return false;
 }
 
+int SlotsMaths::bestLinePay() const {
+  int best = 0;
+  const auto& table = *_paytable;
+  for (int symbol = 0; symbol < table.getPayTableSymbolCount(); ++symbol)
+    for (int count = 1; count <= SymbolPays::MAX_COUNT; ++count)
+      best = std::max(best, table.getSymbolWins(symbol).multiplier(count));
+  return best;
+}
+
+double SlotsMaths::bestScreenPays() const {
+  double pays = 0;
+  for (const LiveBonus& bonus : _liveBonuses)
+    if (bonus.countsOnScreen) pays += *std::max_element(bonus.pays.begin(), bonus.pays.end());
+  return pays;
+}
+
 // Every line paying the best pay of the table with the largest wild multiplier, every symbol that
 // pays on the screen paying its best with the largest scatter multiplier, all times the largest
 // multiplier a series can reach: no spin can win more. A jackpot comes on top.
 Money SlotsMaths::largestWin(Money totalBet) {
-  int bestLinePay = 0;
-  const auto& table = *_paytable;
-  for (int symbol = 0; symbol < table.getPayTableSymbolCount(); ++symbol)
-    for (int count = 1; count <= SymbolPays::MAX_COUNT; ++count)
-      bestLinePay = std::max(bestLinePay, table.getSymbolWins(symbol).multiplier(count));
-  double screenPays = 0;
-  for (const LiveBonus& bonus : _liveBonuses) {
-    if (!bonus.countsOnScreen) continue;
-    screenPays += *std::max_element(bonus.pays.begin(), bonus.pays.end());
-  }
   int wild = 1, scatter = 1;
   for (const std::int32_t level : levels()) {
     wild = std::max(wild, atLevel(level, [&] { return wildWinMultiplier(); }));
     const GameLevelConfig row = atLevel(level, [&] { return levelConfig(); });
     scatter = std::max({scatter, row.fsScatMult, row.fsScatMRange});
   }
-  return totalBet * (bestLinePay * wild + screenPays * scatter) * largestSeriesMultiplier();
+  return totalBet * (bestLinePay() * wild + bestScreenPays() * scatter) * largestSeriesMultiplier();
+}
+
+// The same with the multipliers of one level.
+Money SlotsMaths::largestWinAt(std::int32_t level, Money totalBet) {
+  const int wild = std::max(1, atLevel(level, [&] { return wildWinMultiplier(); }));
+  const GameLevelConfig row = atLevel(level, [&] { return levelConfig(); });
+  const int scatter = std::max({1, row.fsScatMult, row.fsScatMRange});
+  return totalBet * (bestLinePay() * wild + bestScreenPays() * scatter) * largestSeriesMultiplierAt(level);
 }
 
 int SlotsMaths::largestSeriesMultiplier() {
   int largest = 1;
-  for (const std::int32_t level : levels()) {
-    const bool doubles = atLevel(level, [&] { return scatterX2WinsInFreeSpins(); });
-    largest = std::max(largest, doubles ? MAX_OWED_MULTIPLIER : atLevel(level, [&] { return baseFreeSpinsWinMultiplier(); }));
-  }
+  for (const std::int32_t level : levels()) largest = std::max(largest, largestSeriesMultiplierAt(level));
   return largest;
+}
+
+int SlotsMaths::largestSeriesMultiplierAt(std::int32_t level) {
+  const bool doubles = atLevel(level, [&] { return scatterX2WinsInFreeSpins(); });
+  return std::max(1, doubles ? MAX_OWED_MULTIPLIER : atLevel(level, [&] { return baseFreeSpinsWinMultiplier(); }));
+}
+
+// The total bet itself where the bonus game is played for it, else the spin's win.
+Money SlotsMaths::largestHandedOn(std::int32_t level, Money totalBet) {
+  return stakeToBonus() ? totalBet : largestWinAt(level, totalBet);
+}
+
+std::optional<GameMaths::RecordTerms> SlotsMaths::owedPlayTerms(const RecordField& field) {
+  return RecordTerms{static_cast<std::int32_t>(field(OWED_LEVEL)), Money(field(OWED_STAKE) * field(OWED_LINES))};
 }
 
 std::string SlotsMaths::refusedOwedPlay(const RecordField& field) {
@@ -126,6 +157,9 @@ std::string SlotsMaths::refusedOwedPlay(const RecordField& field) {
   bool reachable = multiplier == base;
   for (double m = base * 2.0; doubles && m <= MAX_OWED_MULTIPLIER; m *= 2) reachable = reachable || multiplier == m;
   if (!reachable) return "the multiplier " + std::to_string(multiplier) + " cannot be reached at level " + std::to_string(at);
+  // What the series has won so far: an amount (none in a record of an earlier version).
+  if (const double won = field(OWED_SERIES_WIN); !std::isnan(won) && !whole(won, 0, Money::MAX_EXACT_CENTS))
+    return "the series' win " + std::to_string(won) + " is not an amount of money";
   // The free-spin set, or the sticky set on a machine with sticky symbols.
   const bool sticky = !_paytable->getStickySyms().empty() && stripSet == _paytable->stickyReelId();
   if (stripSet != _paytable->freeSpinReelId() && !sticky)

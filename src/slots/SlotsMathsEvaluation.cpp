@@ -250,6 +250,7 @@ const CalcWinResult& SlotsMaths::calcWin(bool dontUpdateFreeSpinValues) {
   if (dontUpdateFreeSpinValues && !_drawSettled) {
     _awardOnSettling = endsFreeSpins ? 0 : _lastFreeSpinsWon;
     _multiplierOnSettling = _inFreeSpin ? _freeSpinsWinMultiplier * (doubles ? 2 : 1) : baseFreeSpinsWinMultiplier();
+    _seriesWinOnSettling = _inFreeSpin ? _freeSpinWin + Money(total * _multiplierOnSettling) : Money(total);
   }
   if (!dontUpdateFreeSpinValues) {
     _drawSettled = true;

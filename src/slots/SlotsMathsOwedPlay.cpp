@@ -16,12 +16,14 @@ GameMaths::PlayRecord SlotsMaths::owedPlay() const {
   const int spins = _freeSpins + (_drawSettled ? 0 : _awardOnSettling);
   if (spins <= 0) return {};
   const int multiplier = _drawSettled ? _freeSpinsWinMultiplier : _multiplierOnSettling;
+  const Money won = _drawSettled ? _freeSpinWin : _seriesWinOnSettling;
   return {{OWED_FREE_SPINS, spins},
           {OWED_STAKE, _stake.value()},
           {OWED_LINES, _lines},
           {OWED_MULTIPLIER, multiplier},
           {OWED_STRIP_SET, seriesStripSet()},
-          {OWED_LEVEL, gameLevel()}};
+          {OWED_LEVEL, gameLevel()},
+          {OWED_SERIES_WIN, won.value()}};
 }
 
 // The record has passed refusedOwedPlay: its terms are ones this game offers.
@@ -38,6 +40,9 @@ bool SlotsMaths::resumeOwedPlay(const RecordField& field) {
   _freeSpinsWinMultiplier = _oldFreeSpinsWinMultiplier = static_cast<int>(field(OWED_MULTIPLIER));
   _freeSpinModeActive = true;
   _owedStripSet = static_cast<int>(field(OWED_STRIP_SET));
+  // A record of an earlier version holds no win: the series counts on from nothing.
+  const double won = field(OWED_SERIES_WIN);
+  _freeSpinWin = Money(std::isnan(won) ? 0 : won);
   _startsByItself = true;
   return true;
 }

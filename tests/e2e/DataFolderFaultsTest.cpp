@@ -40,16 +40,40 @@ TEST(DataFolderFaults, AFileInTheWayIsSaidOnceAtTheStart) {
   EXPECT_EQ(readAll(folder), "a file, not a folder");
 }
 
+// A read-only folder with no saved game in it: nothing to read, nothing can be kept. Run by a
+// user the folder's permissions hold to.
 TEST(DataFolderFaults, AReadOnlyFolderIsSaidOnceAtTheStart) {
   SessionFolder logs, parent;
   const fs::path folder = parent.path() / "data";
   fs::create_directories(folder);
+  test::giveToUnprivileged(parent.path());
+  test::giveToUnprivileged(logs.path());
   chmod(folder.c_str(), 0555);
-  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
-  const RunResult run = runGameLoggingTo(folder, AUTOPLAY_MINUTE, logs.path() / "run.log");
+  const RunResult run = runGameUnprivileged(folder, AUTOPLAY_MINUTE, logs.path() / "run.log");
   chmod(folder.c_str(), 0755);
   expectSaidOnceAtTheStart(run, folder, "Permission denied");
   EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// The saved game ($5,000) in a read-only folder is read and shown; play waits as it does while
+// saving fails (a spin pressed and autoplay take nothing), the reason said once, at the start.
+TEST(DataFolderFaults, AReadOnlySavedGameIsShownAndPlayWaits) {
+  SessionFolder logs, parent;
+  const fs::path folder = parent.path() / "data";
+  storeIn(folder, {{"balance", 500000}, {"firstStartUpTime", 1000}, {"lastBonusTime", 1000}});
+  test::giveToUnprivileged(parent.path());
+  test::giveToUnprivileged(logs.path());
+  chmod(folder.c_str(), 0555);
+  const RunResult run = runGameUnprivileged(folder, AUTOPLAY_MINUTE + " --click 758,535@9000", logs.path() / "run.log");
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(count(run.log, "cannot be written (" + folder.string() + ": Permission denied)"), 1u) << run.log;
+  EXPECT_EQ(count(run.log, "Permission denied"), 1u) << "said once";
+  EXPECT_EQ(count(run.log, "Error trying to save"), 0u);
+  EXPECT_GE(count(run.log, "Balanced changed to 500000"), 1u) << "the saved balance is the one shown";
+  EXPECT_EQ(count(run.log, "GAME STARTED FOR THE 1ST TIME"), 0u);
+  EXPECT_EQ(count(run.log, "Game Finished"), 0u) << "no round is played that cannot be kept";
+  EXPECT_EQ(storedIn(folder, "balance"), 500000);
 }
 
 // Files may not grow past 40 KB: the store opens, and its log soon reaches the limit. The game

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/StoredNaN.h"
 #include "GameSession.h"
+#include "SessionPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/text/NumberText.h"
 
 namespace vt {
 namespace {
@@ -78,6 +81,11 @@ Record changed(const std::string& game, Record record, const Record& changes) {
   return record;
 }
 
+Record with(Record record, const Record& more) {
+  for (const auto& [key, value] : more) record[key] = value;
+  return record;
+}
+
 // A series of free spins.
 Record series(const Record& changes) {
   return changed("MainSlots",
@@ -132,6 +140,16 @@ TEST(ForgedRecord, EachIsRefusedLoggedKeptAsideAndNotBooked) {
       {"a pick of a value no item hides", bonus({{"pick0.value", "5"}})},
       {"a bonus whose picks are all made", bonus({{"picks", "3"}})},
       {"a record of a page that owes nothing", {{"open.SubSimpleScreen4", "1"}}},
+      // In bounds field by field, but not at the record's own level ($201.60 is level 1).
+      {"a series at level 1 on level 16's lines and level 20's stake", series({{"lines", "18"}, {"stake", "100000000"}})},
+      {"ten thousand spins on level 20's bet at level 1",
+       series({{"lines", "18"}, {"stake", "100000000"}, {"freeSpins", "10000"}})},
+      {"a series' win past its level's largest spin at its stake (23400)", with(series({}), {{"roundOwes", "23410"}})},
+      {"a spin's win past its level's largest spin", {{"roundOwes", "100000000"}, {"gameLevel", "1"}}},
+      {"a jackpot past the pool the store held", {{"roundOwes", "8e15"}, {"roundJackpot", "9e15"}, {"progressive", "150000"}}},
+      {"a jackpot where the store holds none", {{"roundOwes", "250000"}, {"roundJackpot", "250000"}}},
+      {"a bonus owed for level 16's bet at level 1", {{"owed.SubAdvancedPick2", "1"}, {"owed.SubAdvancedPick2.stake", "1800000"}}},
+      {"a bonus played for level 16's bet at level 1", bonus({{"stake", "1800000"}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,8 +159,10 @@ TEST(ForgedRecord, EachIsRefusedLoggedKeptAsideAndNotBooked) {
     EXPECT_EQ(first.linesWith("cannot be right"), 1u) << "said once";
     const auto aside = keysSetAside(folder.path());
     EXPECT_FALSE(aside.empty()) << "kept aside for a person to read";
-    // Every round record the game writes from now on is its own (the decided win, 0 while none).
+    // Every round record the game writes from now on is its own (the decided win, 0 while none);
+    // the level and the jackpot beside it are the store's own values.
     for (const auto& [key, literal] : c.record) {
+      if (key == "gameLevel" || key == "progressive") continue;
       const auto now = storedIn(folder.path(), key);
       EXPECT_TRUE(!now || (key == "roundOwes" && *now == 0)) << key << " is still in the store";
     }
@@ -174,7 +194,8 @@ TEST(ForgedRecord, TheGamesOwnAmountsAreBooked) {
   const Record records[] = {
       {{"roundOwes", "250"}},
       {{"roundOwes", "-250"}},
-      {{"roundOwes", "109649"}, {"roundJackpot", "109649"}},
+      // A won jackpot names the pool it pays, which the store holds as its jackpot until booked.
+      {{"roundOwes", "109649"}, {"roundJackpot", "109649"}, {"progressive", "109649"}},
   };
   for (const auto& record : records) {
     SessionFolder folder;
@@ -221,6 +242,32 @@ TEST(ForgedRecord, ADamagedBalanceIsKeptAsideAsTheStoreHeldIt) {
     EXPECT_EQ(fresh.linesWith(c.said), 1u);
     EXPECT_EQ(setAside(folder.path()), (std::map<std::string, std::string>{{"balance", c.kept}}));
     EXPECT_EQ(storedIn(folder.path(), "balance"), 20000);
+  }
+}
+
+// A NaN stored as a REAL passes SQLite's checks and reads back as NULL: the value is said, kept
+// aside when its key is written again (as the text 'NULL'), and the game saves and plays on.
+TEST(ForgedRecord, ANaNIsKeptAsideAndPlayGoesOn) {
+  for (const char* key : {"balance", "lastBonusTime"}) {
+    SCOPED_TRACE(key);
+    SessionFolder folder;
+    Record values = {{"balance", numberText(BALANCE)}};
+    values[key] = numberText(test::NAN_MARKER);
+    storeLiterals(folder.path(), values);
+    test::overwriteWithNaN(folder.path() / SqliteStore::FILE_NAME, test::NAN_MARKER);
+    {
+      GameSession session({.dataFolder = folder.path(), .echoLog = false});
+      SessionPlayer player(session);
+      ASSERT_TRUE(player.waitForSlots());
+      ASSERT_TRUE(player.playRound()) << "Spin takes touches";
+      session.runFor(1000);
+      EXPECT_EQ(session.stored("balance"), player.balance().value()) << "the round is saved";
+      EXPECT_EQ(session.stored("roundOwes"), 0);
+      std::size_t failed = 0;
+      for (const auto& line : session.logLines()) failed += line.find("Error trying to save") != std::string::npos;
+      EXPECT_EQ(failed, 0u);
+    }
+    EXPECT_EQ(setAside(folder.path()), (std::map<std::string, std::string>{{key, "'NULL'"}}));
   }
 }
 

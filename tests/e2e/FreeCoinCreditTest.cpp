@@ -22,6 +22,12 @@ struct Stored {
   double balance, bonuses, lastBonus;
 };
 
+bool refused(const GameSession& session) {
+  for (const std::string& line : session.logLines())
+    if (line.find("The free coins are not credited") != std::string::npos) return true;
+  return false;
+}
+
 Stored storedAt(const std::filesystem::path& folder) {
   return {storedIn(folder, "balance").value_or(-1), storedIn(folder, "numBonuses").value_or(-1),
           storedIn(folder, "lastBonusTime").value_or(-1)};
@@ -42,16 +48,11 @@ TEST(FreeCoinCredit, ADeviceThatStopsAtAnyWriteOfTheCreditKeepsAllOfItOrNone) {
     ASSERT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 5000)) << "no offer";
     probe.failFrom(stopAt);
     ASSERT_TRUE(player.takeFreeBonus());
-    const auto refused = [&] {
-      for (const std::string& line : session.logLines())
-        if (line.find("The free coins are not credited") != std::string::npos) return true;
-      return false;
-    };
-    ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Free Bonus").empty() || refused(); }, 10000));
+    ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Free Bonus").empty() || refused(session); }, 10000));
     session.runFor(100);
     const bool stopped = probe.failed();
     // A credit the store did not take is not credited in play either, and the offer stands.
-    if (refused()) {
+    if (refused(session)) {
       EXPECT_EQ(player.balance().value(), BALANCE);
       EXPECT_TRUE(session.analytics("Free Bonus").empty());
       EXPECT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 3000)) << "offered again";
@@ -76,6 +77,37 @@ TEST(FreeCoinCredit, ADeviceThatStopsAtAnyWriteOfTheCreditKeepsAllOfItOrNone) {
     ASSERT_LT(stopAt, 50) << "the credit writes too much";
   }
   EXPECT_GT(lost, 0) << "some stops came before the credit's commit";
+}
+
+// The free coins of a $200 balance ($200) would bring level 2 ($350): a credit the store does
+// not take brings no level either, in play or in the store once saving works again.
+TEST(FreeCoinCredit, ARefusedCreditLeavesTheLevelAsItWas) {
+  SqliteVfsProbe probe;
+  GameSession session({.seed = 5,
+                       .wallClockFrom = WALL_CLOCK_START,
+                       .stored = {{"balance", 20000}, {"gameLevel", 1}, {"firstStartUpTime", LAST_BONUS - 1000},
+                                  {"lastBonusTime", LAST_BONUS}, {"numBonuses", BONUSES}},
+                       .echoLog = false});
+  SessionPlayer player(session);
+  ASSERT_TRUE(player.waitForSlots());
+  ASSERT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 5000)) << "no offer";
+  ASSERT_EQ(player.level(), 1);
+  probe.failFrom(1);
+  ASSERT_TRUE(player.takeFreeBonus());
+  ASSERT_TRUE(session.runUntil([&] { return refused(session); }, 10000));
+  session.runFor(1000);
+  EXPECT_EQ(player.balance().value(), 20000) << "not credited";
+  EXPECT_EQ(player.level(), 1) << "and no level with it";
+  probe.failFrom(std::nullopt);
+  session.runFor(2 * MINUTE / 6);
+  EXPECT_EQ(session.stored("gameLevel"), 1) << "nor in the store once saving works";
+  EXPECT_EQ(session.stored("balance"), 20000);
+  ASSERT_TRUE(session.runUntil([&] { return session.takesTouch("FreeBonusButton"); }, 3000)) << "offered again";
+  ASSERT_TRUE(player.takeFreeBonus());
+  ASSERT_TRUE(session.runUntil([&] { return !session.analytics("Free Bonus").empty(); }, 10000));
+  EXPECT_EQ(player.balance().value(), 40000) << "taken now";
+  EXPECT_EQ(player.level(), 2);
+  EXPECT_EQ(session.stored("gameLevel"), 2);
 }
 
 }  // namespace

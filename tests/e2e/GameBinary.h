@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/paths/Unprivileged.h"
 #include "GameSession.h"
 
 namespace vt {
@@ -28,19 +29,37 @@ struct RunResult {
   std::string log;
 };
 
-// Runs the game binary headless with the given arguments, its trace (standard output) and its
-// lines for the player (standard error) kept together in `logFile` in the order written, as a
-// terminal shows them; `before` is shell text run first in the same shell (a limit set with ulimit,
-// say).
-inline RunResult runGameLoggingTo(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
-                                  const std::string& before = {}) {
+// The shell text that runs the game binary headless with the given arguments, its trace (standard
+// output) and its lines for the player (standard error) kept together in `logFile` in the order
+// written, as a terminal shows them; `before` is shell text run first (a limit set with ulimit).
+inline std::string gameCommand(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
+                               const std::string& before = {}) {
   const std::string run = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec '") + VANTRELLO_BINARY +
                           "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >'" +
                           logFile.string() + "' 2>&1";
-  const std::string command = "bash -c \"" + before + (before.empty() ? "" : "; ") + run + "\"";
+  return before + (before.empty() ? "" : "; ") + run;
+}
+
+// Runs the game binary so, in a shell of its own.
+inline RunResult runGameLoggingTo(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
+                                  const std::string& before = {}) {
+  const std::string command = "bash -c \"" + gameCommand(dataFolder, arguments, logFile, before) + "\"";
   RunResult result;
   const int raw = std::system(command.c_str());
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.log = readAll(logFile);
+  return result;
+}
+
+// The same, run by a user the system's permissions hold to (test::UnprivilegedChild): the data
+// folder and the log's folder are to be theirs (test::giveToUnprivileged).
+inline RunResult runGameUnprivileged(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile) {
+  const std::string command = gameCommand(dataFolder, arguments, logFile);
+  RunResult result;
+  result.status = test::asUnprivileged([&] {
+    execl("/bin/bash", "bash", "-c", command.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  });
   result.log = readAll(logFile);
   return result;
 }

@@ -1,6 +1,8 @@
-// A won jackpot starts again in the store the moment its spin's stops are drawn, and nothing written
-// after that moment (the jackpot poll included) may put back the pool it pays: wherever the run
-// ends from the draw on, the next start pays the pool once and shows the jackpot starting again.
+// A won jackpot is paid once: from the moment its spin's stops are drawn the store names the pool
+// it pays beside the win, holding that pool as its jackpot until the round's booking starts it
+// again, and nothing written after the booking (the jackpot poll included) puts back the pool it
+// paid. Wherever the run ends from the draw on, the next start pays the pool once and shows the
+// jackpot starting again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,12 +67,20 @@ TEST(JackpotExit, ExitsSweptThroughAJackpotWinNeverKeepThePaidPool) {
     ++afterTheDraw;
     SCOPED_TRACE("killed at " + std::to_string(moment.at) + " ms");
     const double stored = storedIn(moment.copy->path(), "progressive").value_or(-1);
-    EXPECT_GE(stored, MainSlotsMaths::JACKPOT_RESET);
-    EXPECT_LT(stored, MainSlotsMaths::JACKPOT_RESET + DRIFT_ALLOWED) << "the pool paid (" << pool << ") is back";
+    const double named = storedIn(moment.copy->path(), "roundJackpot").value_or(0);
+    if (named != 0) {
+      EXPECT_EQ(named, pool) << "the pool the round owes";
+      EXPECT_EQ(stored, pool) << "held as the store's jackpot until the booking";
+    } else {
+      EXPECT_GE(stored, MainSlotsMaths::JACKPOT_RESET);
+      EXPECT_LT(stored, MainSlotsMaths::JACKPOT_RESET + DRIFT_ALLOWED) << "the pool paid (" << pool << ") is back";
+    }
     const double balance = storedIn(moment.copy->path(), "balance").value_or(-1);
     const double owes = storedIn(moment.copy->path(), "roundOwes").value_or(0);
     const NextStart next = nextStart(moment.copy->path());
     EXPECT_EQ(next.balance, balance + owes) << "booked once";
+    EXPECT_GE(next.jackpot, MainSlotsMaths::JACKPOT_RESET);
+    EXPECT_LT(next.jackpot, MainSlotsMaths::JACKPOT_RESET + DRIFT_ALLOWED) << "the jackpot starts again";
     // Autoplay may take a stake or two more within the sweep.
     EXPECT_GE(next.balance, balanceAtDraw + pool - 2 * totalBet) << "the pool is paid";
   }

@@ -74,18 +74,25 @@ SeriesPlayed playSeriesOut(GameSession& session, const std::function<void()>& ea
     return session.started() && session.slotsIdle() && slotMaths(session) && !slotMaths(session)->freeSpinModeActive();
   }, 400000, 50);
   EXPECT_TRUE(over) << "the series ends";
-  for (const auto& line : session.logLines())
-    played.spins += line.find("---- MainSlots Game Finished with") != std::string::npos;
+  played.spins = static_cast<int>(play::slotReports(session));
   return played;
 }
 
-// The series' spins left and what its drawn spin had decided, as a run left them.
+// The series' spins left, what its drawn spin had decided and what the series had won (that
+// included), as a run left them.
 struct SeriesLeft {
-  double spins = 0, balance = 0, owes = 0;
+  double spins = 0, balance = 0, owes = 0, won = 0;
 };
 SeriesLeft seriesLeftIn(const fs::path& folder) {
-  return {stored(folder, "open.MainSlots") == 1 ? stored(folder, "open.MainSlots.freeSpins") : 0,
-          stored(folder, "balance"), stored(folder, "roundOwes")};
+  const bool open = stored(folder, "open.MainSlots") == 1;
+  return {open ? stored(folder, "open.MainSlots.freeSpins") : 0, stored(folder, "balance"), stored(folder, "roundOwes"),
+          open ? stored(folder, "open.MainSlots.seriesWin") : 0};
+}
+
+// The series' whole win as the round's end reports it: the balance it ends on holds what the
+// resumed spins won on top of what the start found booked or booked itself.
+double endBalance(const SeriesLeft& left, const GameSession::AnalyticsEvent& ended) {
+  return left.balance + left.owes + std::stod(ended.parameters.at("totalWin")) - left.won;
 }
 
 // Checks a start on `folder` that resumes the series the folder holds: it books what was decided,
@@ -100,7 +107,7 @@ double resumeAndFinish(const fs::path& folder, std::uint64_t seed) {
   const auto ended = session.analytics("Game Ended");
   if (left.spins > 0 && !ended.empty()) {
     const double end = std::stod(ended.back().parameters.at("balance"));
-    EXPECT_EQ(end, left.balance + left.owes + std::stod(ended.back().parameters.at("totalWin")));
+    EXPECT_EQ(end, endBalance(left, ended.back()));
     EXPECT_EQ(session.stored("balance"), end);
   }
   EXPECT_EQ(stored(folder, "open.MainSlots"), 0) << "nothing is owed any more";
@@ -160,8 +167,7 @@ TEST(Resume, AFreeSpinSeriesCutShortRestartsOnTheSlotScreenOnItsOwnTerms) {
   ASSERT_GE(kills.size(), 6u);
   const auto ended = session.analytics("Game Ended");
   ASSERT_FALSE(ended.empty());
-  EXPECT_EQ(std::stod(ended.back().parameters.at("balance")),
-            left.balance + left.owes + std::stod(ended.back().parameters.at("totalWin")))
+  EXPECT_EQ(std::stod(ended.back().parameters.at("balance")), endBalance(left, ended.back()))
       << "each spin of the series is booked once";
   for (const auto& kill : kills) {
     SCOPED_TRACE(std::to_string(seriesLeftIn(kill->path()).spins) + " spins left at the kill");
@@ -193,12 +199,86 @@ TEST(Resume, AResumedSeriesShowsItsBalanceAndItsWinOnTheMeters) {
   const auto ended = session.analytics("Game Ended");
   ASSERT_FALSE(ended.empty());
   const double won = std::stod(ended.back().parameters.at("totalWin"));
-  ASSERT_GT(won, 0) << "the series wins";
+  ASSERT_GT(won, left.won) << "the resumed spins win";
   EXPECT_TRUE(winShown) << "the win meter counts the series' wins";
-  EXPECT_TRUE(session.runUntil([&] { return session.textIn(*slots.fixedWinWindow()) == dollars(won); }, 2000));
+  EXPECT_TRUE(session.runUntil([&] { return session.textIn(*slots.fixedWinWindow()) == dollars(won); }, 2000))
+      << "the whole series' win, from before the cut and after it";
   EXPECT_TRUE(session.runUntil(
-      [&] { return session.textIn(*slots.creditWindow()) == dollars(left.balance + left.owes + won); }, 5000))
+      [&] { return session.textIn(*slots.creditWindow()) == dollars(endBalance(left, ended.back())); }, 5000))
       << "once the series is over the credit meter counts on to the balance it ended on";
+}
+
+// A series cut short anywhere and resumed on the stops the run left alone drew counts the same
+// whole win as that run: on the meters, in its end message, in "Win At Free spins End", in the
+// round's end and in the balance.
+struct SeriesRun {
+  std::vector<std::vector<int>> freeSpinStops;
+  double won = 0, balance = 0;
+  std::vector<std::unique_ptr<SessionFolder>> cuts;
+};
+
+std::vector<int> stopsOf(const SlotsMaths& maths) {
+  std::vector<int> stops;
+  const auto& positions = *maths.reelPositions();
+  for (int reel = 0; reel < positions.numReels(); ++reel) stops.push_back(positions[reel]);
+  return stops;
+}
+
+// Seed 176's first spin awards ten free spins, four of which win: the series wins $10.50 in all.
+SeriesRun seriesLeftAlone() {
+  SeriesRun run;
+  SessionFolder folder;
+  GameSession session({.seed = 176, .dataFolder = folder.path(), .echoLog = false});
+  session.runTo(8000);
+  session.click(play::SPIN.x, play::SPIN.y);
+  std::size_t seen = 0;
+  Millis nextCut = 8300;
+  playSeriesOut(session, [&] {
+    if (play::slotReports(session) > seen && ++seen > 1) run.freeSpinStops.push_back(stopsOf(*slotMaths(session)));
+    if (session.now() < nextCut || (seen > 1 && !slotMaths(session)->freeSpinModeActive())) return;
+    nextCut += 3700;
+    run.cuts.push_back(std::make_unique<SessionFolder>());
+    session.copyDataFolder(run.cuts.back()->path());
+  });
+  const auto ended = session.analytics("Win At Free spins End");
+  if (!ended.empty()) run.won = std::stod(ended.back().parameters.at("finalWin"));
+  run.balance = slotMaths(session)->balance().value();
+  return run;
+}
+
+TEST(Resume, AResumedSeriesCountsTheWholeSeriesWin) {
+  const SeriesRun alone = seriesLeftAlone();
+  ASSERT_EQ(alone.won, 1050);
+  ASSERT_EQ(alone.freeSpinStops.size(), 10u);
+  int resumed = 0;
+  for (const auto& cut : alone.cuts) {
+    const SeriesLeft left = seriesLeftIn(cut->path());
+    if (left.spins == 0) continue;
+    SCOPED_TRACE(std::to_string(left.spins) + " free spins left at the cut, " + dollars(left.won) + " won");
+    ++resumed;
+    GameSession session(continuing(cut->path(), 3));
+    // Each spin left draws the stops the run left alone drew for it.
+    std::size_t next = alone.freeSpinStops.size() - static_cast<std::size_t>(left.spins);
+    bool spinning = false, messageShown = false;
+    playSeriesOut(session, [&] {
+      const MainSlots* slots = session.slots();
+      if (!slots) return;
+      if (slots->reels()->spinning() && !spinning && next < alone.freeSpinStops.size())
+        session.setNextStops(alone.freeSpinStops[next++]);
+      spinning = slots->reels()->spinning();
+      messageShown = messageShown || session.showsText(dollars(alone.won));
+    });
+    EXPECT_EQ(session.textIn(*session.slots()->fixedWinWindow()), dollars(alone.won));
+    EXPECT_TRUE(messageShown) << "FREE SPINS OVER ... YOU WIN the whole win";
+    const auto end = session.analytics("Win At Free spins End");
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(std::stod(end.back().parameters.at("finalWin")), alone.won);
+    const auto ended = session.analytics("Game Ended");
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(std::stod(ended.back().parameters.at("totalWin")), alone.won);
+    EXPECT_EQ(slotMaths(session)->balance().value(), alone.balance) << "and the money is the same";
+  }
+  EXPECT_GE(resumed, 8);
 }
 
 // Every way out three spins into the series leaves the same series to the next start.

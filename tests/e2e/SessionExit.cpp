@@ -1,7 +1,9 @@
 #include "SessionExit.h"
 
 #include "SessionPlay.h"
+#include "app/flow/LiveAppMaths.h"
 #include "app/money/MoneyFormatting.h"
+#include "shell/VantrelloMain.h"
 
 namespace vt {
 
@@ -37,6 +39,7 @@ NextStart nextStart(const std::filesystem::path& folder) {
   const auto loaded = next.analytics("Game Loaded");
   if (loaded.empty()) return start;
   start.balance = std::stod(loaded.back().parameters.at("balance"));
+  start.jackpot = next.main()->appMaths()->currentJackpots().at(0).value();
   next.runFor(2000);
   start.meterShowsBalance = next.showsText(MoneyFormatting::format(Money(start.balance)));
   return start;

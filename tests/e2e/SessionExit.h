@@ -26,6 +26,8 @@ struct NextStart {
   // shows it.
   double balance = -1;
   bool meterShowsBalance = false;
+  // The first jackpot it starts with, in cents.
+  double jackpot = -1;
 };
 NextStart nextStart(const std::filesystem::path& folder);
 

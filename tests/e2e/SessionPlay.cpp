@@ -156,5 +156,10 @@ AdvPickMaths* pickMaths(GameSession& s) {
   return s.main() ? dynamic_cast<AdvPickMaths*>(s.main()->appMaths()->maths().get()) : nullptr;
 }
 
+std::size_t slotReports(const GameSession& s) {
+  std::size_t n = 0;
+  for (const std::string& line : s.logLines()) n += line.find("---- MainSlots Game Finished with") != std::string::npos;
+  return n;
+}
 
 }  // namespace vt::play

@@ -55,6 +55,8 @@ void waitForGame(GameSession& s, const std::string& game, Millis limit);
 void openHelpPage(GameSession& s, const std::string& page);
 // The maths of the pick game on screen, or null.
 AdvPickMaths* pickMaths(GameSession& s);
+// The reports of the slot screen to the game flow logged so far: one for each spin, paid or free.
+std::size_t slotReports(const GameSession& s);
 
 }  // namespace play
 }  // namespace vt

@@ -15,6 +15,7 @@
 #include "SessionPlay.h"
 #include "SessionPlayer.h"
 #include "app/flow/LiveAppMaths.h"
+#include "games/mainslots/MainSlots.h"
 #include "platform/store/SqliteVfsProbe.h"
 #include "games/pick2/SubAdvancedPick2.h"
 #include "slots/SlotsMaths.h"
@@ -162,6 +163,43 @@ TEST(UnsavedDecision, AFreeSpinSeriesWaitsWhileSavingFails) {
                                100));
   ledger.update();
   EXPECT_GE(ledger.rounds(), 1);
+  EXPECT_TRUE(ledger.mismatches().empty()) << ledger.mismatches().front();
+  EXPECT_EQ(session.stored("balance"), player.balance().value());
+}
+
+// The store stops between two free spins: the next one is drawn, its stops are not written, and
+// it is called off: nothing of it is shown or booked, the series keeps its count (also for a
+// start after a kill then), and once saving works it goes on and plays exactly the spins awarded.
+TEST(UnsavedDecision, AFreeSpinWhoseStopsAreNotWrittenIsNotPlayed) {
+  SessionFolder folder, killed;
+  SqliteVfsProbe probe;
+  GameSession session(176, folder.path());
+  SessionPlayer player(session);
+  RoundLedger ledger(session);
+  ASSERT_TRUE(player.waitForSlots());
+  ASSERT_TRUE(player.spin());
+  // The award spin and two free spins are booked; the series goes on with its next spin.
+  ASSERT_TRUE(session.runUntil([&] { return play::slotReports(session) == 3; }, 60000));
+  const int left = static_cast<int>(session.stored("open.MainSlots.freeSpins").value_or(-1));
+  const double balance = player.balance().value();
+  probe.failFrom(1);
+  EXPECT_TRUE(session.runUntil([&] { return logged(session, "The free spin is called off"); }, 10000, 10));
+  session.runFor(2 * POLL);
+  EXPECT_EQ(player.maths().freeSpins(), left) << "the spin is back in the series";
+  EXPECT_EQ(play::slotReports(session), 3u) << "nothing of it is played";
+  EXPECT_EQ(player.balance().value(), balance);
+  session.copyDataFolder(killed.path());
+  EXPECT_EQ(storedIn(killed.path(), "open.MainSlots.freeSpins"), left);
+
+  probe.failFrom(std::nullopt);
+  int awarded = 0, now = left;
+  ASSERT_TRUE(session.runUntil([&] {
+    if (player.maths().freeSpins() > now) awarded += player.maths().freeSpins() - now;
+    now = player.maths().freeSpins();
+    return session.slotsIdle() && !player.maths().freeSpinModeActive();
+  }, 300000, 50));
+  EXPECT_EQ(play::slotReports(session), 3u + static_cast<std::size_t>(left + awarded)) << "every spin left, once";
+  ledger.update();
   EXPECT_TRUE(ledger.mismatches().empty()) << ledger.mismatches().front();
   EXPECT_EQ(session.stored("balance"), player.balance().value());
 }

@@ -13,11 +13,13 @@
 #include "app/store/FreeBonus.h"
 #include "games/RegisterPickMaths.h"
 #include "machine/MainSlotsMaths.h"
+#include "../platform/store/StoredNaN.h"
 #include "fuzz/FuzzRun.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/text/NumberText.h"
 
 namespace vt::fuzz {
 namespace {
@@ -136,6 +138,20 @@ std::string generate(Mutator& random, const fs::path& scratch) {
   return readBytes(scratch);
 }
 
+// A store whose balance and free-coin time hold a NaN as a REAL, which SQLite reads back as NULL.
+std::string storeOfNaNs(const fs::path& scratch) {
+  fs::remove(scratch);
+  sqlite3* db = nullptr;
+  sqlite3_open(scratch.c_str(), &db);
+  const std::string marker = numberText(test::NAN_MARKER);
+  const std::string sql = SCHEMAS.front() + "; INSERT INTO store_values VALUES ('balance', " + marker +
+                          "), ('lastBonusTime', " + marker + "), ('numBonuses', 2)";
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  test::overwriteWithNaN(scratch, test::NAN_MARKER);
+  return readBytes(scratch);
+}
+
 std::string quantityFault(const std::string& key, double value) {
   if (std::isnan(value) || (value >= 0 && value <= Money::MAX_EXACT_CENTS)) return {};
   return "the stored " + key + " reads as " + std::to_string(value);
@@ -200,6 +216,7 @@ TEST(Fuzz, StoreValues) {
   plan.name = "store-values";
   Mutator seeding(7);
   for (int i = 0; i < 4; ++i) plan.seeds.push_back(generate(seeding, scratch));
+  plan.seeds.push_back(storeOfNaNs(scratch));
   plan.seeds.push_back("");
   plan.seeds.push_back("SQLite format 3");
   plan.generate = [&](Mutator& random) { return generate(random, scratch); };

@@ -18,8 +18,8 @@ class OwedFreeSpinsTest : public MachineFixture {
  protected:
   static inline const std::vector<int> THREE_SCATTERS = {19, 8, 13, 3, 9};  // set 0: pays 2 x the bet, awards 10
   static inline const std::vector<int> FREE_SET_LOSING = {19, 21, 0, 26, 24};
-  static inline const Record SERIES = {{"freeSpins", 2}, {"stake", 200}, {"lines", 9},
-                                       {"multiplier", 1}, {"stripSet", FREE_SPIN_SET}, {"level", 2}};
+  static inline const Record SERIES = {{"freeSpins", 2},         {"stake", 200}, {"lines", 9},       {"multiplier", 1},
+                                       {"stripSet", FREE_SPIN_SET}, {"level", 2},   {"seriesWin", 450}};
   LogCapture logs;
 };
 
@@ -29,8 +29,9 @@ TEST_F(OwedFreeSpinsTest, TheRecordCountsAnAwardFromTheDrawOnAndOnlyOnce) {
   EXPECT_TRUE(maths->owedPlay().empty()) << "a paid spin owes no free spins";
   spinTo(*maths, THREE_SCATTERS);
   maths->calcWin(true);  // the screen's first evaluation, as the stops are drawn
-  const Record awarded = {{"freeSpins", 10}, {"stake", 10}, {"lines", 9},
-                          {"multiplier", 1}, {"stripSet", FREE_SPIN_SET}, {"level", 1}};
+  // The series' win starts with the award spin's.
+  const Record awarded = {{"freeSpins", 10},         {"stake", 10}, {"lines", 9},       {"multiplier", 1},
+                          {"stripSet", FREE_SPIN_SET}, {"level", 1},  {"seriesWin", 180}};
   EXPECT_EQ(asMap(maths->owedPlay()), awarded) << "the drawn award is owed before it is counted";
   maths->calcWin(false);  // the settling evaluation counts it
   EXPECT_EQ(maths->freeSpins(), 10);
@@ -53,6 +54,7 @@ TEST_F(OwedFreeSpinsTest, AResumedSeriesStartsByItselfOnItsTerms) {
   EXPECT_FALSE(maths->autoStart());
   ASSERT_TRUE(maths->resumeOwedPlay(fields(SERIES)));
   EXPECT_TRUE(maths->autoStart());
+  EXPECT_EQ(maths->freeSpinWin().value(), 450) << "the series counts on from what it had won";
   EXPECT_EQ(maths->gameLevel(), 2);
   EXPECT_EQ(maths->totalBet().value(), 1800);
   EXPECT_EQ(maths->freeSpins(), 2);
@@ -83,6 +85,8 @@ TEST_F(OwedFreeSpinsTest, ARecordOutsideTheTablesIsRefused) {
       {"multiplier", 0, true},       {"multiplier", 2, true},        {"multiplier", 1048576, true},
       {"stripSet", 0, true},         {"stripSet", 9, true},
       {"level", -1, true},           {"level", INFINITY, true},      {"level", 999, true},   {"level", 20, false},
+      {"seriesWin", -1, true},       {"seriesWin", 2.5, true},       {"seriesWin", 1e300, true},
+      {"seriesWin", std::nan(""), false},  // a record of an earlier version: the series counts from nothing
   };
   for (const Case& c : cases) {
     auto maths = makeMaths(20000, 1);
@@ -111,6 +115,10 @@ TEST_F(OwedFreeSpinsTest, TheLargestBetWinAndStakeHandedOn) {
   auto maths = makeMaths(20000, 1);
   EXPECT_EQ(maths->largestStake().value(), 100000000.0 * 18) << "level 20's max bet on 18 lines";
   EXPECT_EQ(maths->largestWin(Money(90)).value(), 90 * (250 + 5 + 5)) << "the best line pay, both scatters";
+  EXPECT_EQ(maths->largestStakeAt(1).value(), 100 * 9) << "level 1's max bet";
+  EXPECT_EQ(maths->largestStakeAt(16).value(), 3000000.0 * 18);
+  EXPECT_EQ(maths->largestWinAt(1, Money(90)).value(), 90 * (250 + 5 + 5)) << "no level multiplies";
+  EXPECT_EQ(maths->largestHandedOn(1, Money(900)).value(), 900) << "the bonus game is played for the total bet";
   EXPECT_TRUE(maths->handsOnStake(Money(90)));
   EXPECT_TRUE(maths->handsOnStake(Money(20000000.0 * 18)));
   EXPECT_FALSE(maths->handsOnStake(Money(95)));

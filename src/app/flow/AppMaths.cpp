@@ -44,11 +44,14 @@ void AppMaths::load() {
     _pollTimer = std::make_unique<Timer>(pollInterval(), 0);
     _pollTimer->addEventListener(Timer::TIMER, [this](Event&) { pollEvent(); }, {this, "poll"});
   }
-  DataStore::Batch batch(_data);
-  loadMaths(Money::zero, {});
-  Event complete(COMPLETE);
-  dispatchEvent(complete);
-  _currentMaths->raiseStatusEvents();
+  {
+    DataStore::Batch batch(_data);
+    loadMaths(Money::zero, {});
+    Event complete(COMPLETE);
+    dispatchEvent(complete);
+    _currentMaths->raiseStatusEvents();
+  }
+  if (_data && followSaving()) _currentMaths->raiseStatusEvents();
   _pollTimer->start();
 }
 
@@ -89,8 +92,16 @@ void AppMaths::unhockEvents(GameMaths& maths) { maths.removeListenersOf(this); }
 
 // The end of a game is one write: the credit, what the shell keeps after the switch, and the record
 // of a bonus game that begins (its stake and its deal), so that it comes back as it was dealt.
+// Once it is written (or not), the next game's maths knows whether the store keeps its record.
 void AppMaths::gameFinished(Event& event) {
-  DataStore::Batch batch(_data);
+  {
+    DataStore::Batch batch(_data);
+    finishGame(event);
+  }
+  if (_data) followSaving();
+}
+
+void AppMaths::finishGame(Event& event) {
   const auto& e = event.as<GameFinishedEvent>();
   const std::string& result = e.results();
   if (result == "BigWin") _lastResultWasBigWin = true;
@@ -226,13 +237,26 @@ void AppMaths::balanceChanged(Event& event) {
   dispatchEvent(*event.clone());
 }
 
-void AppMaths::resetGameLevel(double balance) {
+void AppMaths::putBackLevel(const LevelState& before) {
+  _currentGameLevel = before.current;
+  _lastGameLevel = before.last;
+  if (!_currentMaths) return;
+  _currentMaths->setLastGameLevel(_lastGameLevel);
+  gameLevelSet();
+}
+
+std::int32_t AppMaths::levelOf(double balance) const {
   std::int32_t level = 0;
   while (level < maxNumOfGameLevels()) {
     const auto threshold = levelToBalance(level + 1);
     if (!threshold || !(*threshold <= balance)) break;
     ++level;
   }
+  return level;
+}
+
+void AppMaths::resetGameLevel(double balance) {
+  const std::int32_t level = levelOf(balance);
   _currentGameLevel = _lastGameLevel = level;
   _currentMaths->setLastGameLevel(level);
   Loging::log(" Game Level Reset to " + std::to_string(level));
@@ -293,7 +317,7 @@ void AppMaths::updateFakeJackpot() {
   const double totalBet = _currentMaths->slotTotalBet().value_or(Money::zero).value();
   const auto jackpots = _currentMaths->progressiveJackpots();
   for (std::size_t i = 0; i < jackpots.size(); ++i) {
-    const double increment = std::floor(Random::shared().next() * (5000 + 5 * totalBet) + 0.5);
+    const double increment = std::floor(Random::shared().next() * largestDrift(Money(totalBet)).value() + 0.5);
     _currentMaths->updateProgressive(jackpots[i] + Money(increment), pollInterval(),
                                      static_cast<std::int32_t>(i));
   }

@@ -99,6 +99,14 @@ class AppMaths : public EventDispatcher {
   void translationsLoad();
   void roundOver();
   void gameLevelSet(bool useLevelFromGame = false);
+  // The level as the balance has brought it, to be put back with a balance that the store did not
+  // take (a refused free-coin credit): a level change goes with the balance that brings it.
+  struct LevelState {
+    std::int32_t current = 1;
+    std::int32_t last = 1;
+  };
+  LevelState levelState() const { return {_currentGameLevel, _lastGameLevel}; }
+  void putBackLevel(const LevelState& before);
   void forcePoll() { pollEvent(); }
   void dispose();
 
@@ -116,6 +124,8 @@ class AppMaths : public EventDispatcher {
   virtual const std::vector<TString>& gameLevelDescriptions() const;
   virtual bool isMenuGame(const std::string& game) const;
   virtual std::vector<Money> startingJackpots() const { return {Money(50000), Money(3000)}; }
+  // The most one poll can add to a jackpot at a total bet.
+  virtual Money largestDrift(Money totalBet) const { return Money(5000 + 5 * totalBet.value()); }
   virtual const GameFlowRow* resultsForGame(const std::string& game) const;
   virtual std::shared_ptr<GameMaths> createMaths(const std::string& game, Money balance, Money bonus);
   virtual void updateFakeJackpot();
@@ -136,12 +146,15 @@ class AppMaths : public EventDispatcher {
   void hockEvents(GameMaths& maths);
   void unhockEvents(GameMaths& maths);
   void gameFinished(Event& event);
+  void finishGame(Event& event);
   void balanceChanged(Event& event);
   void loadMaths(Money bonus, const std::any& resultsTable);
   // A new maths for `game` with its name set and the jackpots in order.
   std::shared_ptr<GameMaths> buildMaths(const std::string& game, Money balance, Money bonus,
                                         const std::vector<Money>& jackpots);
   void resetGameLevel(double balance);
+  // The level a balance gives.
+  std::int32_t levelOf(double balance) const;
   void translationsDone();
   std::string nextGame(const GameFlowRow& row, const std::string& game, const std::string& result) const;
   bool winCapReached(bool inDefaultGame) const;
@@ -177,6 +190,14 @@ class AppMaths : public EventDispatcher {
   std::shared_ptr<GameMaths> checkingMaths(const std::string& game, Money bonus);
   std::string refusedRoundRecord();
   void setAsideRoundRecord(const std::string& reason);
+  // The bounds of the record at its own level: the level it was played at, the most a round there
+  // can stake (a bet the level offers, or one a lost gamble kept that the balance could pay), and
+  // why a named jackpot cannot be the pool the store held.
+  std::int32_t recordLevel(GameMaths& slots);
+  Money mostBetAt(std::int32_t level, GameMaths& slots);
+  std::string refusedJackpot(Money mostBet) const;
+  // The value the first jackpot starts again from once a start books a won one.
+  Money restartedJackpot();
 
   std::shared_ptr<IReadAppStrings> _stringsLoader;
   std::string _translationFile;

@@ -30,14 +30,11 @@ StoreValues AppMaths::balanceRecord(double balance) const {
   return values;
 }
 
-// A won jackpot starts again in the store at once, with the win the round now owes, so that it is
-// never paid twice. A decision the store did not take is taken back out of it, and the maths is
-// told, so that the game calls it off.
+// A decision the store did not take is taken back out of it, and the maths is told, so that the
+// game calls it off.
 void AppMaths::saveDecision() {
   if (!_data) return;
-  StoreValues values = roundRecord();
-  if (const auto& jackpot = _currentMaths->decidedJackpot()) values.emplace_back(PROGRESSIVE_KEY, jackpot->value());
-  _data->saveDecision(values);
+  _data->saveDecision(roundRecord());
   followSaving();
 }
 
@@ -52,14 +49,23 @@ bool AppMaths::followSaving() {
 // The current game's own record replaces whatever was owed to it; a decided outcome that leads to
 // another game marks that game owed until it records its own play. A mark is cleared only where
 // one is set, so that games that never owe play leave no keys.
+//
+// A won jackpot is named with the pool it pays, and the store keeps that pool as its jackpot
+// until the round's booking, which starts it again in the same write (a start that books the
+// round does the same): the pool is paid once, and a named jackpot is never more than the pool
+// the store held.
 StoreValues AppMaths::roundRecord() const {
   const GameMaths& maths = *_currentMaths;
   const std::string& game = maths.gameName();
   StoreValues values = {{ROUND_OWES_KEY, maths.owed().value()}};
-  if (maths.decidedJackpot() && maths.owed().value() != 0)
+  if (maths.decidedJackpot() && maths.owed().value() != 0) {
     values.emplace_back(ROUND_JACKPOT_KEY, maths.jackpotPaid().value());
-  else if (_data->readValue(ROUND_JACKPOT_KEY) != 0 && !std::isnan(_data->readValue(ROUND_JACKPOT_KEY)))
+    values.emplace_back(PROGRESSIVE_KEY, maths.jackpotPaid().value());
+  } else if (_data->readValue(ROUND_JACKPOT_KEY) != 0 && !std::isnan(_data->readValue(ROUND_JACKPOT_KEY))) {
     values.emplace_back(ROUND_JACKPOT_KEY, 0);
+    const Money restart = maths.jackpotRestart().value_or(startingJackpots().front());
+    values.emplace_back(PROGRESSIVE_KEY, maths.decidedJackpot().value_or(restart).value());
+  }
   const GameMaths::PlayRecord play = maths.owedPlay();
   if (!play.empty() || marked(*_data, openKey(game))) values.emplace_back(openKey(game), play.empty() ? 0 : 1);
   for (const auto& [field, value] : play) values.emplace_back(openKey(game) + "." + field, value);
@@ -115,12 +121,14 @@ void AppMaths::settleOpenRound() {
   // its picks had decided: the screen makes those picks again and its report books the whole win.
   const double decided = _data->readValue(ROUND_OWES_KEY);
   if (std::isnan(decided) || decided == 0 || resume.bonusBegun) return;
-  const double settled = std::clamp(_startingBalance + decided, 0.0, Money::MAX_EXACT_CENTS);
+  const double settled = GameMaths::withinTheLargest(Money(std::max(_startingBalance + decided, 0.0))).value();
   Loging::log("The round left open by the last run had decided " + numberText(decided) + "; the balance is now " +
               numberText(settled));
   StoreValues written = {{ROUND_OWES_KEY, 0}, {BALANCE_KEY, settled}};
-  if (const double jackpot = _data->readValue(ROUND_JACKPOT_KEY); !std::isnan(jackpot) && jackpot != 0)
+  if (const double jackpot = _data->readValue(ROUND_JACKPOT_KEY); !std::isnan(jackpot) && jackpot != 0) {
     written.emplace_back(ROUND_JACKPOT_KEY, 0);
+    written.emplace_back(PROGRESSIVE_KEY, restartedJackpot().value());
+  }
   // A write the device refuses stays pending in the store and goes with the next one, so play
   // goes on from the settled balance all the same; a kill before any write leaves the device as
   // the last run left it, and the next start settles again.

@@ -52,6 +52,40 @@ std::shared_ptr<GameMaths> AppMaths::checkingMaths(const std::string& game, Mone
   return maths;
 }
 
+// A series is played at its own level. Any other round was played at the level the store holds
+// (a level is written with the balance that brings it, and it only drops with a lost gamble, to
+// the balance's), or, without one, at the level the balance gives.
+std::int32_t AppMaths::recordLevel(GameMaths& slots) {
+  if (_data->readValue(openKey(defaultGameName())) == 1) {
+    const std::string prefix = openKey(defaultGameName()) + ".";
+    if (const auto terms = slots.owedPlayTerms([&](const std::string& name) { return _data->readValue(prefix + name); }))
+      return terms->level;
+  }
+  const double stored = _data->readValue(GAME_LEVEL_KEY);
+  if (wholeCents(stored) && stored >= 0 && stored <= maxNumOfGameLevels()) return static_cast<std::int32_t>(stored);
+  return levelOf(_startingBalance);
+}
+
+// A bet the level offers, or one kept from a higher level after a lost gamble dropped the level to
+// the balance's: that one the balance paid, so it is below the balance of the next level up.
+Money AppMaths::mostBetAt(std::int32_t level, GameMaths& slots) {
+  double most = slots.largestStakeAt(level).value();
+  if (const auto next = levelToBalance(level + 1); next && level + 1 <= maxNumOfGameLevels()) most = std::max(most, *next);
+  return Money(std::min(most, slots.largestStake().value()));
+}
+
+// A named jackpot is the pool the store holds beside it (written with the decision), with the
+// drift one poll adds to it at the most a round stakes.
+std::string AppMaths::refusedJackpot(Money mostBet) const {
+  const double jackpot = _data->readValue(ROUND_JACKPOT_KEY);
+  if (std::isnan(jackpot)) return {};
+  if (!(wholeCents(jackpot) && jackpot >= 0 && jackpot <= Money::MAX_EXACT_CENTS)) return "a jackpot of " + numberText(jackpot);
+  const double held = _data->readValue(PROGRESSIVE_KEY);
+  const double pool = (std::isnan(held) ? startingJackpots().front().value() : held) + largestDrift(mostBet).value();
+  if (jackpot > pool) return "a jackpot of " + numberText(jackpot) + ", more than the pool the store held (" + numberText(held) + ")";
+  return {};
+}
+
 std::string AppMaths::refusedRoundRecord() {
   const std::vector<std::string> keys = roundRecordKeys();
   if (keys.empty()) return {};
@@ -66,40 +100,73 @@ std::string AppMaths::refusedRoundRecord() {
     if (isMark(key) && mark != 0 && mark != 1) return "\"" + key + "\" holds " + numberText(mark);
   }
   const auto slots = checkingMaths(defaultGameName(), Money::zero);
+  const auto fieldOf = [this](const std::string& game) {
+    return [this, prefix = openKey(game) + "."](const std::string& name) { return _data->readValue(prefix + name); };
+  };
+  // Each game's own record first, on the terms its tables offer; then the record as a whole, at
+  // the level it was played at.
+  if (_data->readValue(openKey(defaultGameName())) == 1)
+    if (const std::string why = slots->refusedOwedPlay(fieldOf(defaultGameName())); !why.empty())
+      return "the play " + defaultGameName() + " owes: " + why;
+  const std::int32_t level = recordLevel(*slots);
+  const Money mostBet = mostBetAt(level, *slots);
+  const std::string atLevel = " at level " + std::to_string(level);
   const double balance = _startingBalance;
-  // What a game the default game leads to is played for: a stake the default game hands on, or the
-  // round's win (the gamble), which the balance holds already.
-  const Money bonusStake(std::max(slots->largestStake().value(), balance));
-  double largestOwed = slots->largestWin(slots->largestStake()).value();
-  for (const std::string& game : games) {
-    const bool isDefault = game == defaultGameName();
-    if (!isDefault) largestOwed = std::max(largestOwed, checkingMaths(game, bonusStake)->largestWin(bonusStake).value());
-    if (_data->readValue(owedKey(game)) == 1) {
-      const double stake = _data->readValue(owedKey(game) + STAKE_FIELD);
-      if (isDefault || !std::isfinite(stake) || !slots->handsOnStake(Money(stake)))
-        return game + " is owed for a stake of " + numberText(stake) + ", which no round hands on";
-    }
-    if (_data->readValue(openKey(game)) != 1) continue;
-    const std::string prefix = openKey(game) + ".";
-    const auto field = [&](const std::string& name) { return _data->readValue(prefix + name); };
-    const double stake = field(OWED_STAKE_FIELD);
-    if (!isDefault && (!std::isfinite(stake) || !slots->handsOnStake(Money(stake))))
-      return game + " was played for a stake of " + numberText(stake) + ", which no round hands on";
-    const auto maths = isDefault ? slots : checkingMaths(game, Money(stake));
-    if (const std::string why = maths->refusedOwedPlay(field); !why.empty()) return "the play " + game + " owes: " + why;
+  double largestOwed = slots->largestWinAt(level, mostBet).value();
+  // What a game the default game leads to is played for: a stake a spin hands on, or the round's
+  // win (the gamble, at a round's end), which the balance holds already. Inside a series it is
+  // what a spin on the series' own bet hands on.
+  const Money handedOn = slots->largestHandedOn(level, mostBet);
+  Money playedFor(std::max(handedOn.value(), balance));
+  const auto series = _data->readValue(openKey(defaultGameName())) == 1
+                          ? slots->owedPlayTerms(fieldOf(defaultGameName()))
+                          : std::nullopt;
+  if (series) {
+    const Money bet = series->totalBet;
+    if (bet > mostBet) return "a series on a total bet of " + numberText(bet.value()) + ", more than a round" + atLevel + " stakes";
+    largestOwed = slots->largestWinAt(level, bet).value();
+    playedFor = slots->largestHandedOn(level, bet);
   }
+  const auto handsOn = [&](double stake) {
+    return std::isfinite(stake) && slots->handsOnStake(Money(stake)) && stake <= handedOn.value();
+  };
+  for (const std::string& game : games) {
+    if (game == defaultGameName()) continue;
+    const bool owed = _data->readValue(owedKey(game)) == 1, open = _data->readValue(openKey(game)) == 1;
+    if (owed) {
+      const double stake = _data->readValue(owedKey(game) + STAKE_FIELD);
+      if (!handsOn(stake)) return game + " is owed for a stake of " + numberText(stake) + ", which no round" + atLevel + " hands on";
+    }
+    // A game over owes no play, and its win may wait for its booking.
+    if (!open) {
+      largestOwed = std::max(largestOwed, checkingMaths(game, playedFor)->largestWin(playedFor).value());
+      continue;
+    }
+    const double stake = fieldOf(game)(OWED_STAKE_FIELD);
+    if (!handsOn(stake)) return game + " was played for a stake of " + numberText(stake) + ", which no round" + atLevel + " hands on";
+    const auto maths = checkingMaths(game, Money(stake));
+    if (const std::string why = maths->refusedOwedPlay(fieldOf(game)); !why.empty()) return "the play " + game + " owes: " + why;
+    largestOwed = std::max(largestOwed, maths->largestWin(Money(stake)).value());
+  }
+  if (_data->readValue(owedKey(defaultGameName())) == 1) return defaultGameName() + " is owed, which no round hands on";
 
+  if (const std::string why = refusedJackpot(mostBet); !why.empty()) return why;
   const double jackpot = _data->readValue(ROUND_JACKPOT_KEY);
-  if (!std::isnan(jackpot) && !(wholeCents(jackpot) && jackpot >= 0 && jackpot <= Money::MAX_EXACT_CENTS))
-    return "a jackpot of " + numberText(jackpot);
   const double owes = _data->readValue(ROUND_OWES_KEY);
   if (std::isnan(owes)) return {};
   if (!wholeCents(owes)) return "the round owes " + numberText(owes) + ", not a whole number of cents";
   // A loss takes back a win the balance holds; a win is no more than a round can pay, a jackpot on top.
   if (owes < -balance) return "the round takes " + numberText(-owes) + " from a balance of " + numberText(balance);
   const double most = largestOwed + (std::isnan(jackpot) ? 0 : jackpot);
-  if (owes > most) return "the round owes " + numberText(owes) + ", more than a round can pay (" + numberText(most) + ")";
+  if (owes > most)
+    return "the round owes " + numberText(owes) + ", more than a round" + atLevel + " can pay (" + numberText(most) + ")";
   return {};
+}
+
+// The value the jackpot starts again from, as the default game gives it.
+Money AppMaths::restartedJackpot() {
+  ScopedRandom own(std::make_shared<SeededRandom>(0));
+  return checkingMaths(defaultGameName(), Money::zero)->jackpotRestart().value_or(startingJackpots().front());
 }
 
 void AppMaths::setAsideRoundRecord(const std::string& reason) {

@@ -33,7 +33,7 @@ void LiveAppMaths::updateFakeJackpot() {
   const double totalBet = current->slotTotalBet().value_or(Money::zero).value();
   const std::vector<Money> jackpots = current->progressiveJackpots();
   for (std::size_t i = 0; i < jackpots.size(); ++i) {
-    double increment = std::floor(Random::shared().next() * (500 + 0.05 * totalBet) + 0.5);
+    double increment = std::floor(Random::shared().next() * largestDrift(Money(totalBet)).value() + 0.5);
     if (!betSinceLastPoll()) increment = std::floor(0.1 * increment + 0.5);
     current->updateProgressive(jackpots[i] + Money(increment), POLL_INTERVAL, static_cast<std::int32_t>(i));
   }

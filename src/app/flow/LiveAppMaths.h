@@ -34,6 +34,7 @@ class LiveAppMaths : public AppMaths {
   const std::vector<TString>& gameLevelDescriptions() const override;
   bool isMenuGame(const std::string&) const override { return false; }
   std::vector<Money> startingJackpots() const override { return {Money(100000), Money(3000)}; }
+  Money largestDrift(Money totalBet) const override { return Money(500 + 0.05 * totalBet.value()); }
   const GameFlowRow* resultsForGame(const std::string& game) const override;
   std::shared_ptr<GameMaths> createMaths(const std::string& game, Money balance, Money bonus) override;
   void updateFakeJackpot() override;

@@ -9,18 +9,12 @@ namespace vt {
 
 GameMaths::GameMaths(Money balance) { _round.balance = balance; }
 
-namespace {
-
-// The balance never passes the largest amount the store reads back (money held to the cent): a
-// credit that would is cut there, with a line in the log.
-Money withinTheLargest(Money balance) {
+Money GameMaths::withinTheLargest(Money balance) {
   if (balance.value() <= Money::MAX_EXACT_CENTS) return balance;
   Loging::log("A balance of " + numberText(balance.value()) + " is more than can be kept to the cent; it is held at " +
               numberText(Money::MAX_EXACT_CENTS));
   return Money(Money::MAX_EXACT_CENTS);
 }
-
-}  // namespace
 
 // The credit of the game's report settles whatever the round owed.
 void GameMaths::addWin(Money win) {

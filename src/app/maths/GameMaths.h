@@ -30,6 +30,9 @@ class GameMaths : public EventDispatcher {
   ~GameMaths() override = default;
 
   // --- balance ---------------------------------------------------------------------------------
+  // The balance never passes the largest amount the store reads back (money held to the cent): a
+  // credit that would is cut there, with a line in the log.
+  static Money withinTheLargest(Money balance);
   Money balance() const { return _round.balance; }
   void addWin(Money win);
   void removeStake(Money stake);
@@ -53,6 +56,8 @@ class GameMaths : public EventDispatcher {
   // Raises "WIN_DECIDED", and answers true, when that changes what is decided.
   bool decideWin(Money win, std::optional<Money> jackpotAfter = std::nullopt, std::string result = {});
   const std::optional<Money>& decidedJackpot() const { return _round.decidedJackpot; }
+  // The value the first jackpot starts again from once it is won; none for a game without one.
+  virtual std::optional<Money> jackpotRestart() const { return std::nullopt; }
   // The first jackpot as it stood when an outcome that takes it was decided: the pool it pays.
   Money jackpotPaid() const { return _round.jackpotPaid; }
   // The last decided win and its result name (empty while none names one); unlike `owed`, kept
@@ -115,10 +120,24 @@ class GameMaths : public EventDispatcher {
   virtual std::string refusedOwedPlay(const RecordField& /*field*/) { return "this game owes no play"; }
   // The largest stake one round of this game takes; zero for a game played for a stake handed to it.
   virtual Money largestStake() { return Money::zero; }
+  // The same at one game level: the largest stake that level offers.
+  virtual Money largestStakeAt(std::int32_t /*level*/) { return largestStake(); }
   // The most one round of this game can decide at `stake`, by its own tables (a jackpot aside).
   virtual Money largestWin(Money /*stake*/) { return Money::zero; }
+  // The same at one game level.
+  virtual Money largestWinAt(std::int32_t /*level*/, Money stake) { return largestWin(stake); }
   // Whether a round of this game can hand `stake` on to a game its results lead to.
   virtual bool handsOnStake(Money /*stake*/) { return false; }
+  // The largest stake a round at `level` on at most `totalBet` hands on to a game its results
+  // lead to.
+  virtual Money largestHandedOn(std::int32_t /*level*/, Money totalBet) { return totalBet; }
+  // The level and the total bet of a record of owed play (one refusedOwedPlay passed), when the
+  // record is played at a level of its own.
+  struct RecordTerms {
+    std::int32_t level = 0;
+    Money totalBet;
+  };
+  virtual std::optional<RecordTerms> owedPlayTerms(const RecordField& /*field*/) { return std::nullopt; }
 
   // --- ending the game -------------------------------------------------------------------------
   // Raises "GAME_FINISHED"; a missing bonus takes the win, an explicit zero stays zero.

@@ -8,7 +8,6 @@
 #include "app/money/Money.h"
 #include "platform/core/Log.h"
 #include "platform/text/NumberText.h"
-#include "platform/store/KeyValueStore.h"
 
 namespace vt {
 
@@ -21,15 +20,19 @@ DataStore::Batch::Batch(DataStore* data, Kind kind) : _data(data) {
   if (++_data->_batches == 1 && kind == Kind::Decision) _data->_batchBefore.emplace();
 }
 
+// A decision's batch is synced to the device; any other is not waited for.
 DataStore::Batch::~Batch() {
   if (!_data || --_data->_batches > 0) return;
   const std::optional<Values> before = std::exchange(_data->_batchBefore, std::nullopt);
-  if (!_data->write(_data->_batchKey) && before) _data->putBack(*before);
+  const auto sync = before ? KeyValueStore::Sync::Now : KeyValueStore::Sync::Deferred;
+  if (!_data->write(_data->_batchKey, sync) && before) _data->putBack(*before);
   _data->_batchKey.clear();
 }
 
-// A store that never reaches a device has said so when it opened: its failed writes are no news.
-DataStore::DataStore(std::shared_ptr<KeyValueStore> store) : _store(std::move(store)), _failing(!_store->persists()) {}
+// A store that never reaches a device, or that cannot be written, has said so when it opened:
+// its failed writes are no news, and saving fails from the start.
+DataStore::DataStore(std::shared_ptr<KeyValueStore> store)
+    : _store(std::move(store)), _failing(!_store->persists() || !_store->whyNotWritten().empty()) {}
 
 double DataStore::saveValue(const std::string& keyName, double value) {
   if (!put({{keyName, value}}) || !write(keyName)) return NONE;
@@ -54,7 +57,7 @@ bool DataStore::saveDecision(const Values& values) {
   if (values.empty()) return true;
   const Values before = held(values);
   if (!put(values)) return false;
-  if (write(values.front().first)) return true;
+  if (write(values.front().first, KeyValueStore::Sync::Now)) return true;
   putBack(before);
   return false;
 }
@@ -102,10 +105,10 @@ bool DataStore::put(const Values& values) {
   }
 }
 
-bool DataStore::write(const std::string& keyName) {
+bool DataStore::write(const std::string& keyName, KeyValueStore::Sync sync) {
   if (_batches > 0) return true;
   try {
-    _store->flush();
+    _store->flush(sync);
   } catch (const std::exception& error) {
     failed(keyName, error);
     return false;

@@ -5,14 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/KeyValueStore.h"
+
 namespace vt {
 
-class KeyValueStore;
-
 // The player's numbers kept on the device between runs ("balance", "gameLevel", the free-bonus
-// times ...). Every save is written to the device at once, unless a batch is open: then the
-// values are put and written together when the outermost batch closes, so that what one decision
-// changes reaches the device in one transaction. A key never written reads as NaN.
+// times ...). Every save is written at once, unless a batch is open: then the values are put and
+// written together when the outermost batch closes, so that what one decision changes reaches the
+// device in one transaction. A key never written reads as NaN.
+//
+// A decision of play (saveDecision, a batch of Kind::Decision) is synced to the device before the
+// game goes on: it survives a power cut, and so does every write before it. Every other write
+// (the booking of what a decision has decided, the start-up values, the settings) is committed
+// without waiting for the device: it survives a kill, and a power cut once the next decision is
+// synced. What a power cut can take is only what follows from the decisions already synced (a
+// start books an open round's win from its record), or what no coin depends on.
 //
 // A failed write is logged and play goes on with the values in memory, which go out with the next
 // write; a decision (saveDecision) is taken back out instead, so that the game can refuse it. It is
@@ -86,7 +93,7 @@ class DataStore {
   Values held(const Values& keys) const;
   void putBack(const Values& before);
   // Writes what is pending, unless a batch is open; whether the device took it.
-  bool write(const std::string& keyName);
+  bool write(const std::string& keyName, KeyValueStore::Sync sync = KeyValueStore::Sync::Deferred);
   void failed(const std::string& keyName, const std::exception& error);
   // Logs a stored value that cannot be right and has the store refuse it; answers NaN.
   double refused(const std::string& keyName, double value, const std::string& reason) const;

@@ -100,6 +100,8 @@ void MainSlots::startByItself() {
     // Through a series the credit meter stands on the balance the series began from; a screen
     // built inside one has not shown a balance yet, so it shows the one the series resumes on.
     if (_creditWindow) _creditWindow->setAmount(maths.balance());
+    // The series' win counts on from what it had won when the earlier run ended.
+    setWinDisplay(maths.freeSpinWin());
   }
   if (const auto owed = maths.resultAtStart())
     reportOwedResult(*owed);

@@ -141,6 +141,7 @@ class MainSlots : public GameBase {
   // Spin and Autoplay start a spin only while the balance covers the bet and the store keeps the
   // round's record (see GameMaths::recordKept).
   bool mayStartSpin() const;
+  void showSpinState();
   void startBet();
   void startSpining();
   void playSpinSound();
@@ -149,7 +150,11 @@ class MainSlots : public GameBase {
   // The store did not take the paid spin's stake with its stops: the spin is not taken (its stake
   // back, nothing of its draw shown) and the screen waits between rounds.
   void callOffSpin(const GameMaths::RoundState& beforeStake);
+  // The store did not take a free spin's stops: the spin is not taken (nothing of its draw shown,
+  // the spin back in the series) and the series waits until saving works.
+  void callOffFreeSpin(const GameMaths::RoundState& beforeDraw);
   void restOnScreenPayingNothing();
+  void stopSpinSound();
   void reelFinished(int reel);
   void skipSpin();
   void finishedSpining();
@@ -304,8 +309,13 @@ class MainSlots : public GameBase {
   bool _bonusPlayed = false;
   bool _startedWindisplayEvent = false;
   bool _stopsFailed = false;
-  // What the round stood on before the stake of the paid spin now drawn, until its stops decide.
-  std::optional<GameMaths::RoundState> _beforeStake;
+  // What the round stood on before the spin now drawn (a paid spin: before its stake), until its
+  // stops decide; called off when the store does not take them.
+  struct PendingDraw {
+    GameMaths::RoundState before;
+    bool freeSpin = false;
+  };
+  std::optional<PendingDraw> _pendingDraw;
   bool _doLastSpinDelay = false;
   std::string _afterWinDisplay = AfterWinStep::DO_NOTHING;
   std::string _afterWinDisplayEnd = AfterWinStep::DO_NOTHING;

@@ -80,6 +80,7 @@ void MainSlots::doFreeSpins() {
   if (_currentMessageWindow && !_bonusPlayed && !_freeSpinsWindow)
     _currentMessageWindow->displayFreeSpins(maths.freeSpins() - 1);
   _bonusPlayed = false;
+  _pendingDraw = PendingDraw{maths.roundState(), true};
   maths.doFreeSpin();
   startSpining();
   _startInFreespins = false;

@@ -45,9 +45,7 @@ void MainSlots::updateDisplay() {
     _buttonMng->lineState(SlotButtonState::MIN_LINES);
   else
     _buttonMng->lineState(SlotButtonState::NORMAL_LINES);
-  // A press of Spin or Autoplay short of credit, or while the store does not keep the round's
-  // record, would do nothing: they show off until it is covered and kept.
-  _buttonMng->creditState(mayStartSpin() ? SlotButtonState::ENOUGH_CREDIT : SlotButtonState::NOT_ENOUGH_CREDIT);
+  showSpinState();
   if (maths.stake() >= maths.maxStake())
     _buttonMng->stakeState(SlotButtonState::MAX_STAKE);
   else if (maths.stake() <= maths.minStake())
@@ -55,6 +53,12 @@ void MainSlots::updateDisplay() {
   else
     _buttonMng->stakeState(SlotButtonState::NORMAL_STAKE);
   _effects->betChanged(roundFacts());
+}
+
+// A press of Spin or Autoplay short of credit, or while the store does not keep the round's
+// record, would do nothing: they show off until it is covered and kept.
+void MainSlots::showSpinState() {
+  _buttonMng->creditState(mayStartSpin() ? SlotButtonState::ENOUGH_CREDIT : SlotButtonState::NOT_ENOUGH_CREDIT);
 }
 
 void MainSlots::updateLevelMeter(bool usePreviousLevel) {

@@ -86,6 +86,7 @@ void MainSlots::finishWin(Money finalWin, const std::any& resultTable) {
   Money adjustment = Money::zero;
   if (_bonusPlayed && maths.freeSpinModeActive()) {
     adjustment = finalWin - _lastWin->amount;
+    maths.addBonusToSeries(adjustment);
     _analytics->logEvent("Bonus Game Win", {{"bonusWin", cents(finalWin)}, {"totalBet", cents(maths.totalBet())}});
   }
   // The running win of a free-spin series grows by the parts the reels present; a jackpot is
@@ -202,6 +203,8 @@ void MainSlots::backBetweenRounds(bool byTimer) {
                                                                         : C::AUTOPLAY_DELAY);
     _autoPlayTimer->start();
   }
+  // The round's booking may not have been saved: Spin shows whether the next spin may start.
+  showSpinState();
   if (maths.hasHolds())
     _buttonMng->pendingHolds();
   else

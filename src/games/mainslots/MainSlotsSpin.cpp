@@ -22,7 +22,7 @@ void MainSlots::startBet() {
   if (!mayStartSpin()) return;
   const GameMaths::RoundState before = _slotsMaths->roundState();
   if (!_slotsMaths->startBet()) return;
-  _beforeStake = before;
+  _pendingDraw = PendingDraw{before, false};
   updateDisplay();
   startSpining();
 }
@@ -107,9 +107,11 @@ void MainSlots::stopsLoaded() {
   }
   updateWin(true);
   decideSpinWin();
-  const std::optional<GameMaths::RoundState> beforeStake = std::exchange(_beforeStake, std::nullopt);
-  if (beforeStake && !_slotsMaths->recordKept()) {
-    callOffSpin(*beforeStake);
+  if (const auto drawn = std::exchange(_pendingDraw, std::nullopt); drawn && !_slotsMaths->recordKept()) {
+    if (drawn->freeSpin)
+      callOffFreeSpin(drawn->before);
+    else
+      callOffSpin(drawn->before);
     return;
   }
   if (skip) endRound();
@@ -122,9 +124,26 @@ void MainSlots::callOffSpin(const GameMaths::RoundState& beforeStake) {
   // Not on the stops drawn: nothing of them is shown.
   _slotsMaths->reelPositions()->nextReelPositions();
   restOnScreenPayingNothing();
+  stopSpinSound();
+  backBetweenRounds(false);
+}
+
+void MainSlots::callOffFreeSpin(const GameMaths::RoundState& beforeDraw) {
+  auto& maths = *_slotsMaths;
+  maths.callOffFreeSpin(beforeDraw);
+  Loging::log("The free spin is called off: its stops could not be saved, so it is not taken; the series waits "
+              "with " + std::to_string(maths.freeSpins()) + " free spins left until saving works");
+  maths.reelPositions()->nextReelPositions();
+  restOnScreenPayingNothing();
+  stopSpinSound();
+  if (_freeSpinsWindow) _freeSpinsWindow->setNumericValue(maths.freeSpins());
+  if (_currentMessageWindow && !_freeSpinsWindow) _currentMessageWindow->displayFreeSpins(maths.freeSpins());
+  doNextFreespin(C::SAVING_CHECK_PERIOD);
+}
+
+void MainSlots::stopSpinSound() {
   if (_spinPlay) _spinPlay->stop();
   _spinPlay.reset();
-  backBetweenRounds(false);
 }
 
 // The drawn stops decide the spin's win: from here on the round owes it to the balance, however
@@ -132,8 +151,8 @@ void MainSlots::callOffSpin(const GameMaths::RoundState& beforeStake) {
 void MainSlots::decideSpinWin() {
   if (!_lastWin) return;
   const bool jackpot = _lastWin->progressiveWin.value() > 0;
-  _slotsMaths->decideWin(_lastWin->amount, jackpot ? std::optional(_slotsMaths->progressiveReset()) : std::nullopt,
-                         _lastWin->bonusResult);
+  _slotsMaths->decideDraw(_lastWin->amount, jackpot ? std::optional(_slotsMaths->progressiveReset()) : std::nullopt,
+                          _lastWin->bonusResult);
 }
 
 void MainSlots::stopsFailed() {

@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace vt {
@@ -40,6 +42,11 @@ std::string DataFolder::create(const std::filesystem::path& folder) {
   if (error) return "cannot create " + folder.string() + ": " + error.message();
   if (!std::filesystem::is_directory(folder, error)) return folder.string() + " is not a folder";
   return {};
+}
+
+std::string DataFolder::whyReadOnly(const std::filesystem::path& path) {
+  if (access(path.c_str(), W_OK) == 0 || errno == ENOENT) return {};
+  return path.string() + ": " + std::strerror(errno);
 }
 
 }  // namespace vt

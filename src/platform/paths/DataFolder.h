@@ -18,6 +18,10 @@ class DataFolder {
   // Creates the folder (and its parents) when missing; an empty string on success, else why not.
   static std::string create(const std::filesystem::path& folder);
 
+  // Why this process cannot write the file or folder (a read-only folder, file or file system),
+  // in the system's words; empty when it can, or when there is no such file.
+  static std::string whyReadOnly(const std::filesystem::path& path);
+
   static const char* processEnvironment(const char* name);
 };
 

@@ -43,12 +43,19 @@ std::optional<long> holderNamedIn(const std::filesystem::path& file) {
 // Opened for a lock, following links, and not inherited by programs the game starts (the
 // browser): they must not hold the claim. A file that cannot be written (a read-only folder that
 // has one) is opened to read: it still takes the lock.
+// A file that cannot be opened says the first reason why (a file that cannot be made in a
+// read-only folder: "Permission denied", not that it is missing).
 int openForLock(const std::filesystem::path& file, int flags, bool* writable = nullptr) {
   int fd = open(file.c_str(), O_RDWR | O_CLOEXEC | flags, 0644);
   if (writable) *writable = fd >= 0;
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | (flags & ~O_CREAT));
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    const int why = errno;
+    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | (flags & ~O_CREAT));
+    if (fd < 0) errno = why;
+  }
   return fd;
 }
+
 
 }  // namespace
 
@@ -102,8 +109,17 @@ FolderLock::Claim FolderLock::take(const std::filesystem::path& folder, const st
       return claim;
     }
   }
+  // A folder nothing can be written in is held by the locks on it and on its files: a saved game
+  // there can be read. Its lock file is locked too where one is there.
+  const std::string readOnly = DataFolder::whyReadOnly(folder);
   bool writable = true;
   const int fd = openForLock(file, O_CREAT, &writable);
+  if (fd < 0 && !readOnly.empty()) {
+    claim.outcome = Outcome::ReadOnly;
+    claim.reason = readOnly;
+    claim.lock = std::move(lock);
+    return claim;
+  }
   if (fd < 0) {
     claim.reason = systemReason(errno, file);
     return claim;
@@ -127,7 +143,8 @@ FolderLock::Claim FolderLock::take(const std::filesystem::path& folder, const st
     // Only a courtesy to a copy refused later: a failure here changes nothing.
     [[maybe_unused]] const bool noted = ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) > 0;
   }
-  claim.outcome = Outcome::Taken;
+  claim.outcome = readOnly.empty() ? Outcome::Taken : Outcome::ReadOnly;
+  claim.reason = readOnly;
   claim.lock = std::move(lock);
   return claim;
 }
@@ -135,6 +152,17 @@ FolderLock::Claim FolderLock::take(const std::filesystem::path& folder, const st
 std::string FolderLock::extendTo(const std::filesystem::path& file) {
   if (lockFile(file, O_CREAT) == FileLock::HeldElsewhere) return file.string() + " is in use by another copy of the game";
   return {};
+}
+
+void FolderLock::release(const std::filesystem::path& file) {
+  struct stat identity{};
+  if (stat(file.c_str(), &identity) != 0) return;
+  const auto held = std::find_if(_held.begin(), _held.end(), [&](const Held& h) {
+    return h.device == identity.st_dev && h.inode == identity.st_ino;
+  });
+  if (held == _held.end()) return;
+  close(held->fd);
+  _held.erase(held);
 }
 
 FolderLock::~FolderLock() {

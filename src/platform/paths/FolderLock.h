@@ -26,13 +26,14 @@ class FolderLock {
 
   enum class Outcome {
     Taken,          // this process owns the folder now
+    ReadOnly,       // this process owns it, but nothing can be written in it (a read-only folder)
     HeldElsewhere,  // another process owns it
     Unusable,       // the folder cannot be made, opened or locked: nothing can be kept in it
   };
   struct Claim {
     Outcome outcome = Outcome::Unusable;
-    std::unique_ptr<FolderLock> lock;  // set when taken
-    // Why not, in the system's words, when unusable.
+    std::unique_ptr<FolderLock> lock;  // set when taken, read-only or not
+    // Why not, or why nothing can be written, in the system's words.
     std::string reason;
     // The process holding it, when held elsewhere and its number could be read.
     std::optional<long> holder;
@@ -47,6 +48,9 @@ class FolderLock {
   // holds it now (or already did), else why not (another process holds it). A file that cannot be
   // opened or locked here for another reason is left to whoever opens it next, who will say why.
   std::string extendTo(const std::filesystem::path& file);
+  // Lets go of a file this claim covers (one about to be moved aside): the claim keeps no
+  // descriptor of it. A file it does not cover is left alone.
+  void release(const std::filesystem::path& file);
 
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -65,9 +65,9 @@ std::vector<std::string> KeyValueStore::keys() const {
   return result;
 }
 
-void KeyValueStore::flush() {
+void KeyValueStore::flush(Sync sync) {
   const bool writes = hasPendingChanges();
-  commit(_pending, _pendingAside);
+  commit(_pending, _pendingAside, sync);
   _pending.clear();
   _pendingAside.clear();
   if (writes) ++_commits;

@@ -28,8 +28,16 @@ struct SetAsideValue {
 // The game's local store of numbers by key. Changes are seen by get() at once and reach the
 // device only with flush(), which writes all of them or none. The values are held in memory, so
 // reading never touches the device and never fails.
+//
+// A flush is committed in order after every earlier one: a power cut leaves the values of some
+// flush and every one before it, never a later one without an earlier. A flush synced to the
+// device (Sync::Now) outlives a power cut, and so does every flush before it; one committed
+// without waiting for the device (Sync::Deferred) outlives a kill, and a power cut only once a
+// later synced flush (or the folding of the log into the file) has reached the device.
 class KeyValueStore {
  public:
+  enum class Sync { Now, Deferred };
+
   virtual ~KeyValueStore() = default;
 
   std::optional<double> get(const std::string& key) const;
@@ -50,13 +58,16 @@ class KeyValueStore {
   // Writes every change since the last successful flush in one transaction. On failure nothing
   // is written, the changes stay pending for the next flush, and StoreError is thrown. With
   // nothing to write the device is not touched.
-  void flush();
+  void flush(Sync sync = Sync::Now);
   bool hasPendingChanges() const { return !_pending.empty() || !_pendingAside.empty(); }
   // The flushes that wrote something, since the store was opened.
   int commits() const { return _commits; }
   // False when nothing reaches a device that outlives the run (a file that could not be
   // opened, say): every flush then fails, and the owner may say so once instead of each time.
   virtual bool persists() const { return true; }
+  // Why every flush fails though the values were read from the device (one that can be read but
+  // not written); empty otherwise. The owner may say so once instead of at each flush.
+  virtual std::string whyNotWritten() const { return {}; }
 
  protected:
   // A change to write: a value, or none for a removed key.
@@ -69,7 +80,7 @@ class KeyValueStore {
   void loadUnreadable(const std::string& key, const std::string& reason) { _refused.emplace(key, reason); }
   // Writes the changes and the values set aside all at once, or throws StoreError having
   // written nothing.
-  virtual void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) = 0;
+  virtual void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) = 0;
 
  private:
   std::map<std::string, double> _values;

@@ -19,6 +19,8 @@ class MemoryStore final : public KeyValueStore {
 
   // The values as the device would hold them after the last successful flush.
   const std::map<std::string, double>& flushed() const { return _flushed; }
+  // The values a power cut would leave now: those of the last flush synced to the device.
+  const std::map<std::string, double>& durable() const { return _durable; }
   // The values set aside by the successful flushes, in order.
   const std::vector<SetAsideValue>& setAsideFlushed() const { return _setAside; }
   int flushCount() const { return _flushCount; }
@@ -26,10 +28,11 @@ class MemoryStore final : public KeyValueStore {
   void setFlushFailure(std::optional<std::string> message) { _failure = std::move(message); }
 
  protected:
-  void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) override;
+  void commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) override;
 
  private:
   std::map<std::string, double> _flushed;
+  std::map<std::string, double> _durable;
   std::vector<SetAsideValue> _setAside;
   std::optional<std::string> _failure;
   int _flushCount = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/paths/DataFolder.h"
 #include "platform/store/FileAside.h"
+#include "platform/store/PrivateCopy.h"
 #include "platform/store/SqliteDatabase.h"
 
 namespace vt {
@@ -51,24 +52,31 @@ std::map<std::string, std::string> madeBy(const TableShape& table) {
   return columnsOf(scratch.handle(), table.name);
 }
 
-// A value set aside, with the time it was: as the game gives it, or as the store holds it now.
+// A value set aside, with the time it was: as the game gives it, or as the store holds it now. A
+// text or bytes are kept as they are; a NaN, which SQLite reads back as NULL, is kept as the text
+// 'NULL' (the column takes no NULL, and the replacement written with it must go through).
 const char* const KEEP_VALUE =
     "INSERT INTO set_aside (at, key, value, reason) VALUES (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), ?1, ?2, ?3)";
 const char* const KEEP_AS_HELD =
-    "INSERT INTO set_aside (at, key, value, reason) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), key, value, ?2 "
-    "FROM store_values WHERE key = ?1";
+    "INSERT INTO set_aside (at, key, value, reason) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), key, "
+    "ifnull(value, 'NULL'), ?2 FROM store_values WHERE key = ?1";
 
-// The log is folded into the file every this many pages (a few dozen flushes), and cut back to
-// this size after, so that it stays small beside a store of a few keys.
-constexpr int CHECKPOINT_PAGES = 64;
+// The log is folded into the file every this many pages (each commit adds a page or two), and cut
+// back to this size after, so that it stays small beside a store of a few keys. A folding syncs
+// the log and the file: every hundred commits or so, a sync more.
+constexpr int CHECKPOINT_PAGES = 128;
 constexpr int JOURNAL_LIMIT_BYTES = 256 * 1024;
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim)
-    : _file(folder / FILE_NAME), _claim(std::move(claim)) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim, FileRelease release)
+    : _file(folder / FILE_NAME), _claim(std::move(claim)), _release(std::move(release)) {
   if (std::string why = DataFolder::create(folder); !why.empty()) {
     reportUnavailable("cannot open it", why);
+    return;
+  }
+  if (const std::string why = whyReadOnly(); !why.empty() && std::filesystem::exists(_file)) {
+    readWithoutWriting(why);
     return;
   }
   try {
@@ -82,22 +90,72 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, FileClaim claim)
 
 SqliteStore::~SqliteStore() = default;
 
-void SqliteStore::open() {
-  std::error_code ignored;
-  const bool foundEmpty = std::filesystem::is_regular_file(_file, ignored) && std::filesystem::file_size(_file, ignored) == 0;
+std::string SqliteStore::whyReadOnly() const {
+  if (std::string folder = DataFolder::whyReadOnly(_file.parent_path()); !folder.empty()) return folder;
+  return DataFolder::whyReadOnly(_file);
+}
+
+void SqliteStore::claimFile() {
   if (_claim)
     if (const std::string why = _claim(_file); !why.empty()) throw SqliteError(SQLITE_BUSY, why);
+}
+
+void SqliteStore::open(bool loadValues) {
+  std::error_code ignored;
+  const bool foundEmpty = std::filesystem::is_regular_file(_file, ignored) && std::filesystem::file_size(_file, ignored) == 0;
+  claimFile();
   _db = std::make_unique<SqliteDatabase>(_file);
+  readChecked(foundEmpty);
+  setDurability();
+  for (const TableShape& table : TABLES) _db->execute(table.create);
+  if (loadValues) load();
+}
+
+// Nothing is taken from a file until all of it has been read.
+void SqliteStore::readChecked(bool foundEmpty) {
   holdExclusively();
-  // Nothing is taken from a file until all of it has been read.
   if (const std::string verdict = answer("PRAGMA quick_check"); verdict != "ok")
     throw SqliteError(SQLITE_CORRUPT, "damaged file: " + verdict);
   for (const TableShape& table : TABLES) checkTable(table.name, table.create);
   // A file of no bytes (and no log that fills it) holds no tables: SQLite takes it for a new one.
   if (foundEmpty && answer("SELECT count(*) FROM sqlite_master") == "0")
     log("store: " + _file.string() + " was empty; a new store begins");
-  setDurability();
-  for (const TableShape& table : TABLES) _db->execute(table.create);
+}
+
+// SQLite writes beside a file to read it (the log's index, the log folded in), so a store that
+// cannot be written is read from a private copy of it and its log: the values are what SQLite
+// would read from them. Every flush then fails, saying why, until the store can be written.
+void SqliteStore::readWithoutWriting(const std::string& why) {
+  try {
+    claimFile();
+    const PrivateCopy copy(_file, {"-journal", "-wal"});
+    _db = std::make_unique<SqliteDatabase>(copy.file());
+    readChecked(false);
+    if (answer("SELECT count(*) FROM sqlite_master WHERE name = 'store_values'") == "1") load();
+    _db.reset();
+    _readOnly = why;
+    log("store: " + _file.string() + " cannot be written (" + why +
+        "); its values are read, and nothing is kept until it can be written");
+  } catch (const std::exception& error) {
+    _db.reset();
+    reportUnavailable("cannot be written (" + why + ") nor read", error.what());
+  }
+}
+
+// Once the store can be written it is opened as usual, and what is pending goes out: the values
+// in memory are the ones read then, as the claim keeps any other copy of the game off the file.
+void SqliteStore::openOnceWritable() {
+  if (!whyReadOnly().empty()) return;
+  try {
+    open(false);
+    _readOnly.clear();
+    log("store: " + _file.string() + " can be written now");
+  } catch (const SqliteError&) {
+    _db.reset();
+  }
+}
+
+void SqliteStore::load() {
   std::map<std::string, double> values;
   SqliteStatement rows(_db->handle(), "SELECT key, value FROM store_values");
   while (rows.step()) {
@@ -133,6 +191,7 @@ void SqliteStore::setDurability() {
     log("store: SQLite keeps the journal mode \"" + mode + "\" for " + _file.string() +
         " instead of write-ahead logging; every flush is still synced");
   _db->execute("PRAGMA synchronous=FULL");
+  _sync = Sync::Now;
   // 2 is FULL; an older library that answered otherwise would lose the last flushes in a power cut.
   if (const std::string level = answer("PRAGMA synchronous"); level != "2")
     log("store: SQLite answers the synchronous level " + level + " instead of FULL (2) for " + _file.string());
@@ -152,6 +211,7 @@ void SqliteStore::checkTable(const char* name, const char* create) {
 
 void SqliteStore::setBrokenFileAside(const std::string& reason) {
   try {
+    if (_release) _release(_file);
     const auto aside = moveAside(_file, JOURNAL_SUFFIXES);
     tell("store: " + _file.string() + " could not be read (" + reason + "); moved aside to " + aside.string() +
          " and starting with an empty store");
@@ -177,21 +237,42 @@ void SqliteStore::keepAside(const std::vector<SetAsideValue>& setAside) {
   }
 }
 
-void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside) {
-  if (_db && changes.empty() && setAside.empty()) return;
+// FULL syncs the log at the commit; NORMAL leaves it to the next FULL commit or the next folding
+// of the log, which both sync it whole: the commits reach the device in the order they were made.
+void SqliteStore::syncCommits(Sync sync) {
+  if (sync == _sync) return;
+  _db->execute(sync == Sync::Now ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  _sync = sync;
+}
+
+void SqliteStore::commit(const Changes& changes, const std::vector<SetAsideValue>& setAside, Sync sync) {
+  if (!_readOnly.empty()) openOnceWritable();
+  if (!_readOnly.empty()) throw StoreError("the store file " + _file.string() + " cannot be written: " + _readOnly);
+  if (_db && changes.empty() && setAside.empty() && !_lastFailed) return;
   if (!_db) throw StoreError("the store file " + _file.string() + " is not open: " + _openError);
   try {
+    syncCommits(sync);
     _db->transaction([&] {
+      // After a commit that failed, this one must reach the device to tell that saving works: one
+      // of values the file holds already changes no page, and SQLite writes nothing for it. So it
+      // also counts on SQLite's own number in the file's header, which the game does not use.
+      if (_lastFailed) _db->execute(("PRAGMA user_version=" + std::to_string(std::stoll(answer("PRAGMA user_version")) + 1)).c_str());
       // What is set aside first: a value the store refused is kept before its key is written again.
       if (!setAside.empty()) keepAside(setAside);
-      SqliteStatement put(_db->handle(), "INSERT OR REPLACE INTO store_values (key, value) VALUES (?1, ?2)");
+      // A key written again keeps its row: only the page that holds its value changes, not the
+      // key's index as well, so a commit adds one page to the log rather than two.
+      SqliteStatement put(_db->handle(),
+                          "INSERT INTO store_values (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
+                          "value = excluded.value");
       SqliteStatement erase(_db->handle(), "DELETE FROM store_values WHERE key = ?1");
       for (const auto& [key, value] : changes) {
         if (value) put.bind(1, key).bind(2, *value).run();
         else erase.bind(1, key).run();
       }
     });
+    _lastFailed = false;
   } catch (const SqliteError& error) {
+    _lastFailed = true;
     throw StoreError("writing " + _file.string() + " failed: " + error.what());
   }
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstddef>
+#include <fstream>
 #include <stdexcept>
 
 namespace vt {
@@ -17,6 +18,13 @@ struct ProbeState {
   std::optional<long> failAt;
   long seen = 0;
   bool failed = false;
+  // While power cuts are followed: the path of each open file, what the device holds of each
+  // file, and that after each sync.
+  bool followsPowerCuts = false;
+  std::filesystem::path followed;
+  std::map<const sqlite3_file*, std::string> paths;
+  SqliteVfsProbe::Image durable;
+  std::vector<SqliteVfsProbe::Image> afterSyncs;
 };
 
 // One state for the process, never freed: a connection opened through the probe keeps working
@@ -42,7 +50,27 @@ bool refused() {
   return true;
 }
 
-int probeClose(sqlite3_file* file) { return realOf(file)->pMethods->xClose(realOf(file)); }
+// The bytes the file holds now, as the real layer reads them.
+std::string bytesOf(sqlite3_file* real) {
+  sqlite3_int64 size = 0;
+  if (real->pMethods->xFileSize(real, &size) != SQLITE_OK || size <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (real->pMethods->xRead(real, bytes.data(), static_cast<int>(size), 0) != SQLITE_OK) return {};
+  return bytes;
+}
+
+// A synced file is on the device as it stands.
+void synced(sqlite3_file* file) {
+  const auto path = gProbe->paths.find(file);
+  if (!gProbe->followsPowerCuts || path == gProbe->paths.end()) return;
+  gProbe->durable[path->second] = bytesOf(realOf(file));
+  gProbe->afterSyncs.push_back(gProbe->durable);
+}
+
+int probeClose(sqlite3_file* file) {
+  gProbe->paths.erase(file);
+  return realOf(file)->pMethods->xClose(realOf(file));
+}
 int probeRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
   return realOf(file)->pMethods->xRead(realOf(file), out, amount, offset);
 }
@@ -59,7 +87,9 @@ int probeTruncate(sqlite3_file* file, sqlite3_int64 size) {
 int probeSync(sqlite3_file* file, int flags) {
   ++gProbe->counts.syncs;
   if (refused()) return SQLITE_IOERR_FSYNC;
-  return realOf(file)->pMethods->xSync(realOf(file), flags);
+  const int rc = realOf(file)->pMethods->xSync(realOf(file), flags);
+  if (rc == SQLITE_OK) synced(file);
+  return rc;
 }
 int probeFileSize(sqlite3_file* file, sqlite3_int64* size) { return realOf(file)->pMethods->xFileSize(realOf(file), size); }
 int probeLock(sqlite3_file* file, int level) { return realOf(file)->pMethods->xLock(realOf(file), level); }
@@ -105,13 +135,19 @@ int probeOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
                     probeShmUnmap, probeFetch, probeUnfetch};
   probe->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
   probe->base.pMethods = &probe->methods;
+  if (gProbe->followsPowerCuts && name && std::filesystem::path(name).parent_path() == gProbe->followed) {
+    gProbe->paths[file] = name;
+    if (!gProbe->durable.contains(name)) gProbe->durable[name] = bytesOf(real);
+  }
   return rc;
 }
 
 int probeDelete(sqlite3_vfs*, const char* name, int syncDir) {
   ++gProbe->counts.writes;
   if (refused()) return SQLITE_IOERR_DELETE;
-  return gProbe->real->xDelete(gProbe->real, name, syncDir);
+  const int rc = gProbe->real->xDelete(gProbe->real, name, syncDir);
+  if (rc == SQLITE_OK && gProbe->followsPowerCuts) gProbe->durable.erase(name);
+  return rc;
 }
 int probeAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
   return gProbe->real->xAccess(gProbe->real, name, flags, out);
@@ -146,6 +182,8 @@ SqliteVfsProbe::SqliteVfsProbe() {
 SqliteVfsProbe::~SqliteVfsProbe() {
   sqlite3_vfs_unregister(&gProbe->vfs);
   failFrom(std::nullopt);
+  gProbe->followsPowerCuts = false;
+  gProbe->paths.clear();
   gProbe->installed = false;
 }
 
@@ -160,5 +198,22 @@ void SqliteVfsProbe::failFrom(std::optional<long> n) {
 }
 
 bool SqliteVfsProbe::failed() const { return gProbe->failed; }
+
+void SqliteVfsProbe::followPowerCuts(const std::filesystem::path& folder) {
+  gProbe->followsPowerCuts = true;
+  gProbe->followed = std::filesystem::absolute(folder).lexically_normal();
+  gProbe->durable.clear();
+  gProbe->afterSyncs.clear();
+}
+
+SqliteVfsProbe::Image SqliteVfsProbe::powerCutNow() const { return gProbe->durable; }
+
+const std::vector<SqliteVfsProbe::Image>& SqliteVfsProbe::powerCutsAfterSyncs() const { return gProbe->afterSyncs; }
+
+void SqliteVfsProbe::writeImage(const Image& image, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [path, bytes] : image)
+    std::ofstream(folder / path.filename(), std::ios::binary | std::ios::trunc) << bytes;
+}
 
 }  // namespace vt

@@ -112,17 +112,24 @@ TEST_F(AppMathsTest, ADecisionTheStoreDidNotTakeIsToldToTheMathsUntilAPollWrites
   EXPECT_EQ(memory->flushed().at("roundOwes"), 0);
 }
 
-TEST_F(AppMathsTest, AWonJackpotStartsAgainInTheStoreWithTheWinItDecides) {
+// The win is written with the pool it pays, which the store keeps as its jackpot until the
+// round's booking starts it again.
+TEST_F(AppMathsTest, AWonJackpotIsNamedWithTheWinAndStartsAgainWithTheBooking) {
   start(20000);
-  store->saveValue("progressive", 130000);
+  slots()->updateProgressive(Money(130000), 0, 0);
   slots()->removeStake(Money(900));
   const int flushes = memory->flushCount();
   slots()->decideWin(Money(130500), Money(50000));
   EXPECT_EQ(memory->flushCount(), flushes + 1) << "one write";
   EXPECT_EQ(memory->flushed().at("roundOwes"), 130500);
-  EXPECT_EQ(memory->flushed().at("progressive"), 50000);
+  EXPECT_EQ(memory->flushed().at("roundJackpot"), 130000);
+  EXPECT_EQ(memory->flushed().at("progressive"), 130000);
   slots()->decideWin(Money(130500), Money(50000));
   EXPECT_EQ(memory->flushCount(), flushes + 1) << "the same decision again writes nothing";
+  slots()->addWin(Money(130500));
+  EXPECT_EQ(memory->flushed().at("balance"), 19100 + 130500);
+  EXPECT_EQ(memory->flushed().at("roundJackpot"), 0);
+  EXPECT_EQ(memory->flushed().at("progressive"), 50000) << "the booking starts the pool again";
 }
 
 TEST_F(AppMathsTest, AStartSettlesWhatTheLastRunLeftOwed) {

@@ -142,13 +142,24 @@ TEST_F(ResumeTest, ABonusOwedButNotBegunComesBackNewAfterTheSpinsWinIsBooked) {
   EXPECT_TRUE(owing()->resumedFields.empty()) << "nothing of it was shown: it is dealt as any bonus game";
 }
 
+// The pool is booked once, and starts again (from the application's first jackpot, as the fake
+// slot maths names none) in the same write.
 TEST_F(ResumeTest, AJackpotsPoolIsBookedOnceWithItsRecordCleared) {
   auto device = std::make_shared<MemoryStore>(std::map<std::string, double>{
-      {"balance", 19100}, {"roundOwes", 123456 + 900}, {"roundJackpot", 123456}, {"progressive", 100000}});
+      {"balance", 19100}, {"roundOwes", 123456 + 900}, {"roundJackpot", 123456}, {"progressive", 123456}});
   EXPECT_EQ(settledStart(device), 19100 + 123456 + 900);
   EXPECT_EQ(device->flushed().at("roundJackpot"), 0);
   EXPECT_EQ(device->flushed().at("progressive"), 100000);
   EXPECT_EQ(device->commits(), 1);
+}
+
+// A win that would take the balance past the most the store keeps to the cent is held there, and
+// said, at a start as in play.
+TEST_F(ResumeTest, AWinPastTheLargestBalanceIsHeldAndSaid) {
+  auto device = std::make_shared<MemoryStore>(
+      std::map<std::string, double>{{"balance", Money::MAX_EXACT_CENTS - 100}, {"roundOwes", 250}});
+  EXPECT_EQ(settledStart(device), Money::MAX_EXACT_CENTS);
+  EXPECT_TRUE(logs.contains("is more than can be kept to the cent; it is held at 9007199254740992"));
 }
 
 // Until the booking is written the device holds what the last run left: a kill then (or after a

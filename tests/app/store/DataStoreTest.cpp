@@ -69,7 +69,7 @@ TEST(DataStoreTest, FailedWritesAreLoggedOnceAndAnswerNaN) {
 TEST(DataStoreTest, AStoreThatNeverPersistsIsSilent) {
   struct Unwritable final : KeyValueStore {
     bool persists() const override { return false; }
-    void commit(const Changes&, const std::vector<SetAsideValue>&) override { throw StoreError("not open"); }
+    void commit(const Changes&, const std::vector<SetAsideValue>&, Sync) override { throw StoreError("not open"); }
   };
   DataStore store(std::make_shared<Unwritable>());
   LogCapture logs;
@@ -102,6 +102,29 @@ TEST(DataStoreTest, ABatchWritesItsSavesTogether) {
   store->saveValue("balance", 100);
   EXPECT_EQ(memory->commits(), 2);
   EXPECT_EQ(memory->flushed().at("progressive"), 6000);
+}
+
+// A decision (alone or as a batch) is synced to the device before the game goes on, and with it
+// every write before it; any other write is not waited for, and a power cut may take it until the
+// next decision is synced.
+TEST(DataStoreTest, ADecisionIsSyncedWithEverythingBeforeItAndNoOtherWriteIs) {
+  auto memory = std::make_shared<MemoryStore>(std::map<std::string, double>{{"balance", 500}});
+  auto store = std::make_shared<DataStore>(memory);
+  store->stage({{"balance", 410}});
+  EXPECT_TRUE(store->saveDecision({{"roundOwes", 250}}));
+  const std::map<std::string, double> decided = {{"balance", 410}, {"roundOwes", 250}};
+  EXPECT_EQ(memory->durable(), decided);
+  store->saveValues({{"balance", 660}, {"roundOwes", 0}});
+  store->saveValue("volume", 1);
+  { DataStore::Batch startUp(store); store->saveValue("startUpTime", 7); }
+  EXPECT_EQ(memory->flushed().at("balance"), 660) << "written";
+  EXPECT_EQ(memory->durable(), decided) << "but not synced: the decision's record is what a power cut leaves";
+  {
+    DataStore::Batch credit(store, DataStore::Kind::Decision);
+    store->saveValue("balance", 700);
+    store->saveValue("numBonuses", 1);
+  }
+  EXPECT_EQ(memory->durable(), memory->flushed()) << "a decision syncs what was written before it";
 }
 
 TEST(DataStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "../store/TempFolder.h"
+#include "Unprivileged.h"
 
 namespace vt {
 namespace {
@@ -126,16 +127,36 @@ TEST(FolderLockTest, AFileInTheWayOfTheFolderSaysWhy) {
   EXPECT_EQ(test::readBytes(temp / "file"), "in the way");
 }
 
+// A folder nothing can be written in is held all the same (a saved game there can be read), and
+// the claim says why nothing can be written there, in the system's words. Tried by a user the
+// folder's permissions hold to.
 TEST(FolderLockTest, AReadOnlyFolderSaysWhy) {
   test::TempFolder temp;
   const auto readOnly = temp / "read-only";
   std::filesystem::create_directories(readOnly);
+  test::writeBytes(readOnly / STORE, "the store");
+  test::giveToUnprivileged(temp.path());
   chmod(readOnly.c_str(), 0555);
-  if (access(readOnly.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
-  const auto claim = FolderLock::take(readOnly);
-  EXPECT_EQ(claim.outcome, Outcome::Unusable);
-  EXPECT_NE(claim.reason.find("Permission denied"), std::string::npos) << claim.reason;
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  // The child's answers: 1 held read-only, 2 the reason is the system's, 4 nothing was made.
+  test::UnprivilegedChild claimed([&] {
+    const auto claim = FolderLock::take(readOnly, {STORE});
+    int answer = claim.outcome == Outcome::ReadOnly && claim.lock ? 1 : 0;
+    if (claim.reason == readOnly.string() + ": Permission denied") answer |= 2;
+    if (!std::filesystem::exists(readOnly / FolderLock::FILE_NAME)) answer |= 4;
+    char held = 'y', gone = 0;
+    if (write(ready[1], &held, 1) != 1 || read(done[0], &gone, 1) != 1) return 0;
+    return answer;
+  });
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  EXPECT_EQ(FolderLock::take(readOnly, {STORE}).outcome, Outcome::HeldElsewhere) << "the claim holds";
+  ASSERT_EQ(write(done[1], &held, 1), 1);
+  EXPECT_EQ(claimed.wait(), 1 | 2 | 4);
   chmod(readOnly.c_str(), 0755);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <memory>
 
+#include "../paths/Unprivileged.h"
+#include "StoredNaN.h"
 #include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/paths/FolderLock.h"
@@ -13,6 +15,7 @@
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/SqliteVfsProbe.h"
+#include "platform/text/NumberText.h"
 
 namespace vt {
 namespace {
@@ -126,6 +129,14 @@ TEST(SqliteStoreTest, TheGamesOwnTablesAreReadWhateverTheLetterCaseOfTheirTypes)
   EXPECT_FALSE(captured.contains("moved aside"));
 }
 
+// Whether a descriptor of this process is open on the file.
+bool processHolds(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ignored))
+    if (std::filesystem::equivalent(std::filesystem::read_symlink(fd.path(), ignored), file, ignored)) return true;
+  return false;
+}
+
 // The data folder's claim covers the store's file (SQLite's own locks are of another kind and
 // work beside it), also the new file made in the place of one set aside: a second folder linking
 // to it is refused.
@@ -141,9 +152,12 @@ TEST(SqliteStoreTest, TheStoreWorksUnderTheFoldersClaimWhichCoversEachFileItOpen
     auto claim = FolderLock::take(mine, {SqliteStore::FILE_NAME});
     ASSERT_EQ(claim.outcome, FolderLock::Outcome::Taken);
     LogCapture quiet;
-    SqliteStore store(mine, [&](const std::filesystem::path& f) { return claim.lock->extendTo(f); });
+    SqliteStore store(mine, [&](const std::filesystem::path& f) { return claim.lock->extendTo(f); },
+                      [&](const std::filesystem::path& f) { claim.lock->release(f); });
     ASSERT_TRUE(store.writable());
-    EXPECT_EQ(setAside(mine).size(), 1u);
+    ASSERT_EQ(setAside(mine).size(), 1u);
+    EXPECT_FALSE(processHolds(setAside(mine).front())) << "the file set aside is let go of";
+    EXPECT_TRUE(processHolds(file));
     for (int round = 1; round <= 80; ++round) {
       store.set("balance", round);
       store.flush();
@@ -157,6 +171,50 @@ TEST(SqliteStoreTest, TheStoreWorksUnderTheFoldersClaimWhichCoversEachFileItOpen
     EXPECT_TRUE(quiet.contains("in use by another copy of the game"));
   }
   EXPECT_EQ(SqliteStore(mine).get("balance"), 80);
+}
+
+// A store that cannot be written (here a read-only folder, with a log a kill left) is read as
+// SQLite reads it, and said once with the system's reason; every flush fails, saying why, and
+// nothing is made beside it. Once the folder can be written, the next flush writes what is
+// pending. Tried by a user the folder's permissions hold to.
+TEST(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadAndWrittenOnceItCanBe) {
+  test::TempFolder temp;
+  const auto folder = temp / "data";
+  const auto killed = temp / "killed";
+  {
+    SqliteStore store(folder);
+    store.set("balance", 500000);
+    store.flush();
+    store.set("balance", 600000);
+    store.flush();
+    std::filesystem::create_directories(killed);
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+      std::filesystem::copy(file.path(), killed / file.path().filename().string());
+  }
+  ASSERT_TRUE(std::filesystem::exists(killed / (std::string(SqliteStore::FILE_NAME) + "-wal"))) << "a log to read";
+  test::giveToUnprivileged(temp.path());
+  chmod(killed.c_str(), 0555);
+  const int failed = test::asUnprivileged([&] {
+    LogCapture logs;
+    SqliteStore store(killed);
+    if (store.get("balance") != 600000) return 1;
+    if (!logs.contains("cannot be written (" + killed.string() + ": Permission denied); its values are read")) return 2;
+    if (store.whyNotWritten().empty() || !store.persists()) return 3;
+    store.set("balance", 700000);
+    try {
+      store.flush();
+      return 4;
+    } catch (const StoreError& error) {
+      if (std::string(error.what()).find("Permission denied") == std::string::npos) return 5;
+    }
+    if (std::filesystem::exists(killed / (std::string(SqliteStore::FILE_NAME) + "-shm"))) return 6;
+    chmod(killed.c_str(), 0755);
+    store.flush();
+    if (!store.whyNotWritten().empty()) return 7;
+    return 0;
+  });
+  EXPECT_EQ(failed, 0) << "the child's first check that failed";
+  EXPECT_EQ(SqliteStore(killed).get("balance"), 700000) << "written once it could be";
 }
 
 // A file of no bytes is taken for a new store, and said: a store that was there is gone.
@@ -272,6 +330,56 @@ TEST(SqliteStoreTest, TheOpenStoreHoldsItsFileAloneAndMapsNoSharedIndex) {
   EXPECT_EQ(SqliteStore(folder.path()).get("balance"), 80) << "closed, the file is anyone's again";
 }
 
+// A flush committed without a sync outlives a kill; a power cut takes it (and only it) until a
+// later synced flush, which syncs it as well.
+TEST(SqliteStoreTest, ADeferredFlushOutlivesAKillAndAPowerCutOnceALaterFlushIsSynced) {
+  test::TempFolder folder, killed, cutBefore, cutAfter;
+  SqliteVfsProbe probe;
+  probe.followPowerCuts(folder.path());
+  const auto balanceIn = [](const std::filesystem::path& at) { return SqliteStore(at).get("balance"); };
+  {
+    SqliteStore store(folder.path());
+    store.set("balance", 19910);
+    store.flush(KeyValueStore::Sync::Now);
+    probe.resetCounts();
+    store.set("balance", 20160);
+    store.flush(KeyValueStore::Sync::Deferred);
+    EXPECT_EQ(probe.counts().commits, 1);
+    EXPECT_EQ(probe.counts().syncs, 0) << "not waited for";
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+      std::filesystem::copy(file.path(), killed / file.path().filename().string());
+    SqliteVfsProbe::writeImage(probe.powerCutNow(), cutBefore.path());
+    store.set("volume", 1);
+    store.flush(KeyValueStore::Sync::Now);
+    SqliteVfsProbe::writeImage(probe.powerCutNow(), cutAfter.path());
+  }
+  EXPECT_EQ(balanceIn(killed.path()), 20160);
+  EXPECT_EQ(balanceIn(cutBefore.path()), 19910) << "the synced flush before it";
+  EXPECT_EQ(balanceIn(cutAfter.path()), 20160);
+}
+
+// A flush of the values the file holds already writes nothing; after a failed flush it still
+// reaches the device, so that a device that fails is not taken for one that works.
+TEST(SqliteStoreTest, AFlushAfterAFailedOneReachesTheDeviceEvenWithTheValuesTheFileHolds) {
+  test::TempFolder folder;
+  SqliteVfsProbe probe;
+  SqliteStore store(folder.path());
+  store.set("balance", 20000);
+  store.flush();
+  probe.failFrom(1);
+  store.set("balance", 19910);
+  EXPECT_THROW(store.flush(), StoreError);
+  store.set("balance", 20000);
+  EXPECT_THROW(store.flush(), StoreError) << "the device still fails";
+  EXPECT_THROW(store.flush(), StoreError) << "with nothing to write as well";
+  probe.failFrom(std::nullopt);
+  probe.resetCounts();
+  store.flush();
+  EXPECT_EQ(probe.counts().commits, 1) << "written once the device works";
+  store.flush();
+  EXPECT_EQ(probe.counts().commits, 1) << "and then nothing to write writes nothing";
+}
+
 // A committed flush outlives a kill and a power cut: the store writes ahead to a log, and every
 // commit syncs it to the device.
 TEST(SqliteStoreTest, EachFlushIsOneTransactionSyncedToTheDevice) {
@@ -331,18 +439,23 @@ TEST(SqliteStoreTest, ValuesSetAsideAreKeptApartInTheSameTransaction) {
   EXPECT_FALSE(rows.step()) << "a key that held nothing is not kept";
 }
 
-// A value the file holds that is not a number (text, bytes) is said and left out, and kept as the
-// file held it once its key is written again, in the same transaction as what replaces it.
+// A value the file holds that is not a number (text, bytes, a NaN that SQLite reads as NULL) is
+// said and left out, and kept as the file held it once its key is written again, in the same
+// transaction as what replaces it.
 TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain) {
+  const std::string nan = numberText(test::NAN_MARKER);
   const struct {
-    const char* literal;
+    std::string literal;
     const char* kept;  // as SQLite quotes it
     const char* type;
+    const char* held;  // what the key not written again reads as
   } cases[] = {
-      {"'abc'", "'abc'", "text"},
-      {"'NaN'", "'NaN'", "text"},
-      {"x'00ff'", "X'00FF'", "blob"},
-      {"'1; DROP TABLE store_values;--'", "'1; DROP TABLE store_values;--'", "text"},
+      {"'abc'", "'abc'", "text", "'abc'"},
+      {"'NaN'", "'NaN'", "text", "'NaN'"},
+      {"x'00ff'", "X'00FF'", "blob", "X'00FF'"},
+      {"'1; DROP TABLE store_values;--'", "'1; DROP TABLE store_values;--'", "text", "'1; DROP TABLE store_values;--'"},
+      // Overwritten with a NaN once written, which SQLite reads as NULL.
+      {nan, "'NULL'", "text", "NULL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.literal);
@@ -354,6 +467,7 @@ TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain
       for (const char* key : {"balance", "untouched"})
         db.execute(("INSERT INTO store_values VALUES ('" + std::string(key) + "', " + c.literal + ")").c_str());
     }
+    if (c.literal == nan) test::overwriteWithNaN(file, test::NAN_MARKER);
     SqliteVfsProbe probe;
     {
       LogCapture captured;
@@ -379,7 +493,7 @@ TEST(SqliteStoreTest, AValueThatIsNotANumberIsKeptAsHeldWhenItsKeyIsWrittenAgain
     EXPECT_EQ(held.text(1), "20000.0");
     ASSERT_TRUE(held.step());
     EXPECT_EQ(held.text(0), "untouched");
-    EXPECT_EQ(held.text(1), c.kept);
+    EXPECT_EQ(held.text(1), c.held);
   }
 }
 
