@@ -134,7 +134,7 @@ void SqliteStore::readWithoutWriting(const std::string& why) {
     if (answer("SELECT count(*) FROM sqlite_master WHERE name = 'store_values'") == "1") load();
     _db.reset();
     _readOnly = why;
-    log("store: " + _file.string() + " cannot be written (" + why +
+    tell("store: " + _file.string() + " cannot be written (" + why +
         "); its values are read, and nothing is kept until it can be written");
   } catch (const std::exception& error) {
     _db.reset();
