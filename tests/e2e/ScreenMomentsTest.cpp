@@ -1,7 +1,7 @@
 // Particular moments of the real game's screens drawn right, each played as a player reaches it:
 // the words of five of a kind a word's space apart, the pick bonus's captions on one row, the words
 // of the rises to levels 10 and 20, the idle scatter banner held without a flash and kept on the
-// game's banner.
+// game's banner, the burst at free spins' start held without a flash.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +114,25 @@ TEST(IdleBanner, ShowsInEveryFrameFromItsHoldIntoItsFadeAndStaysOnTheGamesBanner
                                << " ms after it came";
   EXPECT_TRUE(past.empty()) << "past the game's banner (x " << bar.x << " to " << bar.right() << ") " << past.size()
                             << " times, first " << past.front() << " ms after it came";
+}
+
+// The "FREE" burst of free spins' start grows in, holds for 2000 ms and shrinks away: it shows in
+// every frame from its first until it shrinks, with no frame between its stages that drops it.
+TEST(FreeSpinsBurst, ShowsInEveryFrameFromItsGrowingToItsShrinking) {
+  using namespace play;
+  GameSession session({.seed = 24});
+  startGame(session);
+  spin(session, stopsShowing({SCATTER, SCATTER, SCATTER, ANY, ANY}, 1));
+  const auto burst = [&] { return shownPicture(session, "MainSlots", "Foreground12"); };
+  ASSERT_TRUE(session.runUntil([&] { return burst() != nullptr; }, 30000)) << "no burst at free spins' start";
+  const Millis start = session.now();
+  std::vector<Millis> missing;
+  for (Millis at = 0; at <= 2200; at += 5) {
+    session.runFor(5);
+    if (!burst()) missing.push_back(session.now() - start);
+  }
+  EXPECT_TRUE(missing.empty()) << "not shown " << missing.size() << " times, first " << missing.front()
+                               << " ms after it came";
 }
 
 // The captions of the 'ZUV OVOD URO' figures, all three shown once Turbo has made the picks: on one

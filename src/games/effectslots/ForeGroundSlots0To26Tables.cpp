@@ -18,9 +18,10 @@ constexpr double MAGENTA = 0xFF00FF;
 constexpr double RED = 0xFF0000;
 constexpr double GREY = 0x7F7F7F;
 
-// Slots 11 and 12 grow in, hold and grow out; slot 12's first stage also ends with a reset.
-std::vector<EffectRecord> growInHoldGrowOut(Point at, Point end, Point size, const std::string& firstAfter) {
-  return {panAtStart(rec("scaleResetFromCenter ", 250, 80, "", "fadeUp ", firstAfter, at, end, size, MAGENTA)),
+// Slots 11 and 12 grow in, hold and grow out. No reset ends the first stage: on a picture hidden at
+// rest it would hide it for a frame or two before the hold shows it again.
+std::vector<EffectRecord> growInHoldGrowOut(Point at, Point end, Point size) {
+  return {panAtStart(rec("scaleResetFromCenter ", 250, 80, "", "fadeUp ", "", at, end, size, MAGENTA)),
           rec("delay_SF ", 2000, 0, "", "", "", at, end, size, MAGENTA),
           rec("scaleFromCenter ", 200, 80, "", "fadeDown ", "reset ", at, end, size, MAGENTA)};
 }
@@ -114,12 +115,12 @@ std::vector<EffectSlotSettings> foreGroundSlots0To26() {
   r[11] = {.position = {.xPos = 2, .yPos = -10},
            .trigger = T::FREE_SPINS,
            .visibleAtRest = false,
-           .chain = growInHoldGrowOut({2, -10}, {-40, -9}, {558, 511}, "")};
+           .chain = growInHoldGrowOut({2, -10}, {-40, -9}, {558, 511})};
   r[12] = {.position = {.xPos = 574, .yPos = 39},
            .trigger = T::FREE_SPINS,
            .visibleAtRest = false,
            .delay = 500,
-           .chain = growInHoldGrowOut({574, 39}, {559, 38}, {397, 404}, "reset ")};
+           .chain = growInHoldGrowOut({574, 39}, {559, 38}, {397, 404})};
   r[13] = {.position = {.xPos = 324, .yPos = 58},
            .trigger = T::FREE_SPINS,
            .visibleAtRest = false,
