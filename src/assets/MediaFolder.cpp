@@ -59,7 +59,22 @@ std::optional<std::filesystem::path> MediaFolder::locate(const std::string& file
 }
 
 std::optional<std::filesystem::path> MediaFolder::locateOverride(const std::string& fileName) {
-  return fileIn(_override, fileName);
+  auto found = fileIn(_override, fileName);
+  if (!found) reportNotAFile(fileName);
+  return found;
+}
+
+// A name the override folder holds as something other than a file (a folder, a pipe, a device)
+// is passed over for the built-in file without opening it, and said once.
+void MediaFolder::reportNotAFile(const std::string& fileName) {
+  if (_override.empty() || !isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return;
+  const std::filesystem::path path = _override / fileName;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
+  const char* what = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a plain file";
+  reportOnce(path.string(), "Media file " + path.string() + " is refused (" + what + "); the built-in file " +
+                                fileName + " is used instead");
 }
 
 std::optional<std::filesystem::path> MediaFolder::locateBuiltIn(const std::string& fileName) {

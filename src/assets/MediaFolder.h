@@ -17,8 +17,9 @@ class Sound;
 // the built-in ones by name. Only names from the catalogue's own tables are looked up here, never
 // a text from settings. Pictures and sounds are decoded once and shared. A file of the override
 // folder that cannot be decoded (damaged, too large, too long) is refused with one line in the log
-// naming it and why, and the built-in file of that name is used instead; a missing or broken
-// built-in file is reported once in the log and replaced by a placeholder, so play goes on.
+// naming it and why, and the built-in file of that name is used instead, as it is where the folder
+// holds a folder, pipe or device under that name; a missing or broken built-in file is reported
+// once in the log and replaced by a placeholder, so play goes on.
 class MediaFolder {
  public:
   MediaFolder() = delete;
@@ -52,6 +53,8 @@ class MediaFolder {
 
   // Logs the line the first time a file has a problem.
   static void reportOnce(const std::string& fileName, const std::string& line);
+  // Says once that the override folder holds the name as something other than a file.
+  static void reportNotAFile(const std::string& fileName);
   // The file decoded from the override folder, or when that one is refused from the built-in one;
   // null when neither decodes.
   template <class Decoded>

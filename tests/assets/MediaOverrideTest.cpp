@@ -2,6 +2,7 @@
 // too large or too long to decode) costs one line in the log naming it and why, and the built-in
 // file of that name is used in its place. A refused built-in picture shows the placeholder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,29 @@ TEST_F(MediaOverride, ARefusedSoundPlaysTheBuiltInOne) {
     MediaFolder::sound(c.file);
     expectOneRefusal(logs, overrides / c.file, c.why, std::string("sound ") + c.file + " is played");
   }
+}
+
+// A folder or a pipe under a media file's name is not opened (a pipe would wait for a writer): it
+// is passed over for the built-in file, and said once.
+TEST_F(MediaOverride, AFolderOrAPipeInAFilesPlaceIsPassedOverForTheBuiltInFile) {
+  const fs::path picture = overrides / "MainSlots-Background.png";
+  const fs::path sound = overrides / "MainSlots-WinSound.mp3";
+  fs::create_directory(picture);
+  ASSERT_EQ(::mkfifo(sound.c_str(), 0600), 0);
+  MediaFolder::clearCache();
+  const auto builtIn = BitmapData::load((fs::path(VT_MEDIA_DIR) / "MainSlots-Background.png").string());
+  ASSERT_NE(builtIn, nullptr);
+  const LogCapture logs;
+  EXPECT_EQ(MediaFolder::picture("MainSlots-Background.png")->width(), builtIn->width());
+  EXPECT_GT(MediaFolder::sound("MainSlots-WinSound.mp3")->lengthMs(), 0);
+  EXPECT_EQ(MediaFolder::locate("MainSlots-WinSound.mp3"), fs::path(VT_MEDIA_DIR) / "MainSlots-WinSound.mp3");
+  EXPECT_EQ(logs.lines(), (std::vector<std::string>{
+                              "Media file " + picture.string() +
+                                  " is refused (it is a folder); the built-in file MainSlots-Background.png is used instead",
+                              "Media file " + sound.string() +
+                                  " is refused (it is not a plain file); the built-in file MainSlots-WinSound.mp3 is used "
+                                  "instead",
+                          }));
 }
 
 // Without a built-in file to fall back on, a refused picture is the placeholder, as a refused
