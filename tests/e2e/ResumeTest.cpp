@@ -456,6 +456,11 @@ TEST(Resume, ABonusOwedButNotBegunOpensNewAfterTheSpinsWinIsBooked) {
   const double won = play::pickMaths(session)->finalWin().value();
   ASSERT_TRUE(session.runUntil([&] { return session.slotsIdle(); }, 30000));
   EXPECT_EQ(slotMaths(session)->balance().value(), balance + owes + won);
+  // The round's win is the spin's and the bonus game's, as in a round played without a break.
+  const auto ended = session.analytics("Game Ended");
+  ASSERT_FALSE(ended.empty());
+  EXPECT_EQ(std::stod(ended.back().parameters.at("totalWin")), owes + won);
+  EXPECT_EQ(session.textIn(*session.slots()->fixedWinWindow()), dollars(owes + won));
 }
 
 }  // namespace

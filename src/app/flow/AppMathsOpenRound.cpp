@@ -134,6 +134,9 @@ void AppMaths::settleOpenRound() {
   // the last run left it, and the next start settles again.
   _data->saveValues(written);
   _startingBalance = settled;
+  // A bonus game still to come is part of the same round: the round's win, shown and reported at
+  // its end, counts the spin's win booked here, as it does in a round played without a break.
+  if (!resume.bonusGame.empty()) _totalWin = Money(decided);
 }
 
 // The first maths of the default game takes back the series and the bonus its spin had led to;
