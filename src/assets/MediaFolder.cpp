@@ -44,12 +44,19 @@ void MediaFolder::setOverrideFolder(std::filesystem::path folder) {
 }
 
 namespace {
+// Where a file of that name stands in the folder; none without a folder, or for a name that is not
+// a plain file name.
+std::optional<std::filesystem::path> placeIn(const std::filesystem::path& folder, const std::string& fileName) {
+  if (folder.empty() || !isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return std::nullopt;
+  return folder / fileName;
+}
+
 // The file of that name in the folder; none when it is not a plain file name or not there.
 std::optional<std::filesystem::path> fileIn(const std::filesystem::path& folder, const std::string& fileName) {
-  if (folder.empty() || !isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return std::nullopt;
+  const auto path = placeIn(folder, fileName);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(folder / fileName, error)) return std::nullopt;
-  return folder / fileName;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
+  return path;
 }
 }  // namespace
 
@@ -58,23 +65,20 @@ std::optional<std::filesystem::path> MediaFolder::locate(const std::string& file
   return locateBuiltIn(fileName);
 }
 
+// A name the override folder holds as something other than a file (a folder, a pipe, a device) is
+// passed over for the built-in file without being opened, and said once.
 std::optional<std::filesystem::path> MediaFolder::locateOverride(const std::string& fileName) {
-  auto found = fileIn(_override, fileName);
-  if (!found) reportNotAFile(fileName);
-  return found;
-}
-
-// A name the override folder holds as something other than a file (a folder, a pipe, a device)
-// is passed over for the built-in file without opening it, and said once.
-void MediaFolder::reportNotAFile(const std::string& fileName) {
-  if (_override.empty() || !isPathInsideFolder(fileName) || fileName.find('/') != std::string::npos) return;
-  const std::filesystem::path path = _override / fileName;
+  const auto path = placeIn(_override, fileName);
+  if (!path) return std::nullopt;
   std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
-  const char* what = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a plain file";
-  reportOnce(path.string(), "Media file " + path.string() + " is refused (" + what + "); the built-in file " +
-                                fileName + " is used instead");
+  const auto status = std::filesystem::status(*path, error);
+  if (std::filesystem::is_regular_file(status)) return path;
+  if (!error && std::filesystem::exists(status)) {
+    const char* what = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a plain file";
+    reportOnce(path->string(), "Media file " + path->string() + " is refused (" + what + "); the built-in file " +
+                                   fileName + " is used instead");
+  }
+  return std::nullopt;
 }
 
 std::optional<std::filesystem::path> MediaFolder::locateBuiltIn(const std::string& fileName) {

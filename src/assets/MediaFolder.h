@@ -53,8 +53,6 @@ class MediaFolder {
 
   // Logs the line the first time a file has a problem.
   static void reportOnce(const std::string& fileName, const std::string& line);
-  // Says once that the override folder holds the name as something other than a file.
-  static void reportNotAFile(const std::string& fileName);
   // The file decoded from the override folder, or when that one is refused from the built-in one;
   // null when neither decodes.
   template <class Decoded>

@@ -180,6 +180,8 @@ class AppMaths : public EventDispatcher {
     bool defaultHandedOver = false;
   };
   void handOverOwedPlay(GameMaths& maths);
+  // The fields of the play a game's record says it owes ("open.<game>.<field>"), as the store holds them.
+  GameMaths::RecordField openRecordOf(const std::string& game) const;
   // A result of the default game that leads to `game`.
   std::optional<std::string> resultLeadingTo(const std::string& game) const;
   // The check of the record (AppMathsRoundCheck.cpp): its keys, the games that may owe play (the
@@ -190,10 +192,10 @@ class AppMaths : public EventDispatcher {
   std::shared_ptr<GameMaths> checkingMaths(const std::string& game, Money bonus);
   std::string refusedRoundRecord();
   void setAsideRoundRecord(const std::string& reason);
-  // The bounds of the record at its own level: the level it was played at, the most a round there
-  // can stake (a bet the level offers, or one a lost gamble kept that the balance could pay), and
-  // why a named jackpot cannot be the pool the store held.
-  std::int32_t recordLevel(GameMaths& slots);
+  // The bounds of the record at its own level: the level a round other than a series was played
+  // at, the most a round there can stake (a bet the level offers, or one a lost gamble kept that
+  // the balance could pay), and why a named jackpot cannot be the pool the store held.
+  std::int32_t storedLevel() const;
   Money mostBetAt(std::int32_t level, GameMaths& slots);
   std::string refusedJackpot(Money mostBet) const;
   // The value the first jackpot starts again from once a start books a won one.

@@ -141,23 +141,24 @@ void AppMaths::settleOpenRound() {
 
 // The first maths of the default game takes back the series and the bonus its spin had led to;
 // the maths of that bonus game, its deal and its picks. The round is open again from here.
+GameMaths::RecordField AppMaths::openRecordOf(const std::string& game) const {
+  return [this, prefix = openKey(game) + "."](const std::string& name) { return _data->readValue(prefix + name); };
+}
+
 void AppMaths::handOverOwedPlay(GameMaths& maths) {
   if (!_resume || !_data) return;
-  const auto field = [&](const std::string& game) {
-    return [this, prefix = openKey(game) + "."](const std::string& name) { return _data->readValue(prefix + name); };
-  };
   if (_currentGame == defaultGameName() && !_resume->defaultHandedOver) {
     _resume->defaultHandedOver = true;
     _isInBet = true;
     // The series is played at its own level, held until it is over (the flow pushes the level to
     // the maths after this, and the level count first).
     maths.setMaxNumGameLevels(maxNumOfGameLevels());
-    if (_resume->series && maths.resumeOwedPlay(field(defaultGameName()))) _currentGameLevel = maths.gameLevel();
+    if (_resume->series && maths.resumeOwedPlay(openRecordOf(defaultGameName()))) _currentGameLevel = maths.gameLevel();
     if (const auto result = resultLeadingTo(_resume->bonusGame))
       maths.setResultAtStart(GameMaths::ResultAtStart{*result, _resume->bonusStake});
     if (_resume->bonusGame.empty()) _resume.reset();
   } else if (_currentGame == _resume->bonusGame) {
-    if (_resume->bonusBegun) maths.resumeOwedPlay(field(_resume->bonusGame));
+    if (_resume->bonusBegun) maths.resumeOwedPlay(openRecordOf(_resume->bonusGame));
     _resume.reset();
   }
 }

@@ -52,15 +52,10 @@ std::shared_ptr<GameMaths> AppMaths::checkingMaths(const std::string& game, Mone
   return maths;
 }
 
-// A series is played at its own level. Any other round was played at the level the store holds
-// (a level is written with the balance that brings it, and it only drops with a lost gamble, to
-// the balance's), or, without one, at the level the balance gives.
-std::int32_t AppMaths::recordLevel(GameMaths& slots) {
-  if (_data->readValue(openKey(defaultGameName())) == 1) {
-    const std::string prefix = openKey(defaultGameName()) + ".";
-    if (const auto terms = slots.owedPlayTerms([&](const std::string& name) { return _data->readValue(prefix + name); }))
-      return terms->level;
-  }
+// A round other than a series (which is played at its own level) was played at the level the
+// store holds (a level is written with the balance that brings it, and it only drops with a lost
+// gamble, to the balance's), or, without one, at the level the balance gives.
+std::int32_t AppMaths::storedLevel() const {
   const double stored = _data->readValue(GAME_LEVEL_KEY);
   if (wholeCents(stored) && stored >= 0 && stored <= maxNumOfGameLevels()) return static_cast<std::int32_t>(stored);
   return levelOf(_startingBalance);
@@ -100,15 +95,14 @@ std::string AppMaths::refusedRoundRecord() {
     if (isMark(key) && mark != 0 && mark != 1) return "\"" + key + "\" holds " + numberText(mark);
   }
   const auto slots = checkingMaths(defaultGameName(), Money::zero);
-  const auto fieldOf = [this](const std::string& game) {
-    return [this, prefix = openKey(game) + "."](const std::string& name) { return _data->readValue(prefix + name); };
-  };
   // Each game's own record first, on the terms its tables offer; then the record as a whole, at
-  // the level it was played at.
-  if (_data->readValue(openKey(defaultGameName())) == 1)
-    if (const std::string why = slots->refusedOwedPlay(fieldOf(defaultGameName())); !why.empty())
+  // the level it was played at: a series' own, or the stored one.
+  const bool seriesOpen = _data->readValue(openKey(defaultGameName())) == 1;
+  if (seriesOpen)
+    if (const std::string why = slots->refusedOwedPlay(openRecordOf(defaultGameName())); !why.empty())
       return "the play " + defaultGameName() + " owes: " + why;
-  const std::int32_t level = recordLevel(*slots);
+  const auto series = seriesOpen ? slots->owedPlayTerms(openRecordOf(defaultGameName())) : std::nullopt;
+  const std::int32_t level = series ? series->level : storedLevel();
   const Money mostBet = mostBetAt(level, *slots);
   const std::string atLevel = " at level " + std::to_string(level);
   const double balance = _startingBalance;
@@ -118,9 +112,6 @@ std::string AppMaths::refusedRoundRecord() {
   // what a spin on the series' own bet hands on.
   const Money handedOn = slots->largestHandedOn(level, mostBet);
   Money playedFor(std::max(handedOn.value(), balance));
-  const auto series = _data->readValue(openKey(defaultGameName())) == 1
-                          ? slots->owedPlayTerms(fieldOf(defaultGameName()))
-                          : std::nullopt;
   if (series) {
     const Money bet = series->totalBet;
     if (bet > mostBet) return "a series on a total bet of " + numberText(bet.value()) + ", more than a round" + atLevel + " stakes";
@@ -142,10 +133,10 @@ std::string AppMaths::refusedRoundRecord() {
       largestOwed = std::max(largestOwed, checkingMaths(game, playedFor)->largestWin(playedFor).value());
       continue;
     }
-    const double stake = fieldOf(game)(OWED_STAKE_FIELD);
+    const double stake = openRecordOf(game)(OWED_STAKE_FIELD);
     if (!handsOn(stake)) return game + " was played for a stake of " + numberText(stake) + ", which no round" + atLevel + " hands on";
     const auto maths = checkingMaths(game, Money(stake));
-    if (const std::string why = maths->refusedOwedPlay(fieldOf(game)); !why.empty()) return "the play " + game + " owes: " + why;
+    if (const std::string why = maths->refusedOwedPlay(openRecordOf(game)); !why.empty()) return "the play " + game + " owes: " + why;
     largestOwed = std::max(largestOwed, maths->largestWin(Money(stake)).value());
   }
   if (_data->readValue(owedKey(defaultGameName())) == 1) return defaultGameName() + " is owed, which no round hands on";

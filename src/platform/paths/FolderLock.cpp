@@ -56,7 +56,6 @@ int openForLock(const std::filesystem::path& file, int flags, bool* writable = n
   return fd;
 }
 
-
 }  // namespace
 
 bool FolderLock::holds(const struct stat& identity) const {
