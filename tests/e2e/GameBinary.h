@@ -33,12 +33,55 @@ struct RunResult {
 // output) and its lines for the player (standard error) kept together in `logFile` in the order
 // written, as a terminal shows them; `before` is shell text run first (a limit set with ulimit).
 inline std::string gameCommand(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
-                               const std::string& before = {}) {
-  const std::string run = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec '") + VANTRELLO_BINARY +
+                               const std::string& before = {}, const fs::path& binary = VANTRELLO_BINARY) {
+  const std::string run = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec '") + binary.string() +
                           "' --headless --data-dir '" + dataFolder.string() + "' " + arguments + " >'" +
                           logFile.string() + "' 2>&1";
   return before + (before.empty() ? "" : "; ") + run;
 }
+
+// The built game as the unprivileged user can run it. The build may lie in a folder only its owner
+// can enter (a checkout in a private temporary folder, or under root's home): the game is then
+// copied, with what it reads beside itself (its media, fonts and translation file), into a folder
+// of the test's that anyone may read, removed when the tests end.
+class UnprivilegedInstall {
+ public:
+  static const fs::path& binary() {
+    static const UnprivilegedInstall install;
+    return install._binary;
+  }
+  ~UnprivilegedInstall() {
+    std::error_code ignored;
+    if (!_folder.empty()) fs::remove_all(_folder, ignored);
+  }
+
+ private:
+  UnprivilegedInstall() {
+    const fs::path built = VANTRELLO_BINARY;
+    if (test::asUnprivileged([&] { return ::access(built.c_str(), X_OK) == 0 ? 0 : 1; }) == 0) {
+      _binary = built;
+      return;
+    }
+    std::string pattern = (fs::temp_directory_path() / "vantrello-install-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    _folder = pattern;
+    using fs::perms;
+    const perms readable = perms::owner_all | perms::group_read | perms::others_read;
+    const perms enterable = readable | perms::group_exec | perms::others_exec;
+    fs::permissions(_folder, enterable);
+    for (const char* part : {"Media", "fonts", "Vantrello-translations-ENG.xml"}) {
+      const fs::path beside = built.parent_path() / part;
+      if (fs::exists(beside)) fs::copy(beside, _folder / part, fs::copy_options::recursive);
+    }
+    _binary = _folder / built.filename();
+    fs::copy_file(built, _binary);
+    for (const auto& entry : fs::recursive_directory_iterator(_folder))
+      fs::permissions(entry.path(), entry.is_directory() || entry.path() == _binary ? enterable : readable);
+  }
+
+  fs::path _folder;
+  fs::path _binary;
+};
 
 // Runs the game binary so, in a shell of its own.
 inline RunResult runGameLoggingTo(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile,
@@ -54,7 +97,7 @@ inline RunResult runGameLoggingTo(const fs::path& dataFolder, const std::string&
 // The same, run by a user the system's permissions hold to (test::UnprivilegedChild): the data
 // folder and the log's folder are to be theirs (test::giveToUnprivileged).
 inline RunResult runGameUnprivileged(const fs::path& dataFolder, const std::string& arguments, const fs::path& logFile) {
-  const std::string command = gameCommand(dataFolder, arguments, logFile);
+  const std::string command = gameCommand(dataFolder, arguments, logFile, {}, UnprivilegedInstall::binary());
   RunResult result;
   result.status = test::asUnprivileged([&] {
     execl("/bin/bash", "bash", "-c", command.c_str(), static_cast<char*>(nullptr));
