@@ -81,8 +81,11 @@ void Host::playUntil(std::optional<Millis> end) {
   while (!_lifecycle.exitRequested() && !StopSignals::received()) {
     beforeTick();
     const Millis now = _scheduler->now();
-    const Millis wake = std::max(now, _scheduler->nextWakeTime());
-    const bool last = end && wake > *end;
+    const Millis next = _scheduler->nextWakeTime();
+    const Millis wake = std::max(now, next);
+    // What falls due by the end is played, also late: on the real clock one tick may last past the
+    // end (a screen's media loading on a busy machine), and a step due before it is still taken.
+    const bool last = end && next > *end;
     const Millis until = last ? *end : wake;
     if (_virtualClock) {
       waitForInput(0);

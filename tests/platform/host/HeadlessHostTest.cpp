@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../store/TempFolder.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/display/Container.h"
 #include "platform/display/MouseEvent.h"
@@ -218,6 +219,21 @@ TEST(HeadlessHost, TheSchedulersFramesFollowTheStagesFrameRate) {
   host.run(script);
   EXPECT_GE(frames, 1);
   EXPECT_DOUBLE_EQ(host.scheduler().frameRate(), 0.25);
+}
+
+// On the real clock one tick can last past the end of the run (the first screen's media loading
+// on a busy machine): a step due before the end is still played, late, and the run ends after it.
+TEST(HeadlessHost, AStepDueBeforeTheEndIsPlayedWhenATickLastsPastTheEnd) {
+  HeadlessHost host;
+  auto& clock = dynamic_cast<VirtualClock&>(host.scheduler().clock());
+  host.scheduler().schedule(100, [&clock] { clock.set(1500); });
+  const auto file = tempFile("after-a-long-tick.png");
+  fs::remove(file);
+  HeadlessHost::Script script;
+  script.screenshots = {{file.string(), 800}};
+  script.runMs = 1000;
+  EXPECT_EQ(host.run(script), 0);
+  EXPECT_TRUE(fs::exists(file)) << "the screenshot due at 800 ms is written";
 }
 
 TEST(HeadlessHost, FailedStepsMakeTheRunFail) {
